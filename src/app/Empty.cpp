@@ -1,0 +1,1 @@
+// Placeholder object file for a layer folder that has no sources yet.

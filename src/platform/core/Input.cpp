@@ -1,0 +1,40 @@
+#include "platform/core/Input.h"
+
+#include <algorithm>
+
+namespace rr {
+
+void Input::BeginFrame() {
+  wentDown.fill(false);
+  wentUp.fill(false);
+  pointerDown = pointerUp = false;
+  touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
+                touches.end());
+  for (auto& t : touches) t.phase = Touch::Phase::Stationary;
+}
+
+void Input::SetKey(Key key, bool down) {
+  const size_t i = Index(key);
+  if (held[i] == down) return;
+  held[i] = down;
+  (down ? wentDown : wentUp)[i] = true;
+}
+
+void Input::SetPointer(Vec2 position, bool down) {
+  pointer = position;
+  if (down && !pointerHeld) pointerDown = true;
+  if (!down && pointerHeld) pointerUp = true;
+  pointerHeld = down;
+}
+
+void Input::SetTouch(int id, Vec2 position, bool down) {
+  auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+  if (it == touches.end()) {
+    if (down) touches.push_back({id, position, Touch::Phase::Began});
+    return;
+  }
+  it->position = position;
+  it->phase = down ? (it->phase == Touch::Phase::Began ? Touch::Phase::Began : Touch::Phase::Moved) : Touch::Phase::Ended;
+}
+
+}  // namespace rr
