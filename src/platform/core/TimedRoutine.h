@@ -8,7 +8,8 @@
 // A routine is started on a scene object (SceneObject::StartRoutine); it runs at once up to its
 // first wait, then resumes in the routines slot of the frame (end-of-frame waits after render).
 // It ends when it returns, when its handle stops it, or when its object is deactivated or
-// destroyed. A routine may start a fresh copy of itself as its last step to repeat.
+// destroyed. A routine may start a fresh copy of itself as its last step to repeat; the copy has
+// a handle of its own (a loop inside one routine keeps one handle).
 // Write routines as member functions or free functions: a coroutine lambda's captures die with
 // the lambda object, so never start one from a temporary capturing lambda.
 #pragma once
