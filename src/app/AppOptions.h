@@ -1,0 +1,30 @@
+// What the command line asks of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rr {
+
+struct AppOptions {
+  bool headless = false;
+  bool autopilot = false;
+  bool listLevels = false;
+  bool validateContent = false;
+  bool developerMode = false;
+  bool drive = false;
+  bool profile = false;
+  std::string level;  // "easy:1"; empty: the menus (or the first level until they exist)
+  std::string dataDir;
+  std::string contentDir;
+  std::string screenshot;
+  int frames = 0;  // 0: run until quit
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  unsigned long long seed = 0;  // 0: from the clock
+};
+
+// Parses argv. On --help or an error, prints and returns the exit code to leave with.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out);
+
+}  // namespace rr
