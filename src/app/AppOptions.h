@@ -16,7 +16,7 @@ struct AppOptions {
   bool profile = false;
   std::string level;  // "easy:1"; empty: the menus (or the first level until they exist)
   std::string dataDir;
-  std::string contentDir;
+  std::string contentRoot;  // the folder holding content/; empty: the source tree
   std::string screenshot;
   int frames = 0;  // 0: run until quit
   int width = 1280, height = 720;

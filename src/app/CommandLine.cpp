@@ -12,7 +12,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_flag("--list-levels", o.listLevels, "Print every level as MODE:N, one a line, and exit");
   app.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the level and print the run's events");
   app.add_option("--data-dir", o.dataDir, "Keep the save file in this directory");
-  app.add_option("--content-dir", o.contentDir, "Read the game's content from this directory");
+  app.add_option("--content-root", o.contentRoot, "Read content/ from this folder instead of the source tree");
   app.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file and exit");
   app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   app.add_flag("--dev", o.developerMode, "Developer mode: W completes the level");

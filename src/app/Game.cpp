@@ -1,0 +1,148 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "app/DriveProtocol.h"
+#include "content/GameContent.h"
+#include "desktop/DesktopApp.h"
+#include "platform/PlatformSetup.h"
+#include "platform/core/World.h"
+#include "platform/store/SavePath.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "progress/LevelsManager.h"
+#include "run/Autopilot.h"
+#include "run/GameManager.h"
+#include "run/RunReporter.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/GameScenes.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/framework/ZorScreenName.h"
+
+namespace rr {
+
+Game::Game(AppOptions o) : options(std::move(o)) {}
+Game::~Game() {
+  if (world) world->NotifyQuit();
+  world.reset();  // objects before the content their templates came from
+}
+
+bool Game::Prepare() {
+  const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
+  content = std::make_unique<GameContent>(root);
+  if (!content->Load()) {
+    std::fprintf(stderr, "rigrun: bad content: %s\n", content->Error().c_str());
+    return false;
+  }
+  world = std::make_unique<World>();
+  // Log lines go to standard error, except while standard output speaks the line protocol.
+  world->log.SetEcho(!options.drive);
+  if (options.seed) world->random.Seed(options.seed);
+  else world->random.Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  std::shared_ptr<KeyValueStore> store;
+  const auto path = SavePath::Prepare(options.dataDir, world->log);
+  store = std::make_shared<SqliteKeyValueStore>(path, world->log);
+  PlatformSetup::InstallHeadless(*world, store);
+  GameManager::developerMode = options.developerMode;
+  GameScenes::Register(*world, *content);
+  return true;
+}
+
+bool Game::StartLevel() {
+  const std::string name = options.level.empty() ? "easy:1" : options.level;
+  LevelRef level = content->FindLevel(name);
+  if (!level) {
+    std::fprintf(stderr, "rigrun: no level \"%s\" (try --list-levels)\n", name.c_str());
+    return false;
+  }
+  // The managers are built with the scene; the level controller reads the selection when the
+  // scene's first frame starts it.
+  world->LoadScene(GamePlayScene::Name);
+  if (auto* levels = LevelsManager::Instance.Get()) levels->currentSelectedLevel = level;
+  return true;
+}
+
+void Game::AddRunTools() {
+  SceneObject& tools = world->CreateObject("RunTools");
+  auto& reporter = tools.AddComponent<RunReporter>();
+  reporter.sink = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); };
+  if (options.autopilot) tools.AddComponent<Autopilot>();
+}
+
+int Game::Run() {
+  if (options.listLevels || options.validateContent) {
+    const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
+    GameContent c(root);
+    if (!c.Load()) {
+      std::fprintf(stderr, "rigrun: bad content: %s\n", c.Error().c_str());
+      return 1;
+    }
+    if (options.listLevels)
+      for (const auto& n : c.LevelNames()) std::printf("%s\n", n.c_str());
+    else
+      std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
+                  c.vehicles.vehicleList.Count());
+    return 0;
+  }
+  if (!Prepare()) return 1;
+  if (options.drive) return RunDriven();
+  if (options.headless) return RunHeadless();
+  return RunDesktop();
+}
+
+int Game::RunHeadless() {
+  if (!StartLevel()) return 1;
+  AddRunTools();
+  auto* reporter = world->FindComponent<RunReporter>();
+  // Without a frame limit a headless run ends with the level (or after an hour of game time).
+  const int limit = options.frames > 0 ? options.frames : 60 * 3600;
+  for (int i = 0; i < limit && !world->QuitRequested(); ++i) {
+    world->Frame(1.0f / 60.0f);
+    if (options.frames == 0 && reporter && reporter->Finished()) break;
+  }
+  if (reporter && options.autopilot) return reporter->Won() ? 0 : 2;
+  return 0;
+}
+
+int Game::RunDriven() {
+  if (!StartLevel()) return 1;
+  AddRunTools();
+  DriveProtocol protocol(*world);
+  std::string line;
+  while (!protocol.QuitAsked() && std::getline(std::cin, line)) {
+    if (line.empty()) continue;
+    std::cout << protocol.Handle(line) << std::endl;
+  }
+  return 0;
+}
+
+int Game::RunDesktop() {
+  DesktopOptions d;
+  d.width = options.width;
+  d.height = options.height;
+  d.fullscreen = options.fullscreen;
+  d.screenshotPath = options.screenshot;
+  d.frames = options.frames;
+  d.profile = options.profile;
+  DesktopApp app(*world, d);
+  std::string error;
+  if (!app.Start(error)) {
+    std::fprintf(stderr, "rigrun: %s\n", error.c_str());
+    return 1;
+  }
+  app.onFocusLost = [] {
+    GameManager* game = GameManager::Instance.Get();
+    GUIManager* gui = GUIManager::Instance.Get();
+    if (!game || !gui || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
+    if (gui->CURRENTSCREENNAME() != ZorScreenName::Hud) return;
+    game->PauseGame();
+    gui->OpenScreenExplicitly(ZorScreenName::Pause);
+  };
+  if (!StartLevel()) return 1;
+  if (options.autopilot) AddRunTools();
+  return app.Run();
+}
+
+}  // namespace rr

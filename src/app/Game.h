@@ -1,0 +1,42 @@
+// The game put together: the world and its platform services, the save file, the content, the
+// scenes, and the way this run goes (window, headless, autopilot, line protocol).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace rr {
+
+class GameContent;
+class World;
+
+class Game {
+ public:
+  explicit Game(AppOptions options);
+  ~Game();
+
+  // The whole run; returns the process exit code.
+  int Run();
+
+  // Steps of Run, public for tests.
+  // Makes the world, opens the store, loads and checks content. False with an error line printed.
+  bool Prepare();
+  // Picks the level of --level (or the first easy level) and loads the gameplay scene.
+  bool StartLevel();
+  World& GetWorld() { return *world; }
+  GameContent& Content() { return *content; }
+
+ private:
+  int RunHeadless();
+  int RunDriven();
+  int RunDesktop();
+  void AddRunTools();
+
+  AppOptions options;
+  std::unique_ptr<World> world;
+  std::unique_ptr<GameContent> content;
+};
+
+}  // namespace rr

@@ -1,0 +1,133 @@
+// Reads and checks the level and truck catalogues.
+#include "content/CatalogueLoader.h"
+
+#include <exception>
+#include <map>
+
+#include "content/JsonReader.h"
+#include "progress/LevelsManager.h"
+#include "progress/VehiclesManager.h"
+
+namespace rr {
+
+namespace {
+
+// Runs a parse and turns any failure into the one error line; nothing escapes as an exception.
+template <class T, class F>
+ContentResult<T> Guarded(const std::string& file, F&& parse) {
+  ContentResult<T> result;
+  try {
+    result.value = parse();
+  } catch (const ContentError& e) {
+    result.value = T{};
+    result.error = e.what();
+  } catch (const std::exception& e) {
+    result.value = T{};
+    result.error = ContentError::Format(file, "", e.what());
+  }
+  return result;
+}
+
+void ReadLevelList(const JsonReader& list, LevelType type, TemplateFactory& factory, LevelsList& out) {
+  for (const JsonReader& entry : list.NonEmptyItems()) {
+    entry.AllowOnly({"levelFile", "levelTime"});
+    Level level;
+    level.type = type;
+    level.levelTime = entry["levelTime"].PositiveFloat();
+    level.levelTemplate = factory.LevelTemplate(entry["levelFile"].NonEmptyString());
+    out.Add(std::move(level));
+  }
+}
+
+LevelCatalogue ReadLevels(const JsonReader& root, TemplateFactory& factory) {
+  root.AllowOnly({"easy", "hard", "free"});
+  LevelCatalogue catalogue;
+  ReadLevelList(root["easy"], LevelType::EASY, factory, catalogue.easyLevels);
+  ReadLevelList(root["hard"], LevelType::HARD, factory, catalogue.hardLevels);
+  ReadLevelList(root["free"], LevelType::FREE, factory, catalogue.freeLevels);
+  return catalogue;
+}
+
+// The garage draws each bar as a truck's value over the last truck's, so the last one must be the
+// largest and above zero: otherwise a bar overflows its frame or divides by zero.
+void CheckBarReference(const std::vector<JsonReader>& entries, const VehicleList& vehicles) {
+  struct Bar {
+    const char* field;
+    float Vehicle::*value;
+  };
+  const Bar bars[] = {{"engineSpeed", &Vehicle::engineSpeed},
+                      {"engineTorque", &Vehicle::engineTorque},
+                      {"steeringAngle", &Vehicle::steeringAngle},
+                      {"brake", &Vehicle::brake}};
+  const int last = vehicles.Count() - 1;
+  const Vehicle& reference = *vehicles.At(last);
+  for (const Bar& bar : bars) {
+    const float max = reference.*bar.value;
+    if (!(max > 0.0f))
+      entries[last][bar.field].Fail("expected a positive number: the last truck is the reference of the garage bars");
+    for (int i = 0; i < last; ++i)
+      if (vehicles.At(i).get()->*bar.value > max)
+        entries[i][bar.field].Fail("exceeds the last truck's " + std::string(bar.field) +
+                                   ", which the garage bars are measured against");
+  }
+}
+
+VehicleCatalogue ReadVehicles(const JsonReader& root, TemplateFactory& factory) {
+  root.AllowOnly({"vehicles"});
+  const auto entries = root["vehicles"].NonEmptyItems();
+  VehicleCatalogue catalogue;
+  std::map<std::string, std::string> pathOfName;
+  for (const JsonReader& entry : entries) {
+    entry.AllowOnly({"vehicleName", "vehicleCategoryName", "vehiclePrice", "totalRewardVideoAds",
+                     "canEngineBehaviourChange", "engineSpeed", "engineTorque", "steeringAngle", "brake",
+                     "vehicleFile", "cutSceneTruckFile"});
+    Vehicle v;
+    v.vehicleName = entry["vehicleName"].NonEmptyString();
+    // Watched videos are saved under the name: two trucks of one name would share their progress.
+    if (auto [it, added] = pathOfName.emplace(v.vehicleName, entry.Path()); !added)
+      entry["vehicleName"].Fail("\"" + v.vehicleName + "\" is already the name of " + it->second);
+    v.vehicleCategoryName = entry["vehicleCategoryName"].String();
+    v.vehiclePrice = entry["vehiclePrice"].NonNegativeInt();
+    v.totalRewardVideoAds = entry["totalRewardVideoAds"].NonNegativeInt();
+    v.canEngineBehaviourChange = entry.Get("canEngineBehaviourChange", true);
+    v.engineSpeed = entry["engineSpeed"].NonNegativeFloat();
+    v.engineTorque = entry["engineTorque"].NonNegativeFloat();
+    v.steeringAngle = entry["steeringAngle"].NonNegativeFloat();
+    v.brake = entry["brake"].NonNegativeFloat();
+    v.vehicleTemplate = factory.VehicleTemplate(entry["vehicleFile"].NonEmptyString());
+    catalogue.cutSceneTrucks.push_back(factory.CutSceneTruckTemplate(entry["cutSceneTruckFile"].NonEmptyString()));
+    catalogue.vehicleList.Add(std::move(v));
+  }
+  CheckBarReference(entries, catalogue.vehicleList);
+  return catalogue;
+}
+
+}  // namespace
+
+void LevelCatalogue::ApplyTo(LevelsManager& manager) const {
+  manager.easyLevels = easyLevels;
+  manager.hardLevels = hardLevels;
+  manager.freeLevels = freeLevels;
+}
+
+void VehicleCatalogue::ApplyTo(VehiclesManager& manager) const { manager.vehicleList = vehicleList; }
+
+ContentResult<LevelCatalogue> CatalogueLoader::LoadLevels() const {
+  const std::string file(LevelsFile);
+  return Guarded<LevelCatalogue>(file, [&] { return ReadLevels(JsonReader::Load(root, file), factory); });
+}
+
+ContentResult<VehicleCatalogue> CatalogueLoader::LoadVehicles() const {
+  const std::string file(VehiclesFile);
+  return Guarded<VehicleCatalogue>(file, [&] { return ReadVehicles(JsonReader::Load(root, file), factory); });
+}
+
+ContentResult<LevelCatalogue> CatalogueLoader::ParseLevels(std::string_view text, const std::string& file) const {
+  return Guarded<LevelCatalogue>(file, [&] { return ReadLevels(JsonReader::Parse(text, file), factory); });
+}
+
+ContentResult<VehicleCatalogue> CatalogueLoader::ParseVehicles(std::string_view text, const std::string& file) const {
+  return Guarded<VehicleCatalogue>(file, [&] { return ReadVehicles(JsonReader::Parse(text, file), factory); });
+}
+
+}  // namespace rr

@@ -1,0 +1,114 @@
+#include "content/GameContent.h"
+
+#include <cstdlib>
+
+#include "content/ContentError.h"
+#include "content/JsonReader.h"
+#include "content/LevelTemplateLoader.h"
+#include "services/SoundType.h"
+
+namespace rr {
+
+GameContent::GameContent(std::filesystem::path root) : root(root), trucks(root) {}
+
+bool GameContent::Load() {
+  CatalogueLoader loader(root, *this);
+  auto lv = loader.LoadLevels();
+  if (!lv) {
+    error = lv.error;
+    return false;
+  }
+  auto vh = loader.LoadVehicles();
+  if (!vh) {
+    error = vh.error;
+    return false;
+  }
+  levels = std::move(lv.value);
+  vehicles = std::move(vh.value);
+  try {
+    LoadSounds();
+  } catch (const ContentError& e) {
+    error = e.what();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+void GameContent::LoadSounds() {
+  const JsonReader file = JsonReader::Load(root, std::string(SoundsFile));
+  file.AllowOnly({"sounds", "music"});
+  soundTable.clear();
+  for (const JsonReader& entry : file["sounds"].NonEmptyItems()) {
+    entry.AllowOnly({"type", "clips", "volume", "pitch"});
+    ZorSound sound;
+    const std::string type = entry["type"].NonEmptyString();
+    const auto parsed = ParseSoundType(type);
+    if (!parsed) entry["type"].Fail("unknown sound type \"" + type + "\"");
+    sound.type = *parsed;
+    for (const JsonReader& clip : entry["clips"].Items()) {
+      const std::string name = clip.NonEmptyString();
+      if (!std::filesystem::exists(ClipFile(name))) clip.Fail("no sound file content/sounds/" + name + ".wav");
+      sound.clips.push_back(Clip(name));
+    }
+    sound.volume = entry.Get("volume", 1.0f);
+    sound.pitch = entry.Get("pitch", 1.0f);
+    soundTable.push_back(std::move(sound));
+  }
+  if (file.Has("music")) {
+    const JsonReader m = file["music"];
+    m.AllowOnly({"clip", "loop"});
+    const std::string name = m["clip"].NonEmptyString();
+    if (!std::filesystem::exists(ClipFile(name))) m["clip"].Fail("no sound file content/sounds/" + name + ".wav");
+    music = Clip(name);
+  }
+}
+
+std::filesystem::path GameContent::ClipFile(const std::string& name) const {
+  return root / "content" / "sounds" / (name + ".wav");
+}
+
+AudioClipRef GameContent::Clip(const std::string& name) const {
+  auto& c = clips[name];
+  if (!c) c = std::make_shared<AudioClip>(name, ClipFile(name));
+  return c;
+}
+
+LevelRef GameContent::FindLevel(const std::string& modeAndNumber) const {
+  const size_t colon = modeAndNumber.find(':');
+  if (colon == std::string::npos) return nullptr;
+  const std::string mode = modeAndNumber.substr(0, colon);
+  const std::string number = modeAndNumber.substr(colon + 1);
+  if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
+    return nullptr;
+  const int n = std::atoi(number.c_str());
+  const LevelsList* list = mode == "easy" ? &levels.easyLevels
+                           : mode == "hard" ? &levels.hardLevels
+                           : mode == "free" ? &levels.freeLevels
+                                            : nullptr;
+  return list ? list->At(n - 1) : nullptr;
+}
+
+std::vector<std::string> GameContent::LevelNames() const {
+  std::vector<std::string> names;
+  auto add = [&](const char* mode, const LevelsList& list) {
+    for (int i = 1; i <= list.Count(); ++i) names.push_back(std::string(mode) + ":" + std::to_string(i));
+  };
+  add("easy", levels.easyLevels);
+  add("hard", levels.hardLevels);
+  add("free", levels.freeLevels);
+  return names;
+}
+
+std::filesystem::path GameContent::DefaultRoot() {
+  if (const char* env = std::getenv("RIGRUN_CONTENT_ROOT"); env && *env) return env;
+  return RIGRUN_SOURCE_DIR;
+}
+
+ObjectTemplate GameContent::LevelTemplate(const std::string& file) { return LevelTemplateLoader::Load(root, file); }
+ObjectTemplate GameContent::VehicleTemplate(const std::string& file) { return trucks.VehicleTemplate(file); }
+ObjectTemplate GameContent::CutSceneTruckTemplate(const std::string& file) {
+  return trucks.CutSceneTruckTemplate(file);
+}
+
+}  // namespace rr

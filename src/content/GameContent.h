@@ -1,0 +1,60 @@
+// All of the game's authored content, loaded and checked once at start: the level and truck
+// catalogues with their templates. Loading either succeeds whole or gives one error line.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "content/CatalogueLoader.h"
+#include "content/TemplateFactory.h"
+#include "content/TruckTemplateLoader.h"
+#include "platform/audio/AudioClip.h"
+#include "services/ZorSound.h"
+
+namespace rr {
+
+class GameContent : public TemplateFactory {
+ public:
+  // `root` holds content/.
+  explicit GameContent(std::filesystem::path root);
+
+  // Reads the catalogues and every level and truck file they name. False with `error` set when
+  // anything is wrong.
+  bool Load();
+  const std::string& Error() const { return error; }
+  const std::filesystem::path& Root() const { return root; }
+
+  LevelCatalogue levels;
+  VehicleCatalogue vehicles;
+  // The sound manager's table and the music track (content/sounds/sounds.json).
+  std::vector<ZorSound> soundTable;
+  AudioClipRef music;
+
+  // The clip content/sounds/<name>.wav (one shared clip per name).
+  AudioClipRef Clip(const std::string& name) const;
+
+  // "easy:1", "hard:3", "free:2": the level of that mode at that 1-based position, or none.
+  LevelRef FindLevel(const std::string& modeAndNumber) const;
+  // Every level as "mode:N", easy first, then hard, then free.
+  std::vector<std::string> LevelNames() const;
+
+  // The repository's content folder, found from the build (for running from the build tree).
+  static std::filesystem::path DefaultRoot();
+
+  ObjectTemplate LevelTemplate(const std::string& file) override;
+  ObjectTemplate VehicleTemplate(const std::string& file) override;
+  ObjectTemplate CutSceneTruckTemplate(const std::string& file) override;
+
+ private:
+  static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
+  void LoadSounds();
+  std::filesystem::path ClipFile(const std::string& name) const;
+
+  std::filesystem::path root;
+  TruckTemplateLoader trucks;
+  std::string error;
+  mutable std::map<std::string, AudioClipRef> clips;
+};
+
+}  // namespace rr

@@ -1,0 +1,763 @@
+// Reads and checks a level file, then hands out a template that builds the level from it.
+#include "content/LevelTemplateLoader.h"
+
+#include <cmath>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "content/JsonReader.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Timeline.h"
+#include "run/AnimationEventTrigger.h"
+#include "run/ArrowAnimator.h"
+#include "run/CoinsController.h"
+#include "run/LevelHandler.h"
+#include "run/MaterialTilesRotator.h"
+#include "run/ObjectDestroyer.h"
+#include "run/ObjectRotator.h"
+
+namespace rr {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// What a level file says, checked
+
+struct Pose {
+  Vec3 position{0.0f};
+  float yaw = 0.0f;
+};
+
+struct ZoneSpec {
+  std::string id;
+  std::string tag;
+  Pose pose;
+  Vec2 size{6.0f, 12.0f};
+  bool park = false;
+  ZoneMark mark = ZoneMark::None;
+};
+
+struct LoaderSpec {
+  Loaders kind = Loaders::ConcreteTanker;
+  ZoneSpec zone;
+};
+
+struct RouteSpec {
+  // An index into zones, or -1 for the level's own loader.
+  int zone = -1;
+  std::string instruction;
+};
+
+struct BoxSpec {
+  Pose pose;
+  Vec3 size{1.0f};
+  Color color;
+};
+
+struct RoadSpec {
+  Vec2 from{0.0f}, to{0.0f};
+  float width = 10.0f;
+  std::string texture;
+};
+
+enum class PropKind { Building, Barrier, Tree, Container, Tank, Fence, Pump, Lamp, Water, Banner, ArrowChaser };
+
+struct PropSpec {
+  PropKind kind = PropKind::Building;
+  Pose pose;
+  Vec3 size{1.0f};
+  Color color;
+  std::string texture;
+  bool solid = true;
+  Vec3 spin{0.0f};
+  float spinSpeed = 0.0f;
+  Vec2 scroll{0.0f};
+  float scrollSpeed = 0.5f;
+  float lifetime = 0.0f;  // 0: stays
+  float activateTime = 0.3f;
+};
+
+struct LevelSpec {
+  std::string name;
+  Pose pose;
+  Pose spawn;
+  Vec3 cameraPosition{0.0f};
+  Quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec2 groundSize{400.0f};
+  std::string groundTexture;
+  Color groundColor;
+  std::vector<RoadSpec> roads;
+  Loaders loader = Loaders::ConcreteTanker;
+  CONCRETE_OBJECTS concrete = CONCRETE_OBJECTS::Bricks;
+  OIL_OBJECTS oil = OIL_OBJECTS::Oil;
+  VEHICLE_OBJECTS vehicle = VEHICLE_OBJECTS::Cars;
+  bool cutScene = false;
+  bool farm = false;
+  float cutSceneSeconds = 5.0f;
+  bool arrows = true;
+  std::vector<LoaderSpec> loaders;
+  std::vector<ZoneSpec> zones;
+  std::vector<RouteSpec> route;
+  Pose pickPoint;
+  BoxSpec cargo;
+  std::vector<BoxSpec> hurdles;
+  std::vector<Vec3> coins;
+  std::vector<PropSpec> props;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+template <class E>
+struct Named {
+  const char* name;
+  E value;
+};
+
+template <class E, size_t N>
+E ReadName(const JsonReader& r, const Named<E> (&names)[N]) {
+  const std::string s = r.String();
+  std::string known;
+  for (const auto& n : names) {
+    if (s == n.name) return n.value;
+    known += known.empty() ? "" : ", ";
+    known += n.name;
+  }
+  r.Fail("expected one of " + known);
+}
+
+constexpr Named<Loaders> kLoaderNames[] = {
+    {"ConcreteTanker", Loaders::ConcreteTanker}, {"OilTanker", Loaders::OilTanker}, {"VehicleTanker", Loaders::VehicleTanker}};
+constexpr Named<CONCRETE_OBJECTS> kConcreteNames[] = {{"Bricks", CONCRETE_OBJECTS::Bricks},
+                                                      {"Pipe", CONCRETE_OBJECTS::Pipe},
+                                                      {"Roof", CONCRETE_OBJECTS::Roof},
+                                                      {"Sand", CONCRETE_OBJECTS::Sand}};
+constexpr Named<OIL_OBJECTS> kOilNames[] = {{"Oil", OIL_OBJECTS::Oil}};
+constexpr Named<VEHICLE_OBJECTS> kVehicleNames[] = {
+    {"Cars", VEHICLE_OBJECTS::Cars}, {"PolicePradoCar", VEHICLE_OBJECTS::PolicePradoCar}, {"VigoCar", VEHICLE_OBJECTS::VigoCar}};
+constexpr Named<PropKind> kPropNames[] = {
+    {"building", PropKind::Building}, {"barrier", PropKind::Barrier},  {"tree", PropKind::Tree},
+    {"container", PropKind::Container}, {"tank", PropKind::Tank},     {"fence", PropKind::Fence},
+    {"pump", PropKind::Pump},         {"lamp", PropKind::Lamp},       {"water", PropKind::Water},
+    {"banner", PropKind::Banner},     {"arrowChaser", PropKind::ArrowChaser}};
+
+// The zone tags a level file may give; trailer coupling zones come from "loaders".
+constexpr Named<ZoneMark> kZoneTags[] = {{"Finish", ZoneMark::Finish},
+                                         {"Fail", ZoneMark::Fail},
+                                         {"Load", ZoneMark::Load},
+                                         {"Fuel", ZoneMark::FuelStation},
+                                         {"FuelTank", ZoneMark::FuelTank}};
+
+Vec2 ReadVector2(const JsonReader& r) {
+  if (!r.IsArray() || r.Json().size() != 2) r.Fail("expected [x, z]");
+  auto items = r.Items();
+  return Vec2(items[0].Float(), items[1].Float());
+}
+
+Vec2 ReadSize2(const JsonReader& r) {
+  const Vec2 v = ReadVector2(r);
+  if (!(v.x > 0.0f && v.y > 0.0f)) r.Fail("expected a positive width and length");
+  return v;
+}
+
+Vec3 ReadSize3(const JsonReader& r) {
+  const Vec3 v = r.Vector3();
+  if (!(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f)) r.Fail("expected positive sizes");
+  return v;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+Color ReadColor(const JsonReader& r) {
+  const std::string s = r.String();
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') r.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+  float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+    const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+    if (hi < 0 || lo < 0) r.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return {c[0], c[1], c[2], c[3]};
+}
+
+Color GetColor(const JsonReader& r, std::string_view field, Color fallback) {
+  return r.Has(field) ? ReadColor(r[field]) : fallback;
+}
+
+Pose ReadPose(const JsonReader& r) {
+  Pose p;
+  p.position = r["position"].Vector3();
+  p.yaw = r.Get("yaw", 0.0f);
+  return p;
+}
+
+bool ReadReach(const JsonReader& r, bool parkByDefault) {
+  if (!r.Has("reach")) return parkByDefault;
+  const JsonReader reach = r["reach"];
+  const std::string s = reach.String();
+  if (s == "park") return true;
+  if (s == "drive") return false;
+  reach.Fail("expected \"park\" or \"drive\"");
+}
+
+ZoneSpec ReadZoneShape(const JsonReader& r, ZoneSpec z) {
+  z.pose = ReadPose(r);
+  if (r.Has("size")) z.size = ReadSize2(r["size"]);
+  return z;
+}
+
+PropSpec ReadProp(const JsonReader& r) {
+  r.AllowOnly({"kind", "position", "yaw", "size", "color", "texture", "solid", "spin", "spinSpeed", "scroll",
+               "scrollSpeed", "lifetime", "activateTime"});
+  PropSpec p;
+  p.kind = ReadName(r["kind"], kPropNames);
+  p.pose = ReadPose(r);
+  // Each kind has its look; a file overrides what it needs.
+  struct Preset {
+    Vec3 size;
+    Color color;
+    const char* texture;
+    bool solid;
+  };
+  static const std::map<PropKind, Preset> presets = {
+      {PropKind::Building, {{12, 10, 12}, Color::Rgb(0xb8b0a4), "concrete", true}},
+      {PropKind::Barrier, {{4, 1.1f, 0.5f}, Color::Rgb(0xe8e0d8), "stripes", true}},
+      {PropKind::Tree, {{4, 7, 4}, Color::Rgb(0x3f7a3a), "", true}},
+      {PropKind::Container, {{2.5f, 2.6f, 6}, Color::Rgb(0x2a6fb0), "", true}},
+      {PropKind::Tank, {{6, 7, 6}, Color::Rgb(0xd0d4d8), "", true}},
+      {PropKind::Fence, {{10, 1.6f, 0.2f}, Color::Rgb(0x8a6a48), "", true}},
+      {PropKind::Pump, {{1.2f, 2.2f, 0.9f}, Color::Rgb(0xd23a2a), "", true}},
+      {PropKind::Lamp, {{0.3f, 7, 0.3f}, Color::Rgb(0x50545a), "", true}},
+      {PropKind::Water, {{40, 0.1f, 40}, Color::Rgb(0x3a7ac0, 0.85f), "water", false}},
+      {PropKind::Banner, {{8, 3, 0.3f}, Color::Rgb(0xf2c230), "", false}},
+      {PropKind::ArrowChaser, {{3, 0.2f, 3}, Color::Rgb(0xffd21a), "", false}},
+  };
+  const Preset& preset = presets.at(p.kind);
+  p.size = r.Has("size") ? ReadSize3(r["size"]) : preset.size;
+  p.color = GetColor(r, "color", preset.color);
+  p.texture = r.Get("texture", preset.texture);
+  p.solid = r.Get("solid", preset.solid);
+  if (r.Has("spin")) p.spin = r["spin"].Vector3();
+  p.spinSpeed = r.Get("spinSpeed", 1.0f);
+  if (p.kind == PropKind::Water) p.scroll = Vec2(1.0f, 0.4f);
+  if (r.Has("scroll")) p.scroll = ReadVector2(r["scroll"]);
+  p.scrollSpeed = r.Get("scrollSpeed", p.kind == PropKind::Water ? 0.05f : 0.5f);
+  if (p.kind == PropKind::Banner) p.lifetime = 12.0f;
+  if (r.Has("lifetime")) p.lifetime = r["lifetime"].PositiveFloat();
+  if (r.Has("activateTime")) p.activateTime = r["activateTime"].PositiveFloat();
+  return p;
+}
+
+BoxSpec ReadBox(const JsonReader& r, Vec3 defaultSize, Color defaultColor) {
+  BoxSpec b;
+  b.pose = ReadPose(r);
+  b.size = r.Has("size") ? ReadSize3(r["size"]) : defaultSize;
+  b.color = GetColor(r, "color", defaultColor);
+  return b;
+}
+
+Quat LookRotation(const Vec3& from, const Vec3& to) {
+  const Vec3 d = to - from;
+  if (glm::length(d) < 1e-4f) return Quat(1, 0, 0, 0);
+  const Vec3 dir = glm::normalize(d);
+  const Vec3 up = std::abs(glm::dot(dir, kUp)) > 0.999f ? kForward : kUp;
+  // glm looks along -Z; our objects look along +Z.
+  return glm::quatLookAt(-dir, up);
+}
+
+LevelSpec ReadLevel(const JsonReader& root) {
+  root.AllowOnly({"name", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
+                  "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
+  LevelSpec L;
+  L.name = root.Get("name", "Level");
+  if (root.Has("pose")) {
+    root["pose"].AllowOnly({"position", "yaw"});
+    L.pose = ReadPose(root["pose"]);
+  }
+  {
+    const JsonReader spawn = root["spawn"];
+    spawn.AllowOnly({"position", "yaw"});
+    L.spawn = ReadPose(spawn);
+  }
+  {
+    const JsonReader cam = root["finishCamera"];
+    cam.AllowOnly({"position", "lookAt"});
+    L.cameraPosition = cam["position"].Vector3();
+    L.cameraRotation = LookRotation(L.cameraPosition, cam["lookAt"].Vector3());
+  }
+  {
+    const JsonReader ground = root["ground"];
+    ground.AllowOnly({"size", "texture", "color"});
+    L.groundSize = ReadSize2(ground["size"]);
+    L.groundTexture = ground.Get("texture", "grass");
+    L.groundColor = GetColor(ground, "color", Color::Rgb(0x6a9a4a));
+  }
+  if (root.Has("roads"))
+    for (const JsonReader& r : root["roads"].Items()) {
+      r.AllowOnly({"from", "to", "width", "texture"});
+      RoadSpec road;
+      road.from = ReadVector2(r["from"]);
+      road.to = ReadVector2(r["to"]);
+      if (glm::length(road.to - road.from) < 0.01f) r["to"].Fail("a road needs two different ends");
+      if (r.Has("width")) road.width = r["width"].PositiveFloat();
+      road.texture = r.Get("texture", "road");
+      L.roads.push_back(road);
+    }
+  {
+    const JsonReader cargo = root["cargo"];
+    cargo.AllowOnly({"loader", "concrete", "oil", "vehicle"});
+    L.loader = ReadName(cargo["loader"], kLoaderNames);
+    if (cargo.Has("concrete")) L.concrete = ReadName(cargo["concrete"], kConcreteNames);
+    if (cargo.Has("oil")) L.oil = ReadName(cargo["oil"], kOilNames);
+    if (cargo.Has("vehicle")) L.vehicle = ReadName(cargo["vehicle"], kVehicleNames);
+  }
+  if (root.Has("cutScene")) {
+    const JsonReader cut = root["cutScene"];
+    cut.AllowOnly({"farm", "duration"});
+    L.cutScene = true;
+    L.farm = cut.Get("farm", false);
+    if (cut.Has("duration")) L.cutSceneSeconds = cut["duration"].PositiveFloat();
+  }
+  L.arrows = root.Get("arrows", true);
+
+  // Zone ids: "loader" names the level's own loader in the route.
+  std::map<std::string, int> zoneOf;
+  std::set<Loaders> loaderKinds;
+  for (const JsonReader& r : root["loaders"].NonEmptyItems()) {
+    r.AllowOnly({"kind", "position", "yaw", "size", "reach"});
+    LoaderSpec l;
+    l.kind = ReadName(r["kind"], kLoaderNames);
+    if (!loaderKinds.insert(l.kind).second) r["kind"].Fail("a second loader of this trailer kind");
+    ZoneSpec z;
+    z.tag = "LoaderTrigger";
+    z.mark = ZoneMark::Loader;
+    z.park = ReadReach(r, true);
+    l.zone = ReadZoneShape(r, z);
+    L.loaders.push_back(l);
+  }
+  if (!loaderKinds.count(L.loader)) root["loaders"].Fail("no loader of the level's trailer kind (cargo.loader)");
+
+  if (root.Has("zones")) {
+    const auto items = root["zones"].Items();
+    for (const JsonReader& r : items) {
+      r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach"});
+      ZoneSpec z;
+      z.id = r["id"].NonEmptyString();
+      if (z.id == "loader") r["id"].Fail("\"loader\" is the route's name for the level's loader");
+      if (zoneOf.count(z.id)) r["id"].Fail("a second zone with the id \"" + z.id + "\"");
+      z.tag = r["tag"].String();
+      z.mark = ReadName(r["tag"], kZoneTags);
+      // Fuel zones act only when parked on; a fail zone only when driven into.
+      const bool parkOnly = z.tag == "Fuel" || z.tag == "FuelTank";
+      const bool driveOnly = z.tag == "Fail";
+      z.park = ReadReach(r, parkOnly || z.tag == "Load");
+      if (parkOnly && !z.park) r["reach"].Fail("a " + z.tag + " zone works only by parking on it");
+      if (driveOnly && z.park) r["reach"].Fail("a Fail zone works only by driving into it");
+      z = ReadZoneShape(r, z);
+      zoneOf[z.id] = static_cast<int>(L.zones.size());
+      L.zones.push_back(z);
+    }
+  }
+
+  // The route: every point must be a zone that moves the route on when reached.
+  const auto routeItems = root["route"].NonEmptyItems();
+  std::set<int> used;
+  for (size_t i = 0; i < routeItems.size(); ++i) {
+    const JsonReader& r = routeItems[i];
+    r.AllowOnly({"zone", "instruction"});
+    RouteSpec point;
+    const JsonReader zoneField = r["zone"];
+    const std::string id = zoneField.NonEmptyString();
+    if (id == "loader") {
+      point.zone = -1;
+    } else {
+      auto it = zoneOf.find(id);
+      if (it == zoneOf.end()) zoneField.Fail("no zone with the id \"" + id + "\"");
+      point.zone = it->second;
+      const std::string& tag = L.zones[static_cast<size_t>(point.zone)].tag;
+      if (tag == "Fail" || tag == "Fuel") zoneField.Fail("a " + tag + " zone does not move the route on");
+      if (tag == "Finish" && i + 1 != routeItems.size())
+        zoneField.Fail("a Finish zone ends the level, so it can only be the last point");
+    }
+    if (!used.insert(point.zone).second) zoneField.Fail("the route visits this zone twice");
+    point.instruction = r["instruction"].NonEmptyString();
+    L.route.push_back(point);
+  }
+  // A zone that moves the route on but is not on it would advance the route out of turn.
+  for (size_t i = 0; i < L.zones.size(); ++i) {
+    const std::string& tag = L.zones[i].tag;
+    if ((tag == "Finish" || tag == "Load" || tag == "FuelTank") && !used.count(static_cast<int>(i)))
+      root["zones"].Items()[i]["id"].Fail("a " + tag + " zone must be a point of the route");
+  }
+  if (!used.count(-1)) root["route"].Fail("the route never visits the level's loader (\"zone\": \"loader\")");
+
+  // The load point: the truck stands at the pick point while it takes on the cargo waiting there.
+  const ZoneSpec* load = nullptr;
+  for (const ZoneSpec& z : L.zones)
+    if (z.tag == "Load") load = &z;
+  if (L.cutScene && (!load || !load->park))
+    root["cutScene"].Fail("a cut scene plays when parking on a Load zone, and the level has no parked Load zone");
+  if (root.Has("pickPoint")) {
+    root["pickPoint"].AllowOnly({"position", "yaw"});
+    L.pickPoint = ReadPose(root["pickPoint"]);
+  } else if (load) {
+    L.pickPoint = load->pose;
+  }
+  {
+    // Beside the load zone unless placed.
+    Pose beside = L.pickPoint;
+    const float yaw = glm::radians(beside.yaw);
+    beside.position += Vec3(std::cos(yaw), 0.0f, -std::sin(yaw)) * 6.0f;
+    L.cargo.pose = beside;
+    L.cargo.size = Vec3(2.4f, 2.0f, 4.0f);
+    L.cargo.color = Color::Rgb(0xc8843a);
+    if (root.Has("loadedObject")) {
+      root["loadedObject"].AllowOnly({"position", "yaw", "size", "color"});
+      L.cargo = ReadBox(root["loadedObject"], L.cargo.size, L.cargo.color);
+    }
+  }
+
+  if (root.Has("hurdles"))
+    for (const JsonReader& r : root["hurdles"].Items()) {
+      r.AllowOnly({"position", "yaw", "size", "color"});
+      L.hurdles.push_back(ReadBox(r, Vec3(3.0f, 1.2f, 1.0f), Color::Rgb(0xf08a24)));
+    }
+  if (root.Has("coins"))
+    for (const JsonReader& r : root["coins"].Items()) L.coins.push_back(r.Vector3());
+  if (root.Has("props"))
+    for (const JsonReader& r : root["props"].Items()) L.props.push_back(ReadProp(r));
+  return L;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void Place(SceneObject& o, const Pose& p) {
+  o.transform.SetLocalPosition(p.position);
+  o.transform.SetLocalEulerAngles(Vec3(0.0f, p.yaw, 0.0f));
+}
+
+MeshRenderer& AddMesh(SceneObject& o, MeshKind kind, Vec3 size, Color color, std::string texture = {}) {
+  auto& m = o.AddComponent<MeshRenderer>(kind, size, Material(color, std::move(texture)));
+  return m;
+}
+
+// A zone: its tag and its trigger box on one object, drawn as a painted box on the ground.
+SceneObject& BuildZone(SceneObject& parent, const std::string& name, const ZoneSpec& z) {
+  SceneObject& o = parent.CreateChild(name);
+  Place(o, z.pose);
+  o.tag = z.tag;
+  const float h = z.park ? LevelTemplateLoader::kParkZoneHeight : LevelTemplateLoader::kDriveZoneHeight;
+  auto& box = o.AddComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.size = Vec3(z.size.x, h, z.size.y);
+  box.center = Vec3(0.0f, h * 0.5f, 0.0f);
+  auto& mesh = AddMesh(o, MeshKind::Zone, Vec3(z.size.x, 0.05f, z.size.y), ZoneMarkColor(z.mark));
+  mesh.zoneMark = z.mark;
+  mesh.offset = Vec3(0.0f, 0.03f, 0.0f);
+  mesh.material.unlit = true;
+  return o;
+}
+
+Color LoaderColor(Loaders kind) {
+  switch (kind) {
+    case Loaders::ConcreteTanker: return Color::Rgb(0x9aa0a6);
+    case Loaders::OilTanker: return Color::Rgb(0x2b2f36);
+    case Loaders::VehicleTanker: return Color::Rgb(0x2f7fd0);
+  }
+  return {};
+}
+
+const char* LoaderName(Loaders kind) {
+  for (const auto& n : kLoaderNames)
+    if (n.value == kind) return n.name;
+  return "?";
+}
+
+void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
+  const std::string name = std::string(kPropNames[static_cast<size_t>(p.kind)].name) + " " + std::to_string(index);
+  SceneObject& o = parent.CreateChild(name);
+  Place(o, p.pose);
+  const Vec3 s = p.size;
+  auto solidBox = [&](SceneObject& on, Vec3 size, Vec3 center) {
+    if (!p.solid) return;
+    auto& box = on.AddComponent<BoxCollider>();
+    box.size = size;
+    box.center = center;
+  };
+  switch (p.kind) {
+    case PropKind::Tree: {
+      // A trunk the truck bumps into and a crown above the cab.
+      auto& trunk = AddMesh(o, MeshKind::Cylinder, Vec3(s.x * 0.15f, s.y * 0.45f, s.z * 0.15f), Color::Rgb(0x6b4a2e));
+      trunk.offset = Vec3(0.0f, s.y * 0.225f, 0.0f);
+      SceneObject& crown = o.CreateChild("Crown");
+      auto& leaves = AddMesh(crown, MeshKind::Box, Vec3(s.x, s.y * 0.6f, s.z), p.color, p.texture);
+      leaves.offset = Vec3(0.0f, s.y * 0.7f, 0.0f);
+      leaves.castShadow = true;
+      solidBox(o, Vec3(s.x * 0.2f, s.y * 0.45f, s.z * 0.2f), Vec3(0.0f, s.y * 0.225f, 0.0f));
+      break;
+    }
+    case PropKind::Tank:
+    case PropKind::Lamp: {
+      auto& m = AddMesh(o, MeshKind::Cylinder, s, p.color, p.texture);
+      m.offset = Vec3(0.0f, s.y * 0.5f, 0.0f);
+      m.castShadow = true;
+      solidBox(o, s, Vec3(0.0f, s.y * 0.5f, 0.0f));
+      break;
+    }
+    case PropKind::Water: {
+      auto& m = AddMesh(o, MeshKind::Plane, Vec3(s.x, 0.0f, s.z), p.color, p.texture);
+      m.offset = Vec3(0.0f, 0.03f, 0.0f);
+      solidBox(o, Vec3(s.x, s.y, s.z), Vec3(0.0f, s.y * 0.5f, 0.0f));
+      break;
+    }
+    case PropKind::ArrowChaser: {
+      // Three chevrons in a row along the prop's forward, lit one after another.
+      auto& chase = o.AddComponent<ArrowAnimator>();
+      chase.activateTime = p.activateTime;
+      for (int i = 0; i < 3; ++i) {
+        SceneObject& a = o.CreateChild("Arrow " + std::to_string(i));
+        a.transform.SetLocalPosition(Vec3(0.0f, 0.05f, (static_cast<float>(i) - 1.0f) * s.z * 1.1f));
+        auto& m = AddMesh(a, MeshKind::Arrow, s, p.color);
+        m.material.unlit = true;
+        m.material.emissive = p.color;
+        chase.arrowObjects.emplace_back(a);
+      }
+      break;
+    }
+    default: {
+      auto& m = AddMesh(o, MeshKind::Box, s, p.color, p.texture);
+      m.offset = Vec3(0.0f, s.y * 0.5f, 0.0f);
+      m.castShadow = true;
+      solidBox(o, s, Vec3(0.0f, s.y * 0.5f, 0.0f));
+      break;
+    }
+  }
+  if (p.spinSpeed != 0.0f && glm::length(p.spin) > 0.0f) {
+    auto& spin = o.AddComponent<ObjectRotator>();
+    spin.direction = p.spin;
+    spin.speed = p.spinSpeed;
+  }
+  if (p.scroll != Vec2(0.0f) && p.kind != PropKind::ArrowChaser && p.kind != PropKind::Tree) {
+    auto& scroll = o.AddComponent<MaterialTilesRotator>();
+    scroll.offset_X = p.scroll.x;
+    scroll.offset_Y = p.scroll.y;
+    scroll.SetScrollSpeed(p.scrollSpeed);
+  }
+  if (p.lifetime > 0.0f) o.AddComponent<ObjectDestroyer>().timeToDestroy = p.lifetime;
+}
+
+void Build(const LevelSpec& L, SceneObject& root) {
+  auto& handler = root.AddComponent<LevelHandler>();
+
+  // Child 0: where the truck spawns and which way it faces. Child 1: the finish camera's pose.
+  SceneObject& spawner = root.CreateChild("VehicleSpawner");
+  Place(spawner, L.spawn);
+  handler.vehicleSpawner = spawner;
+  SceneObject& camera = root.CreateChild("FinishCameraPose");
+  camera.transform.SetLocalPosition(L.cameraPosition);
+  camera.transform.SetLocalRotation(L.cameraRotation);
+
+  SceneObject& ground = root.CreateChild("Ground");
+  {
+    auto& box = ground.AddComponent<BoxCollider>();
+    box.size = Vec3(L.groundSize.x, 2.0f, L.groundSize.y);
+    box.center = Vec3(0.0f, -1.0f, 0.0f);
+    box.friction = 1.0f;
+    AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 0.0f, L.groundSize.y), L.groundColor, L.groundTexture)
+        .material.textureScale = L.groundSize / 8.0f;
+  }
+  SceneObject& roads = root.CreateChild("Roads");
+  for (size_t i = 0; i < L.roads.size(); ++i) {
+    const RoadSpec& r = L.roads[i];
+    SceneObject& o = roads.CreateChild("Road " + std::to_string(i));
+    const Vec2 mid = (r.from + r.to) * 0.5f;
+    const Vec2 d = r.to - r.from;
+    o.transform.SetLocalPosition(Vec3(mid.x, 0.01f, mid.y));
+    o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f));
+    // A little longer than the segment, so joined segments leave no gap at the bend.
+    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 0.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0x5a5d62),
+                      r.texture);
+    m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
+  }
+
+  handler.currentLoader = L.loader;
+  handler.currentConcreteObject = L.concrete;
+  handler.currentOilObject = L.oil;
+  handler.currentVehicleObject = L.vehicle;
+  handler.canCutSceneShow = L.cutScene;
+  handler.isFarmLevel = L.farm;
+
+  // Loader stations: a station holds its zone and a sign in the trailer kind's colour. Parking on
+  // the zone hides the whole station.
+  SceneObject& loaders = root.CreateChild("Loaders");
+  handler.jointLoaderTrigger.assign(kLoaderCount, nullptr);
+  SceneObject* ownLoader = nullptr;
+  for (const LoaderSpec& l : L.loaders) {
+    SceneObject& station = loaders.CreateChild(std::string("Loader ") + LoaderName(l.kind));
+    Place(station, l.zone.pose);
+    ZoneSpec local = l.zone;
+    local.pose = Pose{};
+    BuildZone(station, "Zone", local);
+    SceneObject& sign = station.CreateChild("Sign");
+    sign.transform.SetLocalPosition(Vec3(l.zone.size.x * 0.5f + 1.5f, 0.0f, 0.0f));
+    auto& board = AddMesh(sign, MeshKind::Box, Vec3(0.3f, 3.2f, 2.2f), LoaderColor(l.kind));
+    board.offset = Vec3(0.0f, 1.6f, 0.0f);
+    handler.jointLoaderTrigger[static_cast<size_t>(l.kind)] = station;
+    if (l.kind == L.loader) ownLoader = &station;
+  }
+
+  SceneObject& zones = root.CreateChild("Zones");
+  std::vector<SceneObject*> zoneObjects;
+  for (const ZoneSpec& z : L.zones) zoneObjects.push_back(&BuildZone(zones, z.id, z));
+
+  bool ownLoaderParks = false;
+  for (const LoaderSpec& l : L.loaders)
+    if (l.kind == L.loader) ownLoaderParks = l.zone.park;
+  // Every container under the root stands at the root's origin, so local positions line up.
+  SceneObject& arrows = root.CreateChild("Arrows");
+  for (size_t i = 0; i < L.route.size(); ++i) {
+    const RouteSpec& p = L.route[i];
+    SceneObject* point = p.zone < 0 ? ownLoader : zoneObjects[static_cast<size_t>(p.zone)];
+    handler.points.emplace_back(point);
+    handler.instructionText.push_back(p.instruction);
+    handler.parkingPoints.push_back(p.zone < 0 ? ownLoaderParks : L.zones[static_cast<size_t>(p.zone)].park);
+    if (!L.arrows) continue;
+    // A marker hovering over the point, pointing down at it and turning slowly.
+    SceneObject& pivot = arrows.CreateChild("Arrow " + std::to_string(i));
+    pivot.transform.SetLocalPosition(point->transform.LocalPosition() + Vec3(0.0f, 7.0f, 0.0f));
+    auto& spin = pivot.AddComponent<ObjectRotator>();
+    spin.direction = Vec3(0.0f, 1.0f, 0.0f);
+    spin.speed = 2.0f;
+    SceneObject& mesh = pivot.CreateChild("Mesh");
+    mesh.transform.SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    auto& m = AddMesh(mesh, MeshKind::Arrow, Vec3(2.6f, 0.5f, 3.6f), Color::Rgb(0xffd21a));
+    m.material.emissive = Color::Rgb(0x806000);
+    handler.pathArrowDirection.emplace_back(pivot);
+  }
+  handler.totalPathNumber = static_cast<int>(L.route.size());
+
+  SceneObject& pick = root.CreateChild("PickPoint");
+  Place(pick, L.pickPoint);
+  handler.pickPoint = pick;
+  SceneObject& cargo = root.CreateChild("LoadedObject");
+  Place(cargo, L.cargo.pose);
+  {
+    auto& m = AddMesh(cargo, MeshKind::Box, L.cargo.size, L.cargo.color);
+    m.offset = Vec3(0.0f, L.cargo.size.y * 0.5f, 0.0f);
+    m.castShadow = true;
+  }
+  handler.loadedObject = cargo;
+
+  if (L.cutScene) {
+    // Shown by the level controller when loading starts: lifts the waiting cargo, and its last
+    // event hands the truck back.
+    SceneObject& timelineObject = root.CreateChild("CutSceneTimeline");
+    auto& timeline = timelineObject.AddComponent<Timeline>();
+    timeline.duration = L.cutSceneSeconds;
+    timeline.unscaledTime = true;
+    auto& trigger = timelineObject.AddComponent<AnimationEventTrigger>();
+    Timeline::TransformTrack lift;
+    lift.target = cargo;
+    lift.clip.animateRotation = false;
+    const Vec3 from = cargo.transform.LocalPosition();
+    const Vec3 over = pick.transform.LocalPosition() + Vec3(0.0f, 4.5f, 0.0f);
+    lift.clip.keys = {{0.0f, from}, {L.cutSceneSeconds * 0.4f, from + Vec3(0.0f, 4.5f, 0.0f)},
+                      {L.cutSceneSeconds * 0.9f, over}};
+    timeline.transformTracks.push_back(std::move(lift));
+    Ref<AnimationEventTrigger> end(trigger);
+    timeline.AddEvent(L.cutSceneSeconds, "CutSceneEnd", [end] {
+      if (auto* t = end.Get()) t->CutScene_EventTrigger();
+    });
+    handler.cutSceneTimeLine = timelineObject;
+    // Hidden until the cut scene: showing it plays it.
+    timelineObject.SetActive(false);
+  }
+
+  SceneObject& hurdles = root.CreateChild("Hurdles");
+  for (size_t i = 0; i < L.hurdles.size(); ++i) {
+    const BoxSpec& h = L.hurdles[i];
+    SceneObject& o = hurdles.CreateChild("Hurdle " + std::to_string(i));
+    Place(o, h.pose);
+    o.tag = "Hurdle";
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = h.size;
+    box.center = Vec3(0.0f, h.size.y * 0.5f, 0.0f);
+    auto& m = AddMesh(o, MeshKind::Box, h.size, h.color, "stripes");
+    m.offset = box.center;
+    m.castShadow = true;
+  }
+
+  SceneObject& coins = root.CreateChild("Coins");
+  for (size_t i = 0; i < L.coins.size(); ++i) {
+    SceneObject& o = coins.CreateChild("Coin " + std::to_string(i));
+    o.transform.SetLocalPosition(L.coins[i]);
+    o.tag = "Coin";
+    auto& box = o.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = Vec3(1.6f);
+    o.AddComponent<CoinsController>();
+    auto& spin = o.AddComponent<ObjectRotator>();
+    spin.direction = Vec3(0.0f, 1.0f, 0.0f);
+    spin.speed = 3.0f;
+    auto& m = AddMesh(o, MeshKind::Cylinder, Vec3(1.2f, 0.2f, 1.2f), Color::Rgb(0xf5c518));
+    m.rotation = Vec3(90.0f, 0.0f, 0.0f);
+    m.material.emissive = Color::Rgb(0x403000);
+    m.material.shininess = 0.9f;
+  }
+
+  SceneObject& props = root.CreateChild("Props");
+  for (size_t i = 0; i < L.props.size(); ++i) BuildProp(props, L.props[i], i);
+}
+
+ObjectTemplate MakeTemplate(const JsonReader& root) {
+  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root));
+  const Vec3 at = spec->pose.position;
+  const Quat facing = QuatFromEuler(Vec3(0.0f, spec->pose.yaw, 0.0f));
+  return ObjectTemplate(
+      spec->name, [spec](SceneObject& levelRoot) { Build(*spec, levelRoot); }, at, facing);
+}
+
+template <class F>
+ContentResult<ObjectTemplate> Guarded(const std::string& file, F&& load) {
+  ContentResult<ObjectTemplate> result;
+  try {
+    result.value = load();
+  } catch (const ContentError& e) {
+    result.error = e.what();
+  } catch (const std::exception& e) {
+    result.error = ContentError::Format(file, "", e.what());
+  }
+  return result;
+}
+
+}  // namespace
+
+ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file) {
+  return MakeTemplate(JsonReader::Load(root, file));
+}
+
+ObjectTemplate LevelTemplateLoader::Parse(std::string_view text, const std::string& file) {
+  return MakeTemplate(JsonReader::Parse(text, file));
+}
+
+ContentResult<ObjectTemplate> LevelTemplateLoader::TryLoad(const std::filesystem::path& root, const std::string& file) {
+  return Guarded(file, [&] { return Load(root, file); });
+}
+
+ContentResult<ObjectTemplate> LevelTemplateLoader::TryParse(std::string_view text, const std::string& file) {
+  return Guarded(file, [&] { return Parse(text, file); });
+}
+
+}  // namespace rr

@@ -1,0 +1,51 @@
+// Turns a level file (content/levels/*.json) into the level's template: the route handler on the
+// root with its points, arrows, loader zones and cargo, the tagged zones, hurdles, coins, props,
+// ground and roads. The whole file is read and checked before a template is handed out, so bad
+// content gives one ContentError naming the file and the field, never a half-built level.
+//
+// The file, in short (positions in metres, yaw in degrees, sizes [width, length] on the ground):
+//   { "name": "Quarry run",
+//     "spawn": { "position": [x, y, z], "yaw": 0 },
+//     "finishCamera": { "position": [x, y, z], "lookAt": [x, y, z] },
+//     "ground": { "size": [400, 400], "texture": "grass", "color": "#6a9a4a" },
+//     "roads": [ { "from": [x, z], "to": [x, z], "width": 10 } ],
+//     "cargo": { "loader": "ConcreteTanker", "concrete": "Bricks" },
+//     "cutScene": { "farm": false, "duration": 5 },              (present: loading plays it)
+//     "loaders": [ { "kind": "ConcreteTanker", "position": [...], "yaw": 0, "reach": "park" } ],
+//     "zones": [ { "id": "yard", "tag": "Load", "position": [...], "yaw": 90, "size": [6, 12],
+//                  "reach": "park" } ],
+//     "route": [ { "zone": "loader", "instruction": "Couple the trailer" }, ... ],
+//     "pickPoint": { "position": [...], "yaw": 0 }, "loadedObject": { "position": [...] },
+//     "hurdles": [ { "position": [...], "size": [x, y, z] } ], "coins": [ [x, y, z] ],
+//     "props": [ { "kind": "building", "position": [...], "size": [x, y, z] } ] }
+// Zone tags: Finish, Fail, Load, Fuel, FuelTank ("loaders" make the LoaderTrigger zones). A zone is
+// reached by driving into it ("reach": "drive", a tall trigger) or by parking on it ("park", a
+// flat box the parking controller's ray sees).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "content/ContentResult.h"
+#include "platform/core/ObjectTemplate.h"
+
+namespace rr {
+
+class LevelTemplateLoader {
+ public:
+  // `file` is relative to `root` (the folder that holds content/) and is the name errors show.
+  // Throws ContentError.
+  static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file);
+  // From text already read; `file` names it in errors. Throws ContentError.
+  static ObjectTemplate Parse(std::string_view text, const std::string& file);
+  // As Load, with the error as a line instead of an exception.
+  static ContentResult<ObjectTemplate> TryLoad(const std::filesystem::path& root, const std::string& file);
+  static ContentResult<ObjectTemplate> TryParse(std::string_view text, const std::string& file);
+
+  // The boxes the level builds its zones from.
+  static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body
+  static constexpr float kParkZoneHeight = 0.15f;   // below the truck's body, under its ray
+};
+
+}  // namespace rr

@@ -1,0 +1,22 @@
+// Turns a file reference of the catalogues into a template: the level and truck loaders implement
+// it, and a test implements it with empty recipes. A bad file throws ContentError.
+#pragma once
+
+#include <string>
+
+#include "platform/core/ObjectTemplate.h"
+
+namespace rr {
+
+class TemplateFactory {
+ public:
+  virtual ~TemplateFactory() = default;
+  // `file` as written in the catalogue, e.g. "content/levels/easy_1.json".
+  virtual ObjectTemplate LevelTemplate(const std::string& file) = 0;
+  // The drivable truck, e.g. "content/trucks/truck_1.json".
+  virtual ObjectTemplate VehicleTemplate(const std::string& file) = 0;
+  // The truck shown in loading cut scenes, one per vehicle position; no physics of its own.
+  virtual ObjectTemplate CutSceneTruckTemplate(const std::string& file) = 0;
+};
+
+}  // namespace rr

@@ -1,0 +1,119 @@
+// Turns a truck file (content/trucks/truck_N.json) into the templates of that truck: the drivable
+// truck and the look-alike used in loading cut scenes. The file and the trailer file it names are
+// read and checked once, when the template is asked for; bad content throws one ContentError that
+// names the file and the field, and instantiating a template never fails.
+//
+// A truck file:
+//   { "name": "Mule",
+//     "tuning": { VehicleTuning fields: mass, topSpeed, engineTorque, wheels, ... },
+//     "collider": { "center": [x, y, z], "size": [x, y, z] },      the body's solid box
+//     "body": [ part, ... ],                                        cab, chassis, tank, lamps
+//     "wheel": { "color": "#222222", "hubColor": "#b0b0b0" },
+//     "hitch": [x, y, z],                                           fifth wheel, truck-local
+//     "parkingSensor": [x, y, z],                                   ray origin of the parking controller
+//     "fuelRig": { "position": [x, y, z], "hoses": [ { "position": [x, y, z] }, ... ] },
+//     "engineSound": "engine",  (optional)                          clip under content/sounds/
+//     "trailers": "content/trucks/trailers.json" }
+// A part: { "name", "mesh": "box" | "cylinder" | "wedge" | "sphere", "size": [x, y, z],
+//           "position": [x, y, z], "rotation": [x, y, z] (optional, degrees),
+//           "color": "#rrggbb", "emissive": "#rrggbb" (optional), "texture": "" (optional) }
+// The trailer file: { "concrete": trailer, "oil": trailer, "car": trailer } with
+//   trailer = { "mass", "kingpin": [x, y, z], "wheels": [[x, y, z], ...], "wheelRadius",
+//               "collider": { "center", "size" }, "parts": [ part, ... ],
+//               "cargo": { item name: [ part, ... ], ... } }
+// and the cargo names of each kind: concrete Bricks, Pipe, Roof, Sand; oil Oil; car Cars,
+// PolicePradoCar, VigoCar.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentResult.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/VehicleTuning.h"
+
+namespace rr {
+
+class AudioClip;
+class JsonReader;
+
+class TruckTemplateLoader {
+ public:
+  // One mesh of a truck, trailer or cargo item, placed in its parent's local space.
+  struct Part {
+    std::string name;
+    MeshKind mesh = MeshKind::Box;
+    Vec3 size{1.0f};
+    Vec3 position{0.0f};
+    Vec3 rotation{0.0f};  // degrees
+    Material material;
+  };
+  struct Box {
+    Vec3 center{0.0f};
+    Vec3 size{1.0f};
+  };
+  struct TrailerSpec {
+    float mass = 4000.0f;
+    Vec3 kingpin{0.0f};
+    std::vector<Vec3> wheels;
+    float wheelRadius = 0.5f;
+    Box collider;
+    std::vector<Part> parts;
+    // Indexed by the cargo enumeration of the trailer's kind.
+    std::vector<std::vector<Part>> cargo;
+  };
+  // Everything a truck file says, checked.
+  struct TruckSpec {
+    std::string file;
+    std::string name;
+    VehicleTuning tuning;
+    Box collider;
+    std::vector<Part> body;
+    Color wheelColor = Color::Rgb(0x202020);
+    Color hubColor = Color::Rgb(0xb0b0b0);
+    Vec3 hitch{0.0f};
+    Vec3 parkingSensor{0.0f};
+    Vec3 fuelRigPosition{0.0f};
+    std::vector<Vec3> hoses;
+    // The engine's looping sound; none when the file names no engineSound.
+    std::shared_ptr<const AudioClip> engineClip;
+    // Indexed by Loaders.
+    std::vector<TrailerSpec> trailers;
+  };
+
+  // `root` is the folder that holds content/.
+  explicit TruckTemplateLoader(std::filesystem::path root) : root(std::move(root)) {}
+
+  // The drivable truck of `file` ("content/trucks/truck_1.json"). Throws ContentError.
+  ObjectTemplate VehicleTemplate(const std::string& file);
+  // The cut-scene look-alike: no physics, its trailers on a DummyTruckHandler, the root hidden
+  // until a cut scene shows it. Throws ContentError.
+  ObjectTemplate CutSceneTruckTemplate(const std::string& file);
+  // As VehicleTemplate, with the error as a line instead of an exception.
+  ContentResult<ObjectTemplate> LoadVehicle(const std::string& file);
+
+  // Reads and checks a truck file; trailer files are read relative to the loader's root.
+  std::shared_ptr<const TruckSpec> Spec(const std::string& file);
+  // The same from text already read (`file` names it in errors).
+  std::shared_ptr<const TruckSpec> ParseSpec(std::string_view text, const std::string& file);
+
+  // Builds the trees; public so a showcase (the garage) can build a truck look without physics.
+  static void BuildTruck(const TruckSpec& spec, SceneObject& root);
+  static void BuildCutSceneTruck(const TruckSpec& spec, SceneObject& root);
+
+ private:
+  std::shared_ptr<const TruckSpec> Read(const JsonReader& json);
+  const std::vector<TrailerSpec>& Trailers(const std::string& file);
+
+  std::filesystem::path root;
+  std::map<std::string, std::shared_ptr<const TruckSpec>> specs;
+  std::map<std::string, std::vector<TrailerSpec>> trailerFiles;
+};
+
+}  // namespace rr

@@ -1,0 +1,226 @@
+// Wiring of the desktop backends and the main loop.
+#include "desktop/DesktopApp.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "desktop/DesktopApplication.h"
+#include "desktop/GamepadHapticDevice.h"
+#include "desktop/ImageFiles.h"
+#include "desktop/SceneRenderer.h"
+#include "desktop/SdlAudioDevice.h"
+#include "desktop/SdlInput.h"
+#include "desktop/SdlWindow.h"
+#include "desktop/TextureCache.h"
+#include "desktop/UiRenderer.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/World.h"
+#include "platform/haptics/LogHapticDevice.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace rr {
+
+DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {}
+
+DesktopApp::~DesktopApp() { Shutdown(); }
+
+bool DesktopApp::Start(std::string& error) {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  sdlInitialised = true;
+  application = std::make_shared<DesktopApplication>(&world);
+  WindowSettings ws;
+  ws.width = options.width;
+  ws.height = options.height;
+  ws.fullscreen = options.fullscreen;
+  ws.vsync = options.vsync && options.frames <= 0;
+  ws.hidden = options.hiddenWindow;
+  ws.msaaSamples = application->qualityLevel >= 2 ? 4 : 0;
+  window = std::make_unique<SdlWindow>();
+  if (!window->Open(ws, error)) {
+    Shutdown();
+    return false;
+  }
+  world.log.Info("OpenGL " + window->GlDescription());
+
+  textures = std::make_unique<TextureCache>(application.get());
+  scene = std::make_unique<SceneRenderer>(*textures);
+  if (!scene->Init(error)) {
+    error = "cannot build the renderer: " + error;
+    Shutdown();
+    return false;
+  }
+  uiRenderer = std::make_unique<UiRenderer>(*textures);
+  std::string warning;
+  if (!uiRenderer->Init(window->Native(), window->Context(), options.fontDir, warning)) {
+    error = warning;
+    Shutdown();
+    return false;
+  }
+  if (!warning.empty()) world.log.Warning(warning);
+
+  ui = std::make_shared<UiEventSystem>(world);
+  ui->windowSize = window->WindowSize();
+  world.SetService<UiEventSystem>(ui);
+  world.SetService<Application>(application);
+
+  input = std::make_unique<SdlInput>(world.input, *ui);
+  input->Init();
+  input->SetWindowSize(window->WindowSize());
+  input->onToggleFullscreen = [this] { window->ToggleFullscreen(); };
+  input->onFocusLost = [this] {
+    if (onFocusLost) onFocusLost();
+  };
+
+  std::shared_ptr<AudioDevice> audio;
+  if (options.audio) {
+    auto sdl = std::make_shared<SdlAudioDevice>(world.log);
+    std::string audioError;
+    if (sdl->Open(audioError))
+      audio = sdl;
+    else
+      world.log.Warning(audioError + " (the game runs silent)");
+  }
+  if (!audio) audio = std::make_shared<NullAudioDevice>();
+  AudioService::Install(world, audio);
+  SdlInput* in = input.get();
+  world.SetService<HapticDevice>(std::make_shared<GamepadHapticDevice>(world.log, [in] { return in->ActiveController(); }));
+
+  renderHook = world.AddFrameHook(FrameStage::Render, [this] { RenderHook(); });
+  running = true;
+  return true;
+}
+
+void DesktopApp::Shutdown() {
+  if (renderHook) world.RemoveFrameHook(renderHook);
+  renderHook = 0;
+  if (running) {
+    // The world may outlive the window: leave it with headless backends.
+    AudioService::Install(world, std::make_shared<NullAudioDevice>());
+    world.SetService<HapticDevice>(std::make_shared<LogHapticDevice>(world.log));
+    world.SetService<Application>(std::make_shared<Application>(&world));
+    running = false;
+  }
+  input.reset();
+  if (uiRenderer) uiRenderer->Shutdown();
+  uiRenderer.reset();
+  scene.reset();
+  textures.reset();
+  if (window) window->Close();
+  window.reset();
+  if (sdlInitialised) SDL_Quit();
+  sdlInitialised = false;
+}
+
+void DesktopApp::RenderHook() {
+  if (!window) return;
+  const double t0 = FrameProfiler::ThreadCpuMs();
+  const Vec2 drawable = window->DrawableSize();
+  scene->Render(world, drawable);
+  const double t1 = FrameProfiler::ThreadCpuMs();
+  const Vec2 size = window->WindowSize();
+  ui->windowSize = size;
+  uiRenderer->Render(world, size, [this] {
+    if (!options.profile || profiler.FrameTimes().Count() == 0) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
+                  1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
+    ImGui::GetForegroundDrawList()->AddText(ImVec2(8, 6), IM_COL32(255, 255, 255, 220), line);
+  });
+  renderCpuMs = t1 - t0;
+  uiCpuMs = FrameProfiler::ThreadCpuMs() - t1;
+  if (captureRequested) {
+    captureRequested = false;
+    const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
+    PixelImage img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w * h * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    // GL's rows run bottom to top; PNG's top to bottom.
+    PixelImage flipped = img;
+    const size_t row = static_cast<size_t>(w * 4);
+    for (int y = 0; y < h; ++y)
+      std::copy_n(&img.rgba[static_cast<size_t>(h - 1 - y) * row], row, &flipped.rgba[static_cast<size_t>(y) * row]);
+    for (size_t i = 3; i < flipped.rgba.size(); i += 4) flipped.rgba[i] = 255;
+    *captured = std::move(flipped);
+  }
+}
+
+bool DesktopApp::CaptureNextFrame() {
+  captureRequested = window != nullptr;
+  return captureRequested;
+}
+
+const PixelImage& DesktopApp::Captured() const { return *captured; }
+
+bool DesktopApp::WriteScreenshot(const std::string& path) const { return ImageFiles::WritePng(path, *captured); }
+
+bool DesktopApp::Step(float realDelta) {
+  if (!window) return false;
+  SDL_Event e;
+  bool keepGoing = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      input->SetWindowSize(window->WindowSize());
+      ui->windowSize = window->WindowSize();
+    }
+    if (!input->Handle(e)) keepGoing = false;
+  }
+  const double cpu0 = FrameProfiler::ThreadCpuMs();
+  renderCpuMs = uiCpuMs = 0.0;
+  world.Frame(realDelta);
+  const double cpu = FrameProfiler::ThreadCpuMs() - cpu0;
+  window->Swap();
+  profiler.AddCpu(cpu - renderCpuMs - uiCpuMs, renderCpuMs, uiCpuMs);
+  profiler.FirstFrameRendered();
+  return keepGoing && !world.QuitRequested();
+}
+
+int DesktopApp::Run() {
+  if (!window) return 1;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  const bool fixed = options.frames > 0;
+  int frame = 0;
+  bool ok = true;
+  while (true) {
+    profiler.FrameBoundary();
+    const auto now = Clock::now();
+    const float real = fixed ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+    last = now;
+    const bool lastFrame = fixed && frame + 1 >= options.frames;
+    if (lastFrame && !options.screenshotPath.empty()) CaptureNextFrame();
+    if (!Step(real)) break;
+    ++frame;
+    if (lastFrame) break;
+    // Keep to the target frame rate instead of spinning (a no-op when vsync already waited).
+    const int target = application ? application->targetFrameRate : 60;
+    if (!fixed && target > 0) {
+      const auto next = now + std::chrono::microseconds(1000000 / target);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  if (!options.screenshotPath.empty()) {
+    if (captured->Empty() || !WriteScreenshot(options.screenshotPath)) {
+      std::fprintf(stderr, "rigrun: cannot write the screenshot %s\n", options.screenshotPath.c_str());
+      ok = false;
+    } else {
+      world.log.Info("screenshot written to " + options.screenshotPath);
+    }
+  }
+  world.NotifyQuit();
+  if (options.profile) std::fputs(profiler.Report().c_str(), stdout);
+  return ok ? 0 : 1;
+}
+
+}  // namespace rr

@@ -1,0 +1,101 @@
+// The desktop game: opens the window, installs the desktop backends into a World (audio, rumble,
+// application, the UI event system) and runs the loop: poll events -> world.Frame(real delta),
+// whose render hook draws the 3D view and the UI -> present. The game's logic stays in
+// World::Frame; this class only feeds and draws it.
+//
+//   World world;  ... register scenes ...
+//   DesktopApp app(world, options);
+//   if (!app.Start(error)) { print error; return 1; }
+//   world.LoadScene("MainMenu");
+//   return app.Run();
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "desktop/FrameProfiler.h"
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class World;
+class SdlWindow;
+class SdlInput;
+class SceneRenderer;
+class UiRenderer;
+class TextureCache;
+class UiEventSystem;
+class SdlAudioDevice;
+class DesktopApplication;
+struct PixelImage;
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // With frames > 0 the loop runs exactly that many frames of 1/60 s each (the same picture on
+  // every machine) and then stops; the last one is written here as PNG when a path is given.
+  std::string screenshotPath;
+  int frames = 0;
+  // Print frame and memory measures at exit.
+  bool profile = false;
+  bool vsync = true;
+  bool audio = true;
+  bool hiddenWindow = false;
+  std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+};
+
+class DesktopApp {
+ public:
+  DesktopApp(World& world, DesktopOptions options);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Opens the window (false with a message for the player: no display points at --headless) and
+  // installs the backends. Call before the first scene loads, so managers find their services.
+  bool Start(std::string& error);
+  // Runs until the game quits, the window closes or the frame count is reached; then notifies
+  // the world's quit listeners. Returns the process exit code (non-zero when the screenshot
+  // could not be written).
+  int Run();
+  // One pass of the loop with this real delta; false once the game should stop.
+  bool Step(float realDelta);
+  // Lets go of the window and puts headless backends back into the world.
+  void Shutdown();
+
+  // Called when the window loses focus (the game pauses a running level here).
+  std::function<void()> onFocusLost;
+
+  // The last frame drawn, rows top to bottom (read back at the end of the render hook).
+  bool CaptureNextFrame();
+  const PixelImage& Captured() const;
+  bool WriteScreenshot(const std::string& path) const;
+
+  UiEventSystem& Ui() { return *ui; }
+  const FrameProfiler& Profiler() const { return profiler; }
+  const SdlWindow& Window() const { return *window; }
+
+ private:
+  void RenderHook();
+
+  World& world;
+  DesktopOptions options;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> uiRenderer;
+  std::unique_ptr<SdlInput> input;
+  std::shared_ptr<UiEventSystem> ui;
+  std::shared_ptr<DesktopApplication> application;
+  std::unique_ptr<PixelImage> captured;
+  FrameProfiler profiler;
+  int renderHook = 0;
+  bool captureRequested = false;
+  bool running = false;
+  bool sdlInitialised = false;
+  double renderCpuMs = 0.0, uiCpuMs = 0.0;
+};
+
+}  // namespace rr

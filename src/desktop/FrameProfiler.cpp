@@ -1,0 +1,82 @@
+// Frame statistics and process measures.
+#include "desktop/FrameProfiler.h"
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace rr {
+namespace {
+// Set while the program loads, before main: the closest we get to the process's start.
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
+double SampleSeries::Percentile(double p) const {
+  if (samples.empty()) return 0.0;
+  std::vector<double> sorted = samples;
+  std::sort(sorted.begin(), sorted.end());
+  const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * static_cast<double>(sorted.size()));
+  const size_t i = static_cast<size_t>(std::max(1.0, rank)) - 1;
+  return sorted[std::min(i, sorted.size() - 1)];
+}
+
+double SampleSeries::Mean() const {
+  return samples.empty() ? 0.0 : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+double SampleSeries::Max() const { return samples.empty() ? 0.0 : *std::max_element(samples.begin(), samples.end()); }
+
+FrameProfiler::FrameProfiler() = default;
+
+double FrameProfiler::ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double FrameProfiler::PeakRssMiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+double FrameProfiler::MsSinceProcessStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+void FrameProfiler::FrameBoundary() {
+  const auto now = std::chrono::steady_clock::now();
+  if (started) frameTimes.Add(std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+  started = true;
+}
+
+void FrameProfiler::AddCpu(double logicMs, double renderMs, double uiMs) {
+  logic.Add(logicMs);
+  render.Add(renderMs);
+  ui.Add(uiMs);
+}
+
+void FrameProfiler::FirstFrameRendered() {
+  if (firstFrameMs < 0.0) firstFrameMs = MsSinceProcessStart();
+}
+
+std::string FrameProfiler::Report() const {
+  char buf[768];
+  std::snprintf(buf, sizeof buf,
+                "profile: %zu frames\n"
+                "  frame time      median %.2f ms, p99 %.2f ms, max %.2f ms\n"
+                "  cpu per frame   logic+physics %.2f ms, render %.2f ms, ui %.2f ms (means; p99 %.2f / %.2f / %.2f)\n"
+                "  peak rss        %.1f MiB\n"
+                "  start to first rendered frame %.0f ms\n",
+                frameTimes.Count() + (started ? 1 : 0), frameTimes.Median(), frameTimes.Percentile(99), frameTimes.Max(),
+                logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
+                PeakRssMiB(), firstFrameMs);
+  return buf;
+}
+
+}  // namespace rr

@@ -1,0 +1,59 @@
+// Frame timing of a desktop run: wall time per frame, CPU time per frame split into game logic
+// (with physics), 3D rendering and UI drawing, peak memory, and the time from start to the first
+// rendered frame. Printed at exit with --profile.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace rr {
+
+// Samples of one measure, in milliseconds.
+class SampleSeries {
+ public:
+  void Add(double ms) { samples.push_back(ms); }
+  size_t Count() const { return samples.size(); }
+  // The p-th percentile (0..100) by nearest rank; 0 without samples.
+  double Percentile(double p) const;
+  double Median() const { return Percentile(50.0); }
+  double Mean() const;
+  double Max() const;
+
+ private:
+  std::vector<double> samples;
+};
+
+class FrameProfiler {
+ public:
+  FrameProfiler();
+
+  // CPU time of the calling thread, in milliseconds.
+  static double ThreadCpuMs();
+  // Peak resident memory of the process, in MiB.
+  static double PeakRssMiB();
+  // Milliseconds since the process started (roughly: since this library was loaded).
+  static double MsSinceProcessStart();
+
+  // Wall-clock frame boundaries; the first call only starts the clock.
+  void FrameBoundary();
+  void AddCpu(double logicMs, double renderMs, double uiMs);
+  void FirstFrameRendered();
+
+  const SampleSeries& FrameTimes() const { return frameTimes; }
+  const SampleSeries& Logic() const { return logic; }
+  const SampleSeries& Render() const { return render; }
+  const SampleSeries& Ui() const { return ui; }
+  double StartToFirstFrameMs() const { return firstFrameMs; }
+
+  // The report, one measure a line.
+  std::string Report() const;
+
+ private:
+  SampleSeries frameTimes, logic, render, ui;
+  std::chrono::steady_clock::time_point last;
+  bool started = false;
+  double firstFrameMs = -1.0;
+};
+
+}  // namespace rr

@@ -1,0 +1,23 @@
+// A mesh uploaded to the GPU: one vertex array with position, normal and uv.
+#pragma once
+
+#include "desktop/MeshBuilder.h"
+
+namespace rr {
+
+class GlMesh {
+ public:
+  GlMesh() = default;
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  void Upload(const MeshData& data);
+  void Draw() const;
+
+ private:
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  int indexCount = 0;
+};
+
+}  // namespace rr

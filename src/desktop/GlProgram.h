@@ -1,0 +1,36 @@
+// A linked GLSL ES 3.0 program with cached uniform locations.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // Compiles and links; on failure `error` holds the driver's log.
+  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  void Use() const;
+  unsigned Id() const { return program; }
+
+  void Set(const char* name, int v);
+  void Set(const char* name, float v);
+  void Set(const char* name, const Vec2& v);
+  void Set(const char* name, const Vec3& v);
+  void Set(const char* name, const Vec4& v);
+  void Set(const char* name, const Mat4& m);
+
+ private:
+  int Location(const char* name);
+  unsigned program = 0;
+  std::unordered_map<std::string, int> locations;
+};
+
+}  // namespace rr

@@ -1,0 +1,215 @@
+// Pixel recipes of the built-in textures and zone marks.
+#include "desktop/ProceduralTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rr {
+namespace {
+
+PixelImage Blank(int w, int h) {
+  PixelImage img;
+  img.width = w;
+  img.height = h;
+  img.rgba.assign(static_cast<size_t>(w * h * 4), 0);
+  return img;
+}
+
+void Put(PixelImage& img, int x, int y, float r, float g, float b, float a = 1.0f) {
+  uint8_t* p = img.At(x, y);
+  p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
+  p[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
+  p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255.0f + 0.5f);
+  p[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Hash noise in 0..1, tiling with the given period.
+float Hash(int x, int y) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+float ValueNoise(float x, float y, int period) {
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  auto h = [&](int ix, int iy) { return Hash(((ix % period) + period) % period, ((iy % period) + period) % period); };
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float a = h(x0, y0) + (h(x0 + 1, y0) - h(x0, y0)) * sx;
+  const float b = h(x0, y0 + 1) + (h(x0 + 1, y0 + 1) - h(x0, y0 + 1)) * sx;
+  return a + (b - a) * sy;
+}
+
+// A few octaves of tiling noise over a size x size texture.
+float Fbm(int px, int py, int size, int baseCells) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  int cells = baseCells;
+  for (int o = 0; o < 4; ++o) {
+    sum += amp * ValueNoise(static_cast<float>(px) * cells / size, static_cast<float>(py) * cells / size, cells);
+    norm += amp;
+    amp *= 0.5f;
+    cells *= 2;
+  }
+  return sum / norm;
+}
+
+PixelImage Surface(int size, Vec3 base, float noiseAmount, int cells, float grain) {
+  PixelImage img = Blank(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float n = (Fbm(x, y, size, cells) - 0.5f) * noiseAmount + (Hash(x, y) - 0.5f) * grain;
+      Put(img, x, y, base.x + n, base.y + n, base.z + n);
+    }
+  return img;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
+bool InBox(Vec2 p, Vec2 min, Vec2 max) { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+
+}  // namespace
+
+bool ProceduralTextures::ZoneMarkCovers(ZoneMark mark, float x, float y) {
+  const Vec2 p{x, y};
+  const float r = glm::length(p);
+  switch (mark) {
+    case ZoneMark::None: return false;
+    case ZoneMark::Finish: {
+      // A pole and a chequered flag: 4 x 3 cells, every other one filled, inside an outline.
+      if (InBox(p, {-0.75f, -0.9f}, {-0.6f, 0.9f})) return true;
+      const Vec2 fmin{-0.6f, 0.05f}, fmax{0.8f, 0.9f};
+      if (!InBox(p, fmin, fmax)) return false;
+      if (!InBox(p, fmin + 0.06f, fmax - 0.06f)) return true;
+      const int cx = static_cast<int>((p.x - fmin.x) / (fmax.x - fmin.x) * 4.0f);
+      const int cy = static_cast<int>((p.y - fmin.y) / (fmax.y - fmin.y) * 3.0f);
+      return ((cx + cy) & 1) == 0;
+    }
+    case ZoneMark::Fail:
+      // A bold X.
+      return r < 0.95f && (std::abs(p.x - p.y) < 0.26f || std::abs(p.x + p.y) < 0.26f) && std::abs(p.x) < 0.72f &&
+             std::abs(p.y) < 0.72f;
+    case ZoneMark::Loader: {
+      // A crane hook: an eye at the top, a shank, and a J-shaped bend.
+      const Vec2 eye{0.0f, 0.7f};
+      const float de = glm::length(p - eye);
+      if (de < 0.2f && de > 0.08f) return true;
+      if (SegmentDistance(p, {0.0f, 0.5f}, {0.0f, -0.25f}) < 0.1f) return true;
+      const Vec2 c{-0.3f, -0.25f};
+      const float dc = glm::length(p - c);
+      return dc > 0.2f && dc < 0.4f && p.y < c.y + 0.02f;
+    }
+    case ZoneMark::Load: {
+      // A crate: a square frame with one diagonal brace.
+      const float m = std::max(std::abs(p.x), std::abs(p.y));
+      if (m < 0.72f && m > 0.56f) return true;
+      return m < 0.6f && std::abs(p.x - p.y) < 0.13f;
+    }
+    case ZoneMark::FuelStation: {
+      // A pump: a body with a window, a base, and a hose to a nozzle on the right.
+      if (InBox(p, {-0.65f, -0.85f}, {0.2f, 0.75f}) && !InBox(p, {-0.5f, 0.2f}, {0.05f, 0.6f})) return true;
+      if (InBox(p, {-0.8f, -0.95f}, {0.35f, -0.8f})) return true;
+      if (SegmentDistance(p, {0.2f, 0.45f}, {0.55f, 0.45f}) < 0.07f) return true;
+      if (SegmentDistance(p, {0.55f, 0.45f}, {0.55f, -0.35f}) < 0.07f) return true;
+      return SegmentDistance(p, {0.55f, -0.35f}, {0.35f, -0.5f}) < 0.07f;
+    }
+    case ZoneMark::FuelTank: {
+      // A drop: a round base and a point above it.
+      const Vec2 c{0.0f, -0.25f};
+      if (glm::length(p - c) < 0.55f) return true;
+      if (p.y < c.y || p.y > 0.9f) return false;
+      const float halfWidth = 0.55f * (0.9f - p.y) / (0.9f - c.y) * 0.93f;
+      return std::abs(p.x) < halfWidth;
+    }
+    case ZoneMark::Parking: {
+      // The letter P.
+      if (InBox(p, {-0.5f, -0.85f}, {-0.22f, 0.85f})) return true;
+      const Vec2 bowl{-0.05f, 0.38f};
+      const float db = glm::length((p - bowl) * Vec2(0.9f, 1.0f));
+      if (p.x >= bowl.x) return db < 0.47f && db > 0.2f;
+      return (InBox(p, {-0.3f, 0.65f}, {bowl.x, 0.85f}) || InBox(p, {-0.3f, -0.09f}, {bowl.x, 0.11f}));
+    }
+  }
+  return false;
+}
+
+PixelImage ProceduralTextures::ZoneMarkImage(ZoneMark mark, int size) {
+  PixelImage img = Blank(size, size);
+  // 4 x 4 samples per pixel for smooth edges.
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const float u = (static_cast<float>(x) + (sx + 0.5f) / 4.0f) / static_cast<float>(size) * 2.0f - 1.0f;
+          const float v = 1.0f - (static_cast<float>(y) + (sy + 0.5f) / 4.0f) / static_cast<float>(size) * 2.0f;
+          hits += ZoneMarkCovers(mark, u, v) ? 1 : 0;
+        }
+      Put(img, x, y, 1, 1, 1, static_cast<float>(hits) / 16.0f);
+    }
+  return img;
+}
+
+PixelImage ProceduralTextures::Make(std::string_view name) {
+  const int n = 256;
+  if (name == "asphalt") return Surface(n, {0.33f, 0.35f, 0.38f}, 0.08f, 8, 0.06f);
+  if (name == "concrete") return Surface(n, {0.72f, 0.71f, 0.68f}, 0.08f, 4, 0.04f);
+  if (name == "grass") return Surface(n, {0.42f, 0.73f, 0.29f}, 0.14f, 6, 0.05f);
+  if (name == "dirt") return Surface(n, {0.64f, 0.5f, 0.34f}, 0.14f, 6, 0.06f);
+  if (name == "sand") return Surface(n, {0.9f, 0.8f, 0.58f}, 0.07f, 6, 0.05f);
+  if (name == "water") return Surface(n, {0.2f, 0.55f, 0.85f}, 0.1f, 4, 0.0f);
+  if (name == "road") {
+    // One road width across u; along v a dashed centre line (one dash per texture repeat) and
+    // solid white edges.
+    PixelImage img = Surface(n, {0.33f, 0.35f, 0.38f}, 0.07f, 8, 0.06f);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / n, v = (static_cast<float>(y) + 0.5f) / n;
+        const bool edge = (u > 0.04f && u < 0.07f) || (u > 0.93f && u < 0.96f);
+        const bool centre = std::abs(u - 0.5f) < 0.018f && v > 0.2f && v < 0.7f;
+        if (edge) Put(img, x, y, 0.96f, 0.96f, 0.94f);
+        if (centre) Put(img, x, y, 1.0f, 0.82f, 0.2f);
+      }
+    return img;
+  }
+  if (name == "checker") {
+    PixelImage img = Blank(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const bool on = ((x / 32) + (y / 32)) & 1;
+        Put(img, x, y, on ? 0.15f : 0.97f, on ? 0.15f : 0.97f, on ? 0.15f : 0.97f);
+      }
+    return img;
+  }
+  if (name == "stripes") {
+    PixelImage img = Blank(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const bool on = ((x + y) / 32) & 1;
+        Put(img, x, y, on ? 0.12f : 1.0f, on ? 0.12f : 0.8f, on ? 0.12f : 0.1f);
+      }
+    return img;
+  }
+  if (name == "shadow" || name == "particle") {
+    // A round blob, dark for shadows (alpha only), white for particles.
+    const int s = 128;
+    PixelImage img = Blank(s, s);
+    const bool shadow = name == "shadow";
+    for (int y = 0; y < s; ++y)
+      for (int x = 0; x < s; ++x) {
+        const float dx = (x + 0.5f) / s * 2 - 1, dy = (y + 0.5f) / s * 2 - 1;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        // Shadows: a solid core and a soft rim; particles: a round dot with a soft edge.
+        float a = shadow ? std::clamp((1.0f - d) * 2.2f, 0.0f, 1.0f) : std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
+        a = a * a * (3 - 2 * a);
+        Put(img, x, y, shadow ? 0 : 1, shadow ? 0 : 1, shadow ? 0 : 1, a);
+      }
+    return img;
+  }
+  return {};
+}
+
+}  // namespace rr

@@ -1,0 +1,34 @@
+// Textures the game draws without image files: ground and road surfaces, hazard stripes, the
+// marks of zones, soft shadow and particle blobs. Pure CPU pixels, uploaded by the TextureCache.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/MeshRenderer.h"
+
+namespace rr {
+
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // rows top to bottom
+  bool Empty() const { return width == 0 || height == 0; }
+  uint8_t* At(int x, int y) { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
+  const uint8_t* At(int x, int y) const { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
+};
+
+class ProceduralTextures {
+ public:
+  // asphalt, road, grass, concrete, checker, stripes, dirt, sand, water, shadow, particle;
+  // an empty image for any other name.
+  static PixelImage Make(std::string_view name);
+  // White mark of the zone kind on a transparent square (tinted when drawn); the top of the
+  // image is the zone's forward side.
+  static PixelImage ZoneMarkImage(ZoneMark mark, int size = 256);
+  // True where the mark covers the point (x right, y up, both -1..1).
+  static bool ZoneMarkCovers(ZoneMark mark, float x, float y);
+};
+
+}  // namespace rr

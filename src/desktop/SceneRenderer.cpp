@@ -1,0 +1,458 @@
+// The 3D pass: one lit shader for meshes, zones and shadows, a sky pass and a particle pass.
+#include "desktop/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SceneLighting.h"
+
+namespace rr {
+namespace {
+
+const char* kLitVs = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform vec2 u_uvScale;
+uniform vec2 u_uvOffset;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+  vec4 w = u_model * vec4(a_position, 1.0);
+  v_world = w.xyz;
+  v_normal = mat3(u_normalMatrix) * a_normal;
+  v_uv = a_uv * u_uvScale + u_uvOffset;
+  gl_Position = u_viewProjection * w;
+}
+)";
+
+const char* kLitFs = R"(#version 300 es
+precision highp float;
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+uniform vec3 u_emissive;
+uniform int u_unlit;
+uniform float u_shininess;
+uniform vec3 u_toSun;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_eye;
+uniform vec3 u_fogColor;
+uniform vec2 u_fog;
+out vec4 fragColor;
+void main() {
+  vec4 base = u_color * texture(u_texture, v_uv);
+  vec3 c = base.rgb;
+  if (u_unlit == 0) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(u_eye - v_world);
+    float ndl = dot(n, u_toSun);
+    // Wrapped diffuse: soft terminator, no pitch-black sides.
+    float diffuse = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    vec3 h = normalize(toEye + u_toSun);
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+    c = base.rgb * (ambient + u_sunColor * diffuse * 0.75) + u_sunColor * spec * 0.5 + vec3(rim);
+  }
+  c += u_emissive;
+  float f = clamp((length(v_world - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(c, u_fogColor, f * f), base.a);
+}
+)";
+
+const char* kSkyVs = R"(#version 300 es
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_ndc = p;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_below;
+uniform vec3 u_toSun;
+uniform vec3 u_sunColor;
+out vec4 fragColor;
+void main() {
+  vec4 a = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
+  vec4 b = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float t = dir.y;
+  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, pow(t, 0.55)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
+  float s = max(dot(dir, u_toSun), 0.0);
+  c += u_sunColor * (pow(s, 600.0) * 1.2 + pow(s, 12.0) * 0.18);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kParticleVs = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* kParticleFs = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() { fragColor = v_color * texture(u_texture, v_uv); }
+)";
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+struct ParticleVertex {
+  Vec3 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (particleVbo) glDeleteBuffers(1, &particleVbo);
+  if (particleVao) glDeleteVertexArrays(1, &particleVao);
+  if (skyVao) glDeleteVertexArrays(1, &skyVao);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+  if (!lit.Build(kLitVs, kLitFs, error) || !sky.Build(kSkyVs, kSkyFs, error) ||
+      !particles.Build(kParticleVs, kParticleFs, error))
+    return false;
+  for (MeshKind k : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Wedge, MeshKind::Sphere,
+                     MeshKind::Arrow, MeshKind::Zone}) {
+    auto m = std::make_unique<GlMesh>();
+    m->Upload(MeshBuilder::Build(k));
+    meshes.push_back(std::move(m));
+  }
+  glGenVertexArrays(1, &skyVao);
+  glGenVertexArrays(1, &particleVao);
+  glBindVertexArray(particleVao);
+  glGenBuffers(1, &particleVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void SceneRenderer::SetupView(World& world, Vec2 viewport) {
+  const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1.0f;
+  if (const Camera* cam = Camera::Active(world)) {
+    view.view = cam->ViewMatrix();
+    view.projection = cam->ProjectionMatrix(aspect);
+    view.eye = cam->GetTransform().Position();
+    haveView = true;
+  } else if (!haveView) {
+    // No camera yet: a view over the origin, so a bare scene still shows something.
+    view.eye = {8.0f, 7.0f, -12.0f};
+    view.view = glm::lookAt(view.eye, Vec3(0.0f), kUp);
+    view.projection = glm::perspective(glm::radians(55.0f), aspect, 0.3f, 1000.0f);
+  } else {
+    // Keep the last camera's view, with the new window's aspect.
+    const float fovY = 2.0f * std::atan(1.0f / view.projection[1][1]);
+    view.projection = glm::perspective(fovY, aspect, 0.3f, 1000.0f);
+  }
+  view.viewProjection = view.projection * view.view;
+}
+
+void SceneRenderer::DrawSky(const SceneLighting& light) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  sky.Use();
+  sky.Set("u_inverseViewProjection", glm::inverse(view.viewProjection));
+  sky.Set("u_top", Rgb(light.skyTop));
+  sky.Set("u_horizon", Rgb(light.skyHorizon));
+  sky.Set("u_below", Rgb(light.fogColor));
+  sky.Set("u_toSun", -glm::normalize(light.sunDirection));
+  sky.Set("u_sunColor", Rgb(light.sunColor));
+  glBindVertexArray(skyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::BeginLit(const SceneLighting& light) {
+  lit.Use();
+  lit.Set("u_viewProjection", view.viewProjection);
+  lit.Set("u_toSun", -glm::normalize(light.sunDirection));
+  lit.Set("u_sunColor", Rgb(light.sunColor) * light.sunIntensity);
+  lit.Set("u_ambientSky", Rgb(light.ambientSky) * light.ambientIntensity);
+  lit.Set("u_ambientGround", Rgb(light.ambientGround) * light.ambientIntensity);
+  lit.Set("u_eye", view.eye);
+  lit.Set("u_fogColor", Rgb(light.fogColor));
+  lit.Set("u_fog", Vec2(light.fogStart, light.fogEnd));
+  lit.Set("u_texture", 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m) {
+  lit.Set("u_model", model);
+  lit.Set("u_normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(model)))));
+  lit.Set("u_color", Rgba(m.color));
+  lit.Set("u_emissive", Rgb(m.emissive));
+  lit.Set("u_unlit", m.unlit ? 1 : 0);
+  lit.Set("u_shininess", m.shininess);
+  lit.Set("u_uvScale", m.textureScale);
+  lit.Set("u_uvOffset", m.textureOffset);
+  unsigned tex = m.texture.empty() ? 0 : textures.Material(m.texture).id;
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : textures.White());
+  mesh.Draw();
+}
+
+void SceneRenderer::DrawGround(const SceneLighting& light) {
+  if (!light.drawGround) return;
+  const float extent = 2000.0f;
+  // Centred under the eye (snapped to whole texture repeats) so the ground never ends.
+  const float tile = std::max(0.1f, light.groundTextureMetres);
+  const Vec3 centre{std::round(view.eye.x / tile) * tile, light.groundHeight, std::round(view.eye.z / tile) * tile};
+  Material m(light.groundColor, light.groundTexture);
+  m.textureScale = Vec2(extent / tile);
+  m.shininess = 0.0f;
+  const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(extent, 1.0f, extent));
+  DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), model, m);
+}
+
+void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
+  const Mat4 base = glm::translate(zone.GetTransform().WorldMatrix(), zone.offset + Vec3(0.0f, 0.03f, 0.0f)) *
+                    glm::mat4_cast(QuatFromEuler(zone.rotation));
+  const Color markColor = zone.material.color == Color{} ? ZoneMarkColor(zone.zoneMark) : zone.material.color;
+  const GlMesh& quad = MeshFor(static_cast<int>(MeshKind::Plane));
+  const float w = zone.size.x, l = zone.size.z;
+  const float pulse = 0.5f + 0.5f * std::sin(time * 3.0f);
+
+  Material fill(markColor);
+  fill.unlit = true;
+  fill.color.a = 0.18f + 0.1f * pulse;
+  DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill);
+
+  // The box outline: four strips of even width whatever the zone's proportions.
+  Material border(markColor);
+  border.unlit = true;
+  border.color.a = 0.95f;
+  const float t = std::clamp(std::min(w, l) * 0.07f, 0.12f, 0.35f);
+  const Vec3 strips[4][2] = {{{0, 0, l * 0.5f - t * 0.5f}, {w, 1, t}},
+                             {{0, 0, -l * 0.5f + t * 0.5f}, {w, 1, t}},
+                             {{w * 0.5f - t * 0.5f, 0, 0}, {t, 1, l - 2 * t}},
+                             {{-w * 0.5f + t * 0.5f, 0, 0}, {t, 1, l - 2 * t}}};
+  for (const auto& s : strips) DrawMesh(quad, glm::scale(glm::translate(base, s[0] + Vec3(0, 0.005f, 0)), s[1]), border);
+
+  if (zone.zoneMark == ZoneMark::None) return;
+  // The mark: a square in the middle, its top towards the zone's forward.
+  const float side = std::min(w, l) * 0.62f;
+  const Mat4 model = glm::scale(glm::translate(base, Vec3(0, 0.01f, 0)), Vec3(side, 1.0f, side));
+  lit.Set("u_model", model);
+  lit.Set("u_normalMatrix", Mat4(1.0f));
+  lit.Set("u_color", Rgba(Color{markColor.r * 0.9f + 0.1f, markColor.g * 0.9f + 0.1f, markColor.b * 0.9f + 0.1f, 1.0f}));
+  lit.Set("u_emissive", Vec3(0.0f));
+  lit.Set("u_unlit", 1);
+  lit.Set("u_uvScale", Vec2(1.0f));
+  lit.Set("u_uvOffset", Vec2(0.0f));
+  glBindTexture(GL_TEXTURE_2D, textures.ZoneMark(zone.zoneMark).id);
+  quad.Draw();
+}
+
+void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
+  if (light.shadowStrength <= 0.0f) return;
+  // One blob per body: renderers group under the nearest object with a rigid body (a truck and
+  // all its parts), or stand alone.
+  struct Group {
+    SceneObject* root = nullptr;
+    Vec3 min{1e9f}, max{-1e9f};
+  };
+  std::map<SceneObject*, Group> groups;
+  for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
+    if (!mr->castShadow || !mr->visible || mr->mesh == MeshKind::Zone) continue;
+    SceneObject* root = &mr->Object();
+    for (SceneObject* o = root; o; o = o->Parent())
+      if (o->GetComponent<RigidBody>()) {
+        root = o;
+        break;
+      }
+    Group& g = groups[root];
+    g.root = root;
+    const Mat4 toRoot = glm::inverse(root->transform.WorldMatrix()) * mr->MeshMatrix();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+      const Vec3 p = Vec3(toRoot * Vec4(corner, 1.0f));
+      g.min = glm::min(g.min, p);
+      g.max = glm::max(g.max, p);
+    }
+  }
+  if (groups.empty()) return;
+  PhysicsWorld* physics = PhysicsWorld::Of(world);
+  const GlMesh& quad = MeshFor(static_cast<int>(MeshKind::Plane));
+  glBindTexture(GL_TEXTURE_2D, textures.Material("shadow").id);
+  lit.Set("u_unlit", 1);
+  lit.Set("u_emissive", Vec3(0.0f));
+  lit.Set("u_uvScale", Vec2(1.0f));
+  lit.Set("u_uvOffset", Vec2(0.0f));
+  lit.Set("u_normalMatrix", Mat4(1.0f));
+  for (auto& [root, g] : groups) {
+    const Transform& t = root->transform;
+    const Vec3 centreLocal{(g.min.x + g.max.x) * 0.5f, g.min.y, (g.min.z + g.max.z) * 0.5f};
+    const Vec3 bottom = t.TransformPoint(centreLocal);
+    float groundY = light.groundHeight;
+    if (physics) {
+      RaycastOptions opt;
+      opt.hitTriggers = false;
+      opt.ignore = root;
+      if (auto hit = physics->Raycast(bottom + Vec3(0, 0.5f, 0), -kUp, 50.0f, opt)) groundY = hit->point.y;
+    }
+    const float height = bottom.y - groundY;
+    if (height < -0.5f) continue;
+    const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+    if (fade <= 0.0f) continue;
+    const float yaw = glm::radians(t.EulerAngles().y);
+    const Vec3 scale = t.LossyScale();
+    const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.15f + 0.5f;
+    Mat4 model = glm::translate(Mat4(1.0f), Vec3(bottom.x, groundY + 0.05f, bottom.z));
+    model = glm::rotate(model, yaw, kUp);
+    model = glm::scale(model, Vec3(footprint.x, 1.0f, footprint.y));
+    lit.Set("u_model", model);
+    lit.Set("u_color", Vec4(1.0f, 1.0f, 1.0f, light.shadowStrength * fade));
+    quad.Draw();
+    ++stats.shadows;
+  }
+}
+
+void SceneRenderer::DrawParticles(World& world) {
+  std::vector<ParticleVertex> verts;
+  const Vec3 right{view.view[0][0], view.view[1][0], view.view[2][0]};
+  const Vec3 up{view.view[0][1], view.view[1][1], view.view[2][1]};
+  for (ParticleEffect* fx : world.FindComponents<ParticleEffect>()) {
+    for (const Particle& p : fx->Particles()) {
+      const float s = fx->SizeOf(p) * 0.5f;
+      const Color c = fx->ColorOf(p);
+      const float a = p.spin * p.age;
+      const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * s;
+      const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * s;
+      const Vec4 col = Rgba(c);
+      const ParticleVertex q[4] = {{p.position - r - u, {0, 1}, col}, {p.position + r - u, {1, 1}, col},
+                                   {p.position + r + u, {1, 0}, col}, {p.position - r + u, {0, 0}, col}};
+      verts.insert(verts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+  }
+  if (verts.empty()) return;
+  stats.particles = static_cast<int>(verts.size() / 6);
+  particles.Use();
+  particles.Set("u_viewProjection", view.viewProjection);
+  particles.Set("u_texture", 0);
+  glBindTexture(GL_TEXTURE_2D, textures.Material("particle").id);
+  glBindVertexArray(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(ParticleVertex)), verts.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+}
+
+void SceneRenderer::Render(World& world, Vec2 viewport) {
+  stats = {};
+  const SceneLighting& light = SceneLighting::Current(world);
+  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+  glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SetupView(world, viewport);
+  DrawSky(light);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  BeginLit(light);
+  DrawGround(light);
+
+  std::vector<const MeshRenderer*> zones, transparent;
+  for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
+    if (!mr->visible) continue;
+    if (mr->mesh == MeshKind::Zone) {
+      zones.push_back(mr);
+      continue;
+    }
+    if (mr->material.IsTransparent()) {
+      transparent.push_back(mr);
+      continue;
+    }
+    // Planes are seen from both sides.
+    if (mr->mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
+    DrawMesh(MeshFor(static_cast<int>(mr->mesh)), mr->MeshMatrix(), mr->material);
+    if (mr->mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
+    ++stats.meshes;
+  }
+
+  // Decals on the ground: blended, no depth writes, nudged towards the eye.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  const float t = static_cast<float>(world.time.realTime);
+  for (const MeshRenderer* z : zones) {
+    DrawZone(*z, t);
+    ++stats.zones;
+  }
+  // Contact shadows darken what is under them.
+  glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  DrawShadows(world, light);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  // Transparent meshes back to front.
+  std::sort(transparent.begin(), transparent.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
+    return glm::distance(a->GetTransform().Position(), view.eye) > glm::distance(b->GetTransform().Position(), view.eye);
+  });
+  glEnable(GL_CULL_FACE);
+  for (const MeshRenderer* mr : transparent) {
+    DrawMesh(MeshFor(static_cast<int>(mr->mesh)), mr->MeshMatrix(), mr->material);
+    ++stats.meshes;
+  }
+  glDisable(GL_CULL_FACE);
+  DrawParticles(world);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+}  // namespace rr

@@ -1,0 +1,64 @@
+// Draws the 3D world from the active camera: sky gradient, ground, lit meshes, zones as parking
+// boxes with their marks, soft contact shadows under bodies, and particles.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/GlMesh.h"
+#include "desktop/GlProgram.h"
+#include "desktop/TextureCache.h"
+#include "platform/render/Material.h"
+
+namespace rr {
+
+class World;
+class MeshRenderer;
+class SceneLighting;
+
+struct RenderStats {
+  int meshes = 0;
+  int zones = 0;
+  int shadows = 0;
+  int particles = 0;
+};
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(TextureCache& textures) : textures(textures) {}
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Builds shaders and meshes; needs the GL context current.
+  bool Init(std::string& error);
+  // Draws into the current framebuffer of `viewport` pixels.
+  void Render(World& world, Vec2 viewport);
+  const RenderStats& Stats() const { return stats; }
+
+ private:
+  struct View {
+    Mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
+    Vec3 eye{0.0f};
+  };
+  void SetupView(World& world, Vec2 viewport);
+  void DrawSky(const SceneLighting& light);
+  void BeginLit(const SceneLighting& light);
+  void DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& material);
+  void DrawGround(const SceneLighting& light);
+  void DrawZone(const MeshRenderer& zone, float time);
+  void DrawShadows(World& world, const SceneLighting& light);
+  void DrawParticles(World& world);
+  const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
+
+  TextureCache& textures;
+  GlProgram lit, sky, particles;
+  std::vector<std::unique_ptr<GlMesh>> meshes;
+  unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
+  View view;
+  bool haveView = false;
+  RenderStats stats;
+};
+
+}  // namespace rr

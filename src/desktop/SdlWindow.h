@@ -1,0 +1,58 @@
+// The game window: SDL2 with an OpenGL ES 3.0 context, resizable, with a fullscreen toggle.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace rr {
+
+struct WindowSettings {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // 0 or 1 for none; 4 smooths edges (the default for quality High).
+  int msaaSamples = 4;
+  bool hidden = false;
+  std::string title = "RigRun";
+};
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window and its GL context. On failure returns false and leaves a message for the
+  // player in `error` (no display: it points at --headless).
+  bool Open(const WindowSettings& settings, std::string& error);
+  void Close();
+  bool IsOpen() const { return window != nullptr; }
+
+  void SetFullscreen(bool on);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen); }
+  bool IsFullscreen() const { return fullscreen; }
+  // Drawable size in pixels (differs from the window size on high-density displays).
+  Vec2 DrawableSize() const;
+  // Window size in the units of mouse and touch events.
+  Vec2 WindowSize() const;
+  void Swap();
+
+  SDL_Window* Native() const { return window; }
+  SDL_GLContext Context() const { return context; }
+  const std::string& GlDescription() const { return glDescription; }
+
+ private:
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool fullscreen = false;
+  bool videoInitialised = false;
+  std::string glDescription;
+};
+
+}  // namespace rr

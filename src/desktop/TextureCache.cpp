@@ -1,0 +1,87 @@
+// Texture creation and lookup.
+#include "desktop/TextureCache.h"
+
+#include <epoxy/gl.h>
+
+#include "desktop/ImageFiles.h"
+#include "platform/application/Application.h"
+
+namespace rr {
+
+TextureCache::~TextureCache() {
+  auto drop = [](auto& m) {
+    for (auto& [k, e] : m)
+      if (e.id) glDeleteTextures(1, &e.id);
+  };
+  drop(materials);
+  drop(sprites);
+  drop(marks);
+  if (white) glDeleteTextures(1, &white);
+}
+
+unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps) {
+  if (img.Empty()) return 0;
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+  return t;
+}
+
+const TextureCache::Entry& TextureCache::Material(const std::string& name) {
+  auto it = materials.find(name);
+  if (it != materials.end()) return it->second;
+  PixelImage img = ProceduralTextures::Make(name);
+  if (img.Empty() && app) {
+    std::string file = app->ResourceFile("textures/" + name);
+    if (file.empty()) file = app->ResourceFile(name);
+    if (!file.empty()) img = ImageFiles::Load(file);
+  }
+  Entry e;
+  e.id = Upload(img, true, true);
+  e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
+  return materials.emplace(name, e).first->second;
+}
+
+const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
+  auto it = sprites.find(resource);
+  if (it != sprites.end()) return it->second;
+  PixelImage img;
+  if (app)
+    if (std::string file = app->ResourceFile(resource); !file.empty()) img = ImageFiles::Load(file);
+  Entry e;
+  e.id = Upload(img, false, true);
+  e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
+  return sprites.emplace(resource, e).first->second;
+}
+
+const TextureCache::Entry& TextureCache::ZoneMark(rr::ZoneMark mark) {
+  auto it = marks.find(static_cast<int>(mark));
+  if (it != marks.end()) return it->second;
+  const PixelImage img = ProceduralTextures::ZoneMarkImage(mark);
+  Entry e{Upload(img, false, true), Vec2(static_cast<float>(img.width))};
+  return marks.emplace(static_cast<int>(mark), e).first->second;
+}
+
+unsigned TextureCache::White() {
+  if (!white) {
+    PixelImage img;
+    img.width = img.height = 1;
+    img.rgba = {255, 255, 255, 255};
+    white = Upload(img, true, false);
+  }
+  return white;
+}
+
+}  // namespace rr

@@ -1,0 +1,43 @@
+// GPU textures by name, made on first use: the procedural ones, zone marks, and image files of
+// content/ (content/textures/<name>.png for materials, resource paths for UI sprites).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "desktop/ProceduralTextures.h"
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class Application;
+
+class TextureCache {
+ public:
+  struct Entry {
+    unsigned id = 0;  // 0: no such texture
+    Vec2 size{0.0f};
+  };
+
+  explicit TextureCache(const Application* app) : app(app) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Material textures repeat and have mipmaps.
+  const Entry& Material(const std::string& name);
+  // UI sprites from resource paths: clamped, linear.
+  const Entry& Sprite(const std::string& resource);
+  const Entry& ZoneMark(ZoneMark mark);
+  unsigned White();
+
+  static unsigned Upload(const PixelImage& img, bool repeat, bool mipmaps);
+
+ private:
+  const Application* app;
+  std::map<std::string, Entry> materials, sprites;
+  std::map<int, Entry> marks;
+  unsigned white = 0;
+};
+
+}  // namespace rr

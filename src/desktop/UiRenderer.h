@@ -1,0 +1,67 @@
+// Draws the canvases of the world with Dear ImGui's draw lists: texts, images (sprites, built-in
+// icons, fills), buttons tinted by their state and sliders, in the canvas's reference units scaled
+// to the window. It only draws: pointers reach the UI through the UiEventSystem.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/ui/RectTransform.h"
+
+struct SDL_Window;
+struct ImFont;
+struct ImDrawList;
+typedef void* SDL_GLContext;
+
+namespace rr {
+
+class World;
+class Text;
+class Image;
+class Slider;
+class TextureCache;
+struct UiElement;
+
+class UiRenderer {
+ public:
+  explicit UiRenderer(TextureCache& textures) : textures(textures) {}
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Sets up Dear ImGui on the window's GL context and loads the fonts (DejaVu Sans regular and
+  // bold from fontDir). A missing font falls back to ImGui's own with a warning in `warning`.
+  bool Init(SDL_Window* window, SDL_GLContext context, const std::string& fontDir, std::string& warning);
+  void Shutdown();
+  // Lays out and draws every canvas over the current framebuffer. `extra` runs inside the ImGui
+  // frame (the developer overlay draws there).
+  template <class Extra>
+  void Render(World& world, Vec2 windowSize, Extra&& extra) {
+    Begin(windowSize);
+    DrawWorld(world, windowSize);
+    extra();
+    End();
+  }
+  void Render(World& world, Vec2 windowSize) {
+    Render(world, windowSize, [] {});
+  }
+  int DrawnElements() const { return drawn; }
+
+ private:
+  void Begin(Vec2 windowSize);
+  void DrawWorld(World& world, Vec2 windowSize);
+  void End();
+  void DrawImage(ImDrawList* dl, const Image& img, const UiRect& r, float unitPx, Color tint);
+  void DrawText(ImDrawList* dl, const Text& text, const UiRect& r, float unitPx);
+  void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);
+
+  TextureCache& textures;
+  ImFont* regular = nullptr;
+  ImFont* bold = nullptr;
+  bool initialised = false;
+  int drawn = 0;
+  std::set<std::string> warnedSprites;
+};
+
+}  // namespace rr

@@ -1,0 +1,57 @@
+// The app around the game: opening addresses, quitting, its identifier and platform, the target
+// frame rate and quality level, and resources by path. Registered as a World service; this base is
+// the headless one (it records what was asked), and the desktop replaces OpenUrl with the system's
+// handler.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class World;
+
+enum class PlatformKind { Headless, Desktop, Android, IPhone };
+
+class Application {
+ public:
+  explicit Application(World* world = nullptr);
+  virtual ~Application() = default;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Hands a web or store address to the system (never through a shell). The headless app only
+  // records it. False when the address could not be handed over.
+  virtual bool OpenUrl(std::string_view url);
+  // Asks the world to quit at the end of this frame.
+  virtual void Quit();
+
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+  bool QuitWasRequested() const { return quitRequested; }
+
+  std::string identifier = "com.rigrun.game";
+  PlatformKind platform = PlatformKind::Headless;
+  // Frames a second the loop aims at; 0 or less means as fast as the display allows.
+  int targetFrameRate = 60;
+  // Index into qualityNames; the renderer reads it (shadows, particles, resolution).
+  int qualityLevel = 2;
+  std::vector<std::string> qualityNames{"Low", "Medium", "High"};
+  void SetQualityLevel(int level);
+
+  // The folder resources are read from: the repository's content/ unless set.
+  std::string contentRoot;
+  // The file of a resource path (no extension: ".png" is tried), or "" when there is none.
+  std::string ResourceFile(std::string_view resource, std::string_view extension = ".png") const;
+  // Pixel size of a sprite: built-in "ui/" shapes are 128 x 128; a PNG resource its own size.
+  virtual bool SpriteSize(std::string_view sprite, Vec2& size) const;
+
+ protected:
+  World* world = nullptr;
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,796 @@
+// The Bullet mirror of the scene's bodies and colliders, the fixed step and contact reporting.
+//
+// How scene objects map onto Bullet:
+// - a RigidBody is one btRigidBody whose compound shape holds the solid colliders of its object
+//   and of the children that have no rigid body of their own; its origin is the centre of mass;
+// - a trigger under a rigid body is a separate kinematic object without contact response that
+//   follows its collider's transform, so one body can carry solid and trigger boxes at once;
+// - a collider with no rigid body above it is a static object of its own.
+// A broadphase filter keeps out the pairs that never matter (static with static, a body with its
+// own parts). Changes the game makes to components and transforms are picked up by Sync, which
+// runs before every step and every query, so nothing has to be called after a change.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/RigidBody.h"
+
+namespace rr {
+
+namespace {
+
+enum class Kind { Dynamic, Kinematic, StaticSolid, StaticTrigger, AttachedTrigger };
+
+bool PairAllowed(Kind a, Kind b) {
+  auto bit = [](Kind k) { return 1u << static_cast<unsigned>(k); };
+  auto mask = [&](Kind k) -> unsigned {
+    switch (k) {
+      case Kind::Dynamic:
+        return ~0u;
+      case Kind::Kinematic:
+        return bit(Kind::Dynamic) | bit(Kind::Kinematic) | bit(Kind::StaticTrigger) | bit(Kind::AttachedTrigger);
+      case Kind::StaticSolid:
+        return bit(Kind::Dynamic) | bit(Kind::AttachedTrigger);
+      case Kind::StaticTrigger:
+        return bit(Kind::Dynamic) | bit(Kind::Kinematic) | bit(Kind::AttachedTrigger);
+      case Kind::AttachedTrigger:
+        return ~bit(Kind::Dynamic) | bit(Kind::Dynamic);
+    }
+    return 0u;
+  };
+  return (mask(a) & bit(b)) && (mask(b) & bit(a));
+}
+
+// A contact only starts when the shapes actually touch; once started it lasts while Bullet keeps
+// any point of the pair, so resting contacts that hover around zero distance do not flicker.
+constexpr float kTouchDistance = 0.002f;
+constexpr float kPoseEpsilon = 1e-4f;
+constexpr float kRayLength = 1e5f;
+
+struct BodyEntry;
+
+// The user pointer of every Bullet object.
+struct Proxy {
+  Kind kind = Kind::StaticSolid;
+  BodyEntry* owner = nullptr;
+  BoxCollider* single = nullptr;
+  std::vector<BoxCollider*> children;  // compound child index -> collider
+  BoxCollider* ColliderFor(int index) const {
+    if (single) return single;
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
+  }
+};
+
+struct ChildSig {
+  BoxCollider* collider;
+  Vec3 position;
+  Quat rotation;
+  Vec3 halfExtents;
+  bool operator==(const ChildSig& o) const {
+    return collider == o.collider && glm::all(glm::lessThan(glm::abs(position - o.position), Vec3(1e-5f))) &&
+           std::fabs(glm::dot(rotation, o.rotation)) > 1.0f - 1e-7f &&
+           glm::all(glm::lessThan(glm::abs(halfExtents - o.halfExtents), Vec3(1e-5f)));
+  }
+};
+
+struct BodyEntry {
+  RigidBody* rb = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btBoxShape>> shapes;
+  std::unique_ptr<btRigidBody> body;
+  Proxy proxy;
+  std::vector<ChildSig> sig;
+  bool inWorld = false;
+  bool kinematic = false;
+  float mass = 0.0f;
+  bool gravity = true;
+  bool freezeRotation = false;
+  Vec3 com{0.0f};
+  Vec3 lastPosition{0.0f};
+  Quat lastRotation{1, 0, 0, 0};
+  Vec3 preStepVelocity{0.0f};
+  int depth = 0;
+};
+
+struct ColliderEntry {
+  BoxCollider* collider = nullptr;
+  // Static colliders and triggers under a body get an object of their own.
+  std::unique_ptr<btBoxShape> shape;
+  std::unique_ptr<btCollisionObject> object;
+  Proxy proxy;
+  BodyEntry* owner = nullptr;  // where it was placed last sync (compound child or attached)
+  bool trigger = false;
+  Vec3 halfExtents{0.0f};
+  btTransform pose;
+};
+
+struct Joint {
+  RigidBody* a;
+  Vec3 anchorA;
+  RigidBody* b;
+  Vec3 anchorB;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+};
+
+Vec3 HalfExtents(const BoxCollider& c) {
+  Vec3 h = glm::abs(c.size * c.Object().transform.LossyScale()) * 0.5f;
+  return glm::max(h, Vec3(0.005f));
+}
+
+std::unique_ptr<btBoxShape> MakeBox(const Vec3& half) {
+  auto s = std::make_unique<btBoxShape>(ToBt(half));
+  // Bullet keeps the margin inside a box; a thin box needs a thinner one.
+  s->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+  return s;
+}
+
+// World pose of a collider's box centre.
+void ColliderPose(const BoxCollider& c, Vec3& position, Quat& rotation) {
+  const Transform& t = c.Object().transform;
+  position = t.TransformPoint(c.center);
+  rotation = t.Rotation();
+}
+
+// World pose of a body's centre of mass.
+void BodyFrame(const RigidBody& rb, Vec3& position, Quat& rotation) {
+  const Transform& t = rb.Object().transform;
+  position = t.TransformPoint(rb.centerOfMass);
+  rotation = t.Rotation();
+}
+
+bool SamePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1) {
+  return glm::all(glm::lessThan(glm::abs(p0 - p1), Vec3(kPoseEpsilon))) && std::fabs(glm::dot(q0, q1)) > 1.0f - 1e-7f;
+}
+
+bool IsUnder(const SceneObject* o, const SceneObject* root) {
+  for (; o; o = o->Parent())
+    if (o == root) return true;
+  return false;
+}
+
+int Depth(const SceneObject& o) {
+  int d = 0;
+  for (const SceneObject* p = o.Parent(); p; p = p->Parent()) ++d;
+  return d;
+}
+
+struct Filter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+    auto* a = static_cast<Proxy*>(o0->getUserPointer());
+    auto* b = static_cast<Proxy*>(o1->getUserPointer());
+    if (!a || !b) return true;
+    if (a->owner && a->owner == b->owner) return false;
+    return PairAllowed(a->kind, b->kind);
+  }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  World& world;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  Filter filter;
+
+  std::unordered_map<RigidBody*, std::unique_ptr<BodyEntry>> bodies;
+  std::unordered_map<BoxCollider*, std::unique_ptr<ColliderEntry>> colliders;
+  // Registration order, so syncing and contact reports do not depend on pointer values.
+  std::vector<RigidBody*> bodyOrder;
+  std::vector<BoxCollider*> colliderOrder;
+  std::map<int, Joint> joints;
+  int nextJointId = 1;
+  std::set<std::pair<BoxCollider*, BoxCollider*>> touching;
+
+  explicit Impl(World& w) : world(w) {
+    dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    dynamics.setGravity(btVector3(0, -9.81f, 0));
+  }
+
+  ~Impl() {
+    for (auto& [id, j] : joints)
+      if (j.constraint) dynamics.removeConstraint(j.constraint.get());
+    for (auto& [c, e] : colliders)
+      if (e->object) dynamics.removeCollisionObject(e->object.get());
+    for (auto& [rb, e] : bodies) {
+      if (e->inWorld) dynamics.removeRigidBody(e->body.get());
+      rb->native = nullptr;
+    }
+  }
+
+  BodyEntry* OwnerOf(BoxCollider& c) {
+    for (SceneObject* o = &c.Object(); o; o = o->Parent())
+      if (auto* rb = o->GetComponent<RigidBody>()) {
+        auto it = bodies.find(rb);
+        if (it != bodies.end()) return it->second.get();
+      }
+    return nullptr;
+  }
+
+  void RemoveColliderObject(ColliderEntry& e) {
+    if (e.object) dynamics.removeCollisionObject(e.object.get());
+    e.object.reset();
+    e.shape.reset();
+  }
+
+  void RemoveJointConstraint(Joint& j) {
+    if (!j.constraint) return;
+    dynamics.removeConstraint(j.constraint.get());
+    j.constraint.reset();
+  }
+
+  void RemoveBody(BodyEntry& e) {
+    for (auto& [id, j] : joints)
+      if (j.a == e.rb || j.b == e.rb) RemoveJointConstraint(j);
+    if (e.inWorld) dynamics.removeRigidBody(e.body.get());
+    e.inWorld = false;
+  }
+
+  void ForgetPairsOf(BoxCollider* c) {
+    for (auto it = touching.begin(); it != touching.end();)
+      it = (it->first == c || it->second == c) ? touching.erase(it) : std::next(it);
+  }
+
+  // Places every collider, rebuilds what changed and moves Bullet objects to their transforms.
+  void Sync(float dt) {
+    std::unordered_map<BodyEntry*, std::vector<BoxCollider*>> solids;
+    for (BoxCollider* c : colliderOrder) {
+      ColliderEntry& e = *colliders[c];
+      BodyEntry* owner = c->enabled ? OwnerOf(*c) : nullptr;
+      if (!c->enabled) {
+        if (e.object) {
+          RemoveColliderObject(e);
+          ForgetPairsOf(c);
+        }
+        if (e.owner && !e.trigger) ForgetPairsOf(c);
+        e.owner = nullptr;
+        continue;
+      }
+      if (owner && !c->isTrigger) {
+        // A compound child of its body.
+        if (e.object) RemoveColliderObject(e);
+        e.owner = owner;
+        e.trigger = false;
+        solids[owner].push_back(c);
+        continue;
+      }
+      // An object of its own: static, or a trigger riding on a body.
+      const Kind kind = owner ? Kind::AttachedTrigger : (c->isTrigger ? Kind::StaticTrigger : Kind::StaticSolid);
+      const Vec3 half = HalfExtents(*c);
+      Vec3 p;
+      Quat q;
+      ColliderPose(*c, p, q);
+      const bool rebuild = !e.object || e.proxy.kind != kind || e.owner != owner ||
+                           glm::any(glm::greaterThan(glm::abs(half - e.halfExtents), Vec3(1e-5f)));
+      if (rebuild) {
+        RemoveColliderObject(e);
+        e.shape = MakeBox(half);
+        e.object = std::make_unique<btCollisionObject>();
+        e.object->setCollisionShape(e.shape.get());
+        e.proxy = Proxy{kind, owner, c, {}};
+        e.object->setUserPointer(&e.proxy);
+        int flags = e.object->getCollisionFlags();
+        if (kind == Kind::AttachedTrigger) {
+          flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+          e.object->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+          flags |= btCollisionObject::CF_STATIC_OBJECT;
+          if (kind == Kind::StaticTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        }
+        e.object->setCollisionFlags(flags);
+        e.object->setFriction(c->friction);
+        e.object->setWorldTransform(ToBt(p, q));
+        dynamics.addCollisionObject(e.object.get());
+        e.owner = owner;
+        e.trigger = true;
+        e.halfExtents = half;
+      } else {
+        const btTransform& cur = e.object->getWorldTransform();
+        if (!SamePose(ToVec3(cur.getOrigin()), ToQuat(cur.getRotation()), p, q)) e.object->setWorldTransform(ToBt(p, q));
+        e.object->setFriction(c->friction);
+      }
+      e.trigger = kind != Kind::StaticSolid;
+    }
+
+    for (RigidBody* rb : bodyOrder) SyncBody(*bodies[rb], solids[bodies[rb].get()], dt);
+
+    for (auto& [id, j] : joints) {
+      if (j.constraint) continue;
+      auto ia = bodies.find(j.a), ib = bodies.find(j.b);
+      if (ia == bodies.end() || ib == bodies.end() || !ia->second->inWorld || !ib->second->inWorld) continue;
+      BuildJoint(j, *ia->second, *ib->second);
+    }
+  }
+
+  void SyncBody(BodyEntry& e, const std::vector<BoxCollider*>& solidList, float dt) {
+    RigidBody& rb = *e.rb;
+    Vec3 bodyPos;
+    Quat bodyRot;
+    BodyFrame(rb, bodyPos, bodyRot);
+    const Quat inv = glm::inverse(bodyRot);
+
+    std::vector<ChildSig> sig;
+    sig.reserve(solidList.size());
+    for (BoxCollider* c : solidList) {
+      Vec3 p;
+      Quat q;
+      ColliderPose(*c, p, q);
+      sig.push_back({c, inv * (p - bodyPos), glm::normalize(inv * q), HalfExtents(*c)});
+    }
+    const Vec3 scaledCom = rb.centerOfMass * rb.Object().transform.LossyScale();
+    const bool shapeChanged = !e.body || sig.size() != e.sig.size() || !std::equal(sig.begin(), sig.end(), e.sig.begin()) ||
+                              glm::any(glm::greaterThan(glm::abs(scaledCom - e.com), Vec3(1e-5f)));
+    const bool flagsChanged = e.kinematic != rb.isKinematic || e.mass != rb.mass || e.gravity != rb.useGravity ||
+                              e.freezeRotation != rb.freezeRotation;
+
+    if (shapeChanged || flagsChanged || !e.inWorld) {
+      const bool wasInWorld = e.inWorld;
+      btVector3 v(0, 0, 0), w(0, 0, 0);
+      if (e.body) {
+        v = e.body->getLinearVelocity();
+        w = e.body->getAngularVelocity();
+      }
+      if (e.inWorld) {
+        dynamics.removeRigidBody(e.body.get());
+        e.inWorld = false;
+      }
+      if (shapeChanged) {
+        for (auto& c : solidList) ForgetPairsIfMoved(c, e);
+        e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(sig.size()));
+        e.shapes.clear();
+        e.proxy.children.clear();
+        for (const ChildSig& s : sig) {
+          e.shapes.push_back(MakeBox(s.halfExtents));
+          e.compound->addChildShape(ToBt(s.position, s.rotation), e.shapes.back().get());
+          e.proxy.children.push_back(s.collider);
+        }
+        e.sig = std::move(sig);
+        e.com = scaledCom;
+      }
+      const bool kinematic = rb.isKinematic;
+      const float mass = kinematic ? 0.0f : std::max(rb.mass, 1e-3f);
+      btVector3 inertia(0, 0, 0);
+      if (!kinematic) {
+        if (e.compound->getNumChildShapes() > 0)
+          e.compound->calculateLocalInertia(mass, inertia);
+        else
+          inertia = btVector3(mass, mass, mass) * 0.1f;
+      }
+      if (!e.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.compound.get(), inertia);
+        e.body = std::make_unique<btRigidBody>(info);
+        e.body->setUserPointer(&e.proxy);
+        e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
+        e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
+        e.lastPosition = rb.Object().transform.Position();
+        e.lastRotation = rb.Object().transform.Rotation();
+      } else {
+        e.body->setCollisionShape(e.compound.get());
+        e.body->setMassProps(mass, inertia);
+      }
+      int flags = e.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+      if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      e.body->setCollisionFlags(flags);
+      e.body->setActivationState(DISABLE_DEACTIVATION);
+      e.body->setDamping(0, 0);
+      e.body->setAngularFactor(rb.freezeRotation ? 0.0f : 1.0f);
+      float friction = 0.0f;
+      for (BoxCollider* c : e.proxy.children) friction += c->friction;
+      e.body->setFriction(e.proxy.children.empty() ? 0.5f : friction / e.proxy.children.size());
+      e.body->updateInertiaTensor();
+      e.proxy.kind = kinematic ? Kind::Kinematic : Kind::Dynamic;
+      e.proxy.owner = &e;
+      dynamics.addRigidBody(e.body.get());
+      e.inWorld = true;
+      e.body->setGravity(rb.useGravity && !kinematic ? dynamics.getGravity() : btVector3(0, 0, 0));
+      // A body entering the world, or switching to or from kinematic, starts at rest.
+      if (!wasInWorld || kinematic != e.kinematic) v = w = btVector3(0, 0, 0);
+      e.body->setLinearVelocity(v);
+      e.body->setAngularVelocity(rb.freezeRotation ? btVector3(0, 0, 0) : w);
+      e.kinematic = kinematic;
+      e.mass = rb.mass;
+      e.gravity = rb.useGravity;
+      e.freezeRotation = rb.freezeRotation;
+      rb.native = e.body.get();
+    }
+
+    const Vec3 objPos = rb.Object().transform.Position();
+    const Quat objRot = rb.Object().transform.Rotation();
+    if (e.kinematic) {
+      // Only the world transform: Bullet derives the kinematic velocity from the motion, so a
+      // moving kinematic body pushes what it meets.
+      e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
+    } else if (!SamePose(objPos, objRot, e.lastPosition, e.lastRotation)) {
+      // The game moved the object: the body jumps there.
+      e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
+      e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
+    }
+    e.lastPosition = objPos;
+    e.lastRotation = objRot;
+    e.depth = Depth(rb.Object());
+    (void)dt;
+  }
+
+  // A collider that changes body (or re-enters one) starts its contacts afresh.
+  void ForgetPairsIfMoved(BoxCollider* c, BodyEntry& e) {
+    if (std::find(e.proxy.children.begin(), e.proxy.children.end(), c) == e.proxy.children.end()) ForgetPairsOf(c);
+  }
+
+  void BuildJoint(Joint& j, BodyEntry& a, BodyEntry& b) {
+    auto local = [](RigidBody& rb, const Vec3& anchor) {
+      const Vec3 s = rb.Object().transform.LossyScale();
+      return btTransform(btQuaternion::getIdentity(), ToBt((anchor - rb.centerOfMass) * s));
+    };
+    j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, *b.body, local(*j.a, j.anchorA),
+                                                                     local(*j.b, j.anchorB), RO_YXZ);
+    j.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
+    j.constraint->setLinearUpperLimit(btVector3(0, 0, 0));
+    // Pitch over crests, a little roll, and the yaw of a tight turn.
+    j.constraint->setAngularLowerLimit(btVector3(-0.45f, -1.75f, -0.25f));
+    j.constraint->setAngularUpperLimit(btVector3(0.45f, 1.75f, 0.25f));
+    dynamics.addConstraint(j.constraint.get(), true);
+  }
+
+  struct Event {
+    std::weak_ptr<SceneObject> objects[2];  // the colliders' objects
+    std::weak_ptr<SceneObject> bodies[2];   // their rigid bodies' objects, when different
+    bool trigger;
+    Vec3 point, normalOnB;
+    float relativeSpeed;
+  };
+
+  std::vector<Event> CollectContacts() {
+    struct Found {
+      float minDistance = 1e9f;
+      Vec3 point{0.0f}, normalOnB{0.0f};
+      BodyEntry* owners[2]{};
+    };
+    std::map<std::pair<BoxCollider*, BoxCollider*>, Found> found;
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      auto* p0 = static_cast<Proxy*>(m->getBody0()->getUserPointer());
+      auto* p1 = static_cast<Proxy*>(m->getBody1()->getUserPointer());
+      if (!p0 || !p1) continue;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        BoxCollider* c0 = p0->ColliderFor(pt.m_index0);
+        BoxCollider* c1 = p1->ColliderFor(pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        Vec3 normal = ToVec3(pt.m_normalWorldOnB);
+        BodyEntry* o0 = p0->owner;
+        BodyEntry* o1 = p1->owner;
+        if (c1 < c0) {
+          std::swap(c0, c1);
+          std::swap(o0, o1);
+          normal = -normal;
+        }
+        Found& f = found[{c0, c1}];
+        if (pt.getDistance() < f.minDistance) {
+          f.minDistance = pt.getDistance();
+          f.point = ToVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+          f.normalOnB = normal;
+          f.owners[0] = o0;
+          f.owners[1] = o1;
+        }
+      }
+    }
+    std::set<std::pair<BoxCollider*, BoxCollider*>> now;
+    std::vector<Event> events;
+    for (auto& [key, f] : found) {
+      const bool was = touching.count(key) > 0;
+      if (!was && f.minDistance > kTouchDistance) continue;
+      now.insert(key);
+      if (was) continue;
+      Event ev;
+      BoxCollider* cs[2] = {key.first, key.second};
+      Vec3 vel[2]{};
+      for (int s = 0; s < 2; ++s) {
+        ev.objects[s] = cs[s]->Object().weak_from_this();
+        if (f.owners[s]) {
+          vel[s] = f.owners[s]->preStepVelocity;
+          SceneObject& bodyObject = f.owners[s]->rb->Object();
+          if (&bodyObject != &cs[s]->Object()) ev.bodies[s] = bodyObject.weak_from_this();
+        }
+      }
+      ev.trigger = cs[0]->isTrigger || cs[1]->isTrigger;
+      ev.point = f.point;
+      ev.normalOnB = f.normalOnB;
+      ev.relativeSpeed = glm::length(vel[0] - vel[1]);
+      events.push_back(std::move(ev));
+    }
+    touching = std::move(now);
+    return events;
+  }
+
+  static void Deliver(SceneObject& recipient, SceneObject& other, const Event& ev, int side) {
+    if (recipient.IsDestroyed() || !recipient.ActiveInHierarchy()) return;
+    const auto comps = recipient.Components();  // a hook may add components
+    for (auto& c : comps) {
+      if (!c->IsLive()) continue;
+      if (ev.trigger) {
+        c->OnTriggerEntered(other);
+      } else {
+        Collision col;
+        col.other = &other;
+        col.point = ev.point;
+        // The normal points towards the receiving side.
+        col.normal = side == 0 ? ev.normalOnB : -ev.normalOnB;
+        col.relativeSpeed = ev.relativeSpeed;
+        c->OnCollided(col);
+      }
+    }
+  }
+
+  void Dispatch(const std::vector<Event>& events) {
+    for (const Event& ev : events) {
+      for (int s = 0; s < 2; ++s) {
+        auto self = ev.objects[s].lock();
+        auto other = ev.objects[1 - s].lock();
+        if (!self || !other || other->IsDestroyed()) continue;
+        Deliver(*self, *other, ev, s);
+        if (auto body = ev.bodies[s].lock()) Deliver(*body, *other, ev, s);
+      }
+    }
+  }
+
+  void Step(float dt) {
+    Sync(dt);
+    for (RigidBody* rb : bodyOrder) {
+      BodyEntry& e = *bodies[rb];
+      if (!e.inWorld || e.kinematic) continue;
+      e.body->setGravity(rb->useGravity ? dynamics.getGravity() : btVector3(0, 0, 0));
+      const float lin = std::max(0.0f, 1.0f - rb->drag * dt);
+      const float ang = std::max(0.0f, 1.0f - rb->angularDrag * dt);
+      e.body->setLinearVelocity(e.body->getLinearVelocity() * lin);
+      e.body->setAngularVelocity(e.body->getAngularVelocity() * ang);
+      e.preStepVelocity = ToVec3(e.body->getLinearVelocity());
+    }
+    dynamics.stepSimulation(dt, 0, dt);
+    WriteBack();
+    Dispatch(CollectContacts());
+  }
+
+  void WriteBack() {
+    std::vector<BodyEntry*> order;
+    for (RigidBody* rb : bodyOrder) {
+      BodyEntry& e = *bodies[rb];
+      if (e.inWorld && !e.kinematic) order.push_back(&e);
+    }
+    // Parents first: a child's local pose is worked out against its parent's new pose.
+    std::stable_sort(order.begin(), order.end(), [](BodyEntry* a, BodyEntry* b) { return a->depth < b->depth; });
+    for (BodyEntry* e : order) {
+      Transform& t = e->rb->Object().transform;
+      const btTransform& bt = e->body->getWorldTransform();
+      const Quat rot = glm::normalize(ToQuat(bt.getRotation()));
+      const Vec3 pos = ToVec3(bt.getOrigin()) - rot * e->com;
+      t.SetPositionAndRotation(pos, rot);
+      e->lastPosition = t.Position();
+      e->lastRotation = t.Rotation();
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : impl(std::make_unique<Impl>(world)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Install(World& world) {
+  if (auto* existing = world.GetService<PhysicsWorld>()) return *existing;
+  auto physics = std::make_shared<PhysicsWorld>(world);
+  PhysicsWorld* raw = physics.get();
+  world.SetService<PhysicsWorld>(physics);
+  // The world keeps its services until after its objects are gone, so the pointer outlives
+  // every step.
+  world.SetPhysicsStepper([raw](float dt) { raw->Step(dt); });
+  return *raw;
+}
+
+PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.GetService<PhysicsWorld>(); }
+
+void PhysicsWorld::Step(float dt) {
+  impl->dynamics.setGravity(ToBt(gravity));
+  impl->Step(dt);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                const RaycastOptions& options) {
+  impl->Sync(0.0f);
+  impl->dynamics.updateAabbs();
+  return RaycastInStep(origin, direction, maxDistance, options);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastInStep(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                      const RaycastOptions& options) {
+  const float len = glm::length(direction);
+  if (len <= 0.0f || !(maxDistance > 0.0f)) return std::nullopt;
+  const Vec3 dir = direction / len;
+  const float reach = std::min(maxDistance, kRayLength);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+
+  // The broadphase finds the objects whose boxes the ray crosses; each box is then tested
+  // exactly. (Bullet's own convex ray test loses precision on very large boxes such as a
+  // level's ground.)
+  struct Candidates : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+      objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } candidates;
+  const btVector3 rayDir = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) {
+    candidates.m_rayDirectionInverse[i] = rayDir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / rayDir[i];
+    candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0.0f;
+  }
+  candidates.m_lambda_max = rayDir.dot(to - from);
+  impl->dynamics.getBroadphase()->rayTest(from, to, candidates);
+
+  std::optional<RaycastHit> best;
+  auto testBox = [&](BoxCollider* c, const btTransform& pose, const btVector3& half) {
+    if (!c || (c->isTrigger && !options.hitTriggers)) return;
+    if (options.ignore && IsUnder(&c->Object(), options.ignore)) return;
+    const btMatrix3x3& basis = pose.getBasis();
+    const btVector3 o = basis.transpose() * (from - pose.getOrigin());
+    const btVector3 d = basis.transpose() * ToBt(dir);
+    float enter = -1e30f, exit = 1e30f;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(d[i]) < 1e-12f) {
+        if (std::fabs(o[i]) > half[i]) return;
+        continue;
+      }
+      float t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+      if (t0 > t1) std::swap(t0, t1);
+      if (t0 > enter) {
+        enter = t0;
+        axis = i;
+      }
+      exit = std::min(exit, t1);
+    }
+    // A ray that starts inside a box does not hit it.
+    if (axis < 0 || enter > exit || enter < 0.0f || enter > reach) return;
+    if (best && enter >= best->distance) return;
+    btVector3 n(0, 0, 0);
+    n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+    RaycastHit hit;
+    hit.collider = c;
+    hit.object = &c->Object();
+    hit.distance = enter;
+    hit.point = origin + dir * enter;
+    hit.normal = ToVec3(basis * n);
+    best = hit;
+  };
+  for (const btCollisionObject* o : candidates.objects) {
+    auto* proxy = static_cast<Proxy*>(o->getUserPointer());
+    if (!proxy) continue;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        auto* box = static_cast<const btBoxShape*>(compound->getChildShape(i));
+        testBox(proxy->ColliderFor(i), o->getWorldTransform() * compound->getChildTransform(i),
+                box->getHalfExtentsWithMargin());
+      }
+    } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      testBox(proxy->single, o->getWorldTransform(), static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+    }
+  }
+  return best;
+}
+
+std::optional<WorldBounds> PhysicsWorld::Bounds(const SceneObject& object) const {
+  std::optional<WorldBounds> out;
+  for (BoxCollider* c : impl->colliderOrder) {
+    if (!c->enabled || c->isTrigger || !IsUnder(&c->Object(), &object)) continue;
+    const Vec3 half = HalfExtents(*c);
+    Vec3 p;
+    Quat q;
+    ColliderPose(*c, p, q);
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+      const Vec3 w = p + q * corner;
+      if (!out) out = WorldBounds{w, w};
+      out->min = glm::min(out->min, w);
+      out->max = glm::max(out->max, w);
+    }
+  }
+  return out;
+}
+
+int PhysicsWorld::CollisionObjectCount() {
+  impl->Sync(0.0f);
+  return impl->dynamics.getNumCollisionObjects();
+}
+
+btRigidBody* PhysicsWorld::NativeBody(RigidBody& body) {
+  auto it = impl->bodies.find(&body);
+  if (it == impl->bodies.end()) return nullptr;
+  impl->Sync(0.0f);
+  return it->second->inWorld ? it->second->body.get() : nullptr;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::NativeWorld() { return impl->dynamics; }
+
+int PhysicsWorld::Connect(RigidBody& a, const Vec3& anchorA, RigidBody& b, const Vec3& anchorB) {
+  const int id = impl->nextJointId++;
+  impl->joints.emplace(id, Joint{&a, anchorA, &b, anchorB, nullptr});
+  return id;
+}
+
+void PhysicsWorld::Disconnect(int jointId) {
+  auto it = impl->joints.find(jointId);
+  if (it == impl->joints.end()) return;
+  impl->RemoveJointConstraint(it->second);
+  impl->joints.erase(it);
+}
+
+bool PhysicsWorld::IsJointActive(int jointId) const {
+  auto it = impl->joints.find(jointId);
+  return it != impl->joints.end() && it->second.constraint != nullptr;
+}
+
+void PhysicsWorld::Register(RigidBody& body) {
+  if (impl->bodies.count(&body)) return;
+  auto e = std::make_unique<BodyEntry>();
+  e->rb = &body;
+  impl->bodies.emplace(&body, std::move(e));
+  impl->bodyOrder.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(RigidBody& body) {
+  auto it = impl->bodies.find(&body);
+  if (it == impl->bodies.end()) return;
+  impl->RemoveBody(*it->second);
+  for (BoxCollider* c : it->second->proxy.children) impl->ForgetPairsOf(c);
+  // Its colliders and triggers fall back to the next body up, or become static, at the next sync.
+  for (auto& [c, ce] : impl->colliders)
+    if (ce->owner == it->second.get()) {
+      impl->RemoveColliderObject(*ce);
+      impl->ForgetPairsOf(c);
+      ce->owner = nullptr;
+    }
+  body.native = nullptr;
+  impl->bodies.erase(it);
+  auto& order = impl->bodyOrder;
+  order.erase(std::remove(order.begin(), order.end(), &body), order.end());
+}
+
+void PhysicsWorld::Register(BoxCollider& collider) {
+  if (impl->colliders.count(&collider)) return;
+  auto e = std::make_unique<ColliderEntry>();
+  e->collider = &collider;
+  impl->colliders.emplace(&collider, std::move(e));
+  impl->colliderOrder.push_back(&collider);
+}
+
+void PhysicsWorld::Unregister(BoxCollider& collider) {
+  auto it = impl->colliders.find(&collider);
+  if (it == impl->colliders.end()) return;
+  impl->RemoveColliderObject(*it->second);
+  impl->ForgetPairsOf(&collider);
+  // A compound child leaves its body's shape at the next sync; until then no query sees it.
+  if (BodyEntry* owner = it->second->owner) {
+    auto& kids = owner->proxy.children;
+    std::replace(kids.begin(), kids.end(), &collider, static_cast<BoxCollider*>(nullptr));
+  }
+  impl->colliders.erase(it);
+  auto& order = impl->colliderOrder;
+  order.erase(std::remove(order.begin(), order.end(), &collider), order.end());
+}
+
+}  // namespace rr

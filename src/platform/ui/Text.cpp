@@ -1,0 +1,2 @@
+// Text is data; the desktop draws it.
+#include "platform/ui/Text.h"

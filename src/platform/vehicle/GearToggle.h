@@ -1,0 +1,32 @@
+// The dashboard gear toggle: two buttons, one shown at a time. The gear-up button selects forward
+// (and is hidden, showing gear-down); the gear-down button selects reverse (and the other way).
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/vehicle/CarController.h"
+
+namespace rr {
+
+class GearToggle : public Component {
+ public:
+  Ref<SceneObject> gearUpButton;
+  Ref<SceneObject> gearDownButton;
+  // The truck it shifts; when none is set, the first live CarController of the world.
+  Ref<CarController> car;
+
+  void ShiftUp() { Select(Gear::Forward); }
+  void ShiftDown() { Select(Gear::Reverse); }
+  void Toggle();
+  // Shows the buttons for `gear` and shifts the truck into it.
+  void Select(Gear gear);
+  Gear Selected() const { return selected; }
+
+  void OnActivate() override;
+
+ private:
+  CarController* Car();
+  Gear selected = Gear::Forward;
+};
+
+}  // namespace rr

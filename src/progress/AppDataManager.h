@@ -1,0 +1,71 @@
+// The long-lived holder of the coin balance, the level-win count, the chosen driving controls and a
+// few fixed tuning values. The persisted properties are views of their keys: nothing is cached.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "progress/LevelType.h"
+#include "progress/Subscription.h"
+#include "progress/VehicleControlType.h"
+
+namespace rr {
+
+class AppDataManager : public Component {
+ public:
+  static inline Ref<AppDataManager> Instance;
+
+  // Coins granted for one free-coins rewarded video.
+  int freeCurrencyReward = 1000;
+  // Coins a revive costs.
+  int reviveCurrencyCost = 2000;
+  // The mode the menus are working in (mode select writes it).
+  LevelType currentGameMode = LevelType::FREE;
+  std::string SCENE_MAIN = "MainMenu";
+  std::string SCENE_GAMEPLAY = "GamePlay";
+  // Scale the spawned truck is tweened to at level start.
+  float vehicleSize = 1.3f;
+  // Chase camera: height and distance, and the multipliers of the refocus on truck plus trailer.
+  float cameraHight = 6.0f;
+  float cameraDistnce = 9.0f;
+  float cameraLoaderHight = 0.4f;
+  float cameraLoaderDistance = 1.8f;
+
+  // --- persisted, read from and written to the store on every use ---
+
+  // "COINS", default 500.
+  static int COINS();
+  // Stores `value`, then tells every coins listener (the top bar) the previous and new balance.
+  // Does not clamp: callers check affordability before they subtract.
+  static void SetCOINS(int value);
+  // COINS + delta, saturating at the 32-bit limits instead of wrapping. Use it to pay rewards.
+  static void AddCOINS(int64_t delta);
+  // Takes `price` off the balance when the balance covers it; false (and no change) otherwise or
+  // when the price is negative.
+  static bool TrySpendCOINS(int price);
+
+  // "LEVEL_SESSIONS", default 0.
+  static int LEVEL_SESSIONS();
+  static void SetLEVEL_SESSIONS(int value);
+  // One more session, saturating at the 32-bit maximum; returns the new count.
+  static int IncrementLEVEL_SESSIONS();
+
+  // "CURRENT_CONTROLS", default STEERING. A stored value that names no control type reads as
+  // STEERING. Writing does not apply the controls to a running level.
+  static VehicleControlType CURRENT_CONTROLS();
+  static void SetCURRENT_CONTROLS(VehicleControlType value);
+
+  // Called after every COINS write with (previous, new), in subscription order. Keep the returned
+  // subscription for as long as the listener may be called.
+  using CoinsListener = std::function<void(int previous, int current)>;
+  [[nodiscard]] static Subscription OnCoinsChanged(CoinsListener listener);
+
+  // The first instance registers itself; a later duplicate destroys its own object. Survives
+  // scene loads.
+  void OnCreate() override;
+};
+
+}  // namespace rr

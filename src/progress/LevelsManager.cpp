@@ -1,0 +1,99 @@
+// Level progress: unlocks, stars, recorded times and the next level of each mode.
+#include "progress/LevelsManager.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "progress/SaveKeys.h"
+#include "progress/SaveStore.h"
+
+namespace rr {
+
+const LevelsList& LevelsManager::LevelsOf(LevelType type) const {
+  switch (type) {
+    case LevelType::HARD: return hardLevels;
+    case LevelType::EASY: return easyLevels;
+    case LevelType::FREE: break;
+  }
+  return freeLevels;
+}
+
+int LevelsManager::GetLevelIndex(const Level& level) const {
+  switch (level.type) {
+    case LevelType::HARD: return hardLevels.IndexOf(&level);
+    case LevelType::EASY: return easyLevels.IndexOf(&level);
+    case LevelType::FREE: break;
+  }
+  // Free levels share one set of keys: there is no progression to tell them apart.
+  return 0;
+}
+
+void LevelsManager::UnlockLevel(const Level& level) {
+  SaveStore::SetInt(SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)), 1, &GetWorld());
+}
+
+bool LevelsManager::IsLevelUnlocked(const Level& level) const {
+  return SaveStore::GetFlag(SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)), &GetWorld());
+}
+
+void LevelsManager::LevelCompleted() {
+  if (currentSelectedLevel) UnlockAndSetNextLevel(*currentSelectedLevel);
+}
+
+void LevelsManager::UnlockAndSetNextLevel(const Level& level) {
+  const int i = GetLevelIndex(level);
+  // For the last level this flags a position past the end, which nothing reads.
+  SaveStore::SetInt(SaveKeys::LevelUnlocked(level.type, i + 1), 1, &GetWorld());
+  const int n = level.type == LevelType::HARD ? hardLevels.Count() : easyLevels.Count();
+  SaveStore::SetInt(SaveKeys::NextLevel(level.type), i + 1 < n ? i + 1 : 0, &GetWorld());
+}
+
+LevelRef LevelsManager::GetNextLevel(LevelType type) const {
+  if (type != LevelType::EASY && type != LevelType::HARD) return nullptr;
+  const LevelsList& levels = LevelsOf(type);
+  const int k = SaveStore::GetInt(SaveKeys::NextLevel(type), 0, &GetWorld());
+  // A stored index outside the list (the list was shortened, or the file was edited) restarts
+  // the mode at its first level rather than reading past the list.
+  if (auto level = levels.At(k)) return level;
+  return levels.At(0);
+}
+
+LevelRef LevelsManager::GetRandomFreeLevel() {
+  if (freeLevels.Empty()) return nullptr;
+  return freeLevels.At(GetWorld().random.Range(0, freeLevels.Count()));
+}
+
+int LevelsManager::GetLevelStarsAchieved(const Level& level) const {
+  return SaveStore::GetInt(SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), 0, &GetWorld());
+}
+
+void LevelsManager::SetLevelStarsAchieved(const Level& level, int stars) {
+  SaveStore::SetInt(SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), stars, &GetWorld());
+}
+
+float LevelsManager::GetLevelTime(const Level& level) const {
+  return SaveStore::GetFloat(SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), 0.0f, &GetWorld());
+}
+
+void LevelsManager::SetLevelTime(const Level& level, float seconds) {
+  SaveStore::SetFloat(SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), seconds, &GetWorld());
+}
+
+void LevelsManager::OnCreate() {
+  if (!Instance) {
+    Instance = this;
+  } else if (Instance.Get() != this) {
+    GetWorld().Destroy(Object());
+  }
+  Object().SurviveSceneLoads();
+  if (isTesting) {
+    currentSelectedLevel = easyLevels.At(currentLevelNumber);
+    if (!currentSelectedLevel) currentSelectedLevel = easyLevels.At(0);
+  }
+}
+
+void LevelsManager::OnStart() {
+  if (auto first = easyLevels.At(0)) UnlockLevel(*first);
+  if (auto first = hardLevels.At(0)) UnlockLevel(*first);
+}
+
+}  // namespace rr

@@ -1,0 +1,73 @@
+// Truck ownership, watched videos and the selected truck.
+#include "progress/VehiclesManager.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "progress/SaveKeys.h"
+#include "progress/SaveStore.h"
+
+namespace rr {
+
+int VehiclesManager::GetCurrentVehicleIndex(const Vehicle& vehicle) {
+  currentVehicleNumber = vehicleList.IndexOf(&vehicle);
+  return currentVehicleNumber;
+}
+
+void VehiclesManager::UnlockVehicle(const Vehicle& vehicle) {
+  const int index = GetCurrentVehicleIndex(vehicle);
+  if (index < 0) return;
+  SaveStore::SetInt(SaveKeys::VehicleUnlocked(index), 1, &GetWorld());
+}
+
+bool VehiclesManager::IsVehicleUnlocked(const Vehicle& vehicle) const {
+  const int index = vehicleList.IndexOf(&vehicle);
+  return index >= 0 && SaveStore::GetFlag(SaveKeys::VehicleUnlocked(index), &GetWorld());
+}
+
+int VehiclesManager::GetVehicleWatchedVideos(const Vehicle& vehicle) const {
+  return SaveStore::GetInt(SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), 0, &GetWorld());
+}
+
+void VehiclesManager::SetVehicleWatchedVideos(const Vehicle& vehicle, int amount) {
+  SaveStore::SetInt(SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), amount, &GetWorld());
+}
+
+VehicleRef VehiclesManager::GetCurrentSelectedVehicle() const {
+  const int index = SaveStore::GetInt(SaveKeys::currentSelectedVehicle, 0, &GetWorld());
+  // A stored index outside the list (the list was shortened) drives the first truck, which is
+  // always owned, rather than reading past the list.
+  if (auto vehicle = vehicleList.At(index)) return vehicle;
+  return vehicleList.At(0);
+}
+
+void VehiclesManager::SetCurrentSelectedVehicle(const Vehicle& vehicle) {
+  const int index = vehicleList.IndexOf(&vehicle);
+  if (index < 0) return;
+  SaveStore::SetInt(SaveKeys::currentSelectedVehicle, index, &GetWorld());
+}
+
+VehicleRef VehiclesManager::GetPreviousVehicle(const Vehicle& vehicle) {
+  int i = vehicleList.IndexOf(&vehicle) - 1;
+  if (i < 0) i = vehicleList.Count() - 1;
+  currentVehicleNumber = i;
+  return vehicleList.At(i);
+}
+
+VehicleRef VehiclesManager::GetNextVehicle(const Vehicle& vehicle) {
+  int i = vehicleList.IndexOf(&vehicle) + 1;
+  if (i >= vehicleList.Count()) i = 0;
+  currentVehicleNumber = i;
+  return vehicleList.At(i);
+}
+
+void VehiclesManager::OnCreate() {
+  if (!Instance) {
+    Instance = this;
+  } else if (Instance.Get() != this) {
+    GetWorld().Destroy(Object());
+  }
+  if (auto first = vehicleList.At(0)) UnlockVehicle(*first);
+  Object().SurviveSceneLoads();
+}
+
+}  // namespace rr

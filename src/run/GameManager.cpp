@@ -1,0 +1,491 @@
+#include "run/GameManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/CarController.h"
+#include "progress/AppDataManager.h"
+#include "progress/LevelsManager.h"
+#include "progress/SaveKeys.h"
+#include "progress/SaveStore.h"
+#include "progress/VehiclesManager.h"
+#include "run/DummyTruckHandler.h"
+#include "run/LevelHandler.h"
+#include "run/TruckController.h"
+#include "run/ZorAnalyticsManager.h"
+#include "services/ZorSoundManager.h"
+#include "services/ZorVibrationsManager.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/Screen_GameplayHUD.h"
+#include "ui/screens/Screen_LevelWin.h"
+
+namespace rr {
+
+namespace {
+
+void Show(const Ref<SceneObject>& o, bool on) {
+  if (auto* p = o.Get()) p->SetActive(on);
+}
+
+template <class T>
+void ShowObjectOf(const Ref<T>& c, bool on) {
+  if (auto* p = c.Get()) p->Object().SetActive(on);
+}
+
+void PlaySound(SoundType type) {
+  if (auto* sounds = ZorSoundManager::Instance.Get()) sounds->Play(type);
+}
+
+// The saved effect volume; the truck's own sources follow it even before a sound manager exists.
+float SoundVolume() {
+  if (auto* sounds = ZorSoundManager::Instance.Get()) return sounds->SOUND_VOLUME();
+  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
+}
+
+bool SoundEnabled() { return SoundVolume() > 0.0f; }
+
+void HapticSuccess() {
+  if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Success();
+}
+
+void HapticFailure() {
+  if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
+}
+
+void HudStartTimerAlert() {
+  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StartTimerAlert();
+}
+
+void HudStopTimerAlert() {
+  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StopTimerAlert();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation and scene start
+
+void GameManager::OnCreate() {
+  // A duplicate is left alone: the first live controller stays the one everybody calls.
+  if (!Instance) Instance.Reset(this);
+  GetWorld().time.timeScale = 1.0f;
+  AudioListener::SetPaused(GetWorld(), false);
+}
+
+void GameManager::OnStart() {
+  World& world = GetWorld();
+  world.time.timeScale = 1.0f;
+  StartRoutine(TimeScaleGuard());
+
+  if (auto* levels = LevelsManager::Instance.Get()) currentLevel = levels->currentSelectedLevel;
+  if (auto* vehicles = VehiclesManager::Instance.Get()) {
+    currentVehicle = vehicles->GetCurrentSelectedVehicle();
+    if (currentVehicle) currentSelectedTruckIndex = vehicles->GetCurrentVehicleIndex(*currentVehicle);
+  }
+
+  SpawnLevel();
+  SpawnVehicle();
+  VehicleControls(static_cast<int>(AppDataManager::CURRENT_CONTROLS()));
+  StartLevelTimer();
+  LogLevelEvent("Started");
+}
+
+void GameManager::SpawnLevel() {
+  if (!currentLevel) return;
+  SceneObject& level = currentLevel->levelTemplate.Instantiate(GetWorld());
+  currentLevelObject.Reset(&level);
+  timer = currentLevel->levelTime;
+  // The copy stands at the template's pose, so its second child is the finish camera's pose.
+  if (SceneObject* pose = level.Child(1)) {
+    hasFinishPose = true;
+    finishPosition = pose->transform.Position();
+    finishRotation = pose->transform.Rotation();
+  }
+}
+
+void GameManager::SpawnVehicle() {
+  if (!currentVehicle) return;
+  World& world = GetWorld();
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  if (SceneObject* level = currentLevelObject.Get()) {
+    auto* handler = level->GetComponent<LevelHandler>();
+    if (handler && handler->vehicleSpawner)
+      position = handler->vehicleSpawner->transform.Position();
+    else
+      world.log.Error("GameManager: the level \"" + level->name + "\" has no route handler with a vehicle spawner");
+    if (SceneObject* facing = level->Child(0))
+      rotation = facing->transform.Rotation();
+    else
+      world.log.Error("GameManager: the level \"" + level->name + "\" has no child giving the spawn rotation");
+  }
+  SceneObject& truck = currentVehicle->vehicleTemplate.Instantiate(world, position + Vec3(0.0f, 0.3f, 0.0f), rotation);
+  vehicle.Reset(&truck);
+  const float size = AppDataManager::Instance ? AppDataManager::Instance->vehicleSize : 1.3f;
+  TweenScale(truck, size, 0.5f);
+  if (auto* marker = currentPosition.Get())
+    marker->transform.SetPositionAndRotation(truck.transform.Position(), truck.transform.Rotation());
+  carAudioSource.Reset(truck.FindChild("All Audio Sources"));
+}
+
+TimedRoutine GameManager::TimeScaleGuard() {
+  // Whatever else the scene's start-up does to the time scale, the run starts at normal speed.
+  for (int i = 0; i < 4; ++i) {
+    co_await WaitRealSeconds(0.1);
+    GetWorld().time.timeScale = 1.0f;
+  }
+}
+
+void GameManager::OnFrame() {
+  if (developerMode && GetWorld().input.GetKeyDown(Key::W)) LevelCompleted();
+  // The truck's engine and effect sounds follow the sound setting.
+  if (auto* car = Car()) car->soundsEnabled = SoundEnabled();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The level timer
+
+void GameManager::StartLevelTimer() {
+  // Only one timer counts: a revive right after a fail must not leave the old one running too.
+  levelTimer.Stop();
+  levelTimer = StartRoutine(LevelTimer());
+}
+
+TimedRoutine GameManager::LevelTimer() {
+  for (;;) {
+    if (!isPaused && !isLevelComplete) timer -= 1.0f;
+    // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
+    if (timer >= 19.0f && timer < 20.0f) HudStartTimerAlert();
+    if (timer <= 0.0f) {
+      LevelFailed();
+      timer = 0.0f;
+      HudStopTimerAlert();
+    }
+    // Real time: the clock keeps counting at any time scale.
+    co_await WaitRealSeconds(1.0);
+    if (isLevelFailed) co_return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Win and fail
+
+void GameManager::LevelCompleted() {
+  if (isLevelComplete) return;
+  isLevelComplete = true;
+  StartRoutine(OpenLevelWinScreen());
+  StartRoutine(WinFire());
+  Show(winingParticles, true);
+  PlaySound(SoundType::Win);
+  Show(carAudioSource, false);
+  LogLevelEvent("Completed");
+}
+
+TimedRoutine GameManager::OpenLevelWinScreen() {
+  co_await WaitRealSeconds(2.5);
+  GetWorld().time.timeScale = 1.0f;
+  if (auto* gui = GUIManager::Instance.Get()) {
+    gui->OpenScreenExplicitly(ZorScreenName::Win);
+    SceneObject* panel = gui->CURRENTPANEL();
+    if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr)
+      win->Show(currentLevel, timer, EarnCoins(), AchievedStars());
+  }
+  if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
+  HapticSuccess();
+  if (auto* car = Car()) car->KillEngine();
+}
+
+TimedRoutine GameManager::WinFire() {
+  co_await WaitRealSeconds(0.2);
+  PlaySound(SoundType::WinFire);
+  co_await WaitRealSeconds(0.3);
+  PlaySound(SoundType::WinFire);
+  co_await WaitRealSeconds(0.5);
+  PlaySound(SoundType::WinFire);
+  co_await WaitRealSeconds(0.2);
+  PlaySound(SoundType::WinFire);
+}
+
+void GameManager::LevelFailed() {
+  if (isLevelComplete) return;
+  // No test of isLevelFailed: each call opens the fail screen again, which is a no-op once it is
+  // on top.
+  StartRoutine(FailDelay());
+  LogLevelEvent("Failed");
+  isPaused = true;
+  isLevelFailed = true;
+}
+
+TimedRoutine GameManager::FailDelay() {
+  co_await WaitRealSeconds(1.5);
+  if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Lose);
+  HapticFailure();
+}
+
+void GameManager::ReviveGame() {
+  isLevelFailed = false;
+  isPaused = false;
+  // The full level time, not what was left.
+  timer = currentLevel ? currentLevel->levelTime : 0.0f;
+  StartLevelTimer();
+  if (auto* gui = GUIManager::Instance.Get()) gui->Back();
+  GetWorld().time.timeScale = 1.0f;
+}
+
+int GameManager::AchievedStars() const {
+  const float levelTime = currentLevel ? currentLevel->levelTime : 0.0f;
+  if (levelTime * 50.0f / 100.0f <= timer) return 3;
+  if (levelTime * 40.0f / 100.0f <= timer) return 2;
+  return 1;
+}
+
+int GameManager::EarnCoins() {
+  const int index = LevelIndex();
+  const int perLevel = currentLevel && currentLevel->type == LevelType::EASY ? 100 : 150;
+  const int bonus = GetWorld().random.Range(10, 50);  // 10..49
+  return (index + 1) * perLevel + bonus * AchievedStars();
+}
+
+std::string GameManager::FormatToTimeString(float seconds) {
+  // Rounded to the millisecond, halves away from zero; whole days are dropped from the hours.
+  const long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
+  const long long totalSeconds = ms / 1000;
+  const long long parts[3] = {(totalSeconds / 3600) % 24, (totalSeconds / 60) % 60, totalSeconds % 60};
+  std::string out;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) out += ':';
+    char buffer[24];
+    // At least two digits; a negative part keeps its sign in front of them.
+    std::snprintf(buffer, sizeof buffer, parts[i] < 0 ? "-%02lld" : "%02lld", std::llabs(parts[i]));
+    out += buffer;
+  }
+  return out;
+}
+
+int GameManager::LevelIndex() const {
+  if (!currentLevel) return 0;
+  if (auto* levels = LevelsManager::Instance.Get()) return levels->GetLevelIndex(*currentLevel);
+  return 0;
+}
+
+void GameManager::LogLevelEvent(const char* what) const {
+  if (auto* analytics = ZorAnalyticsManager::Instance.Get())
+    analytics->LogEvent("Level" + std::to_string(LevelIndex()) + what);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls and truck sounds
+
+void GameManager::VehicleControls(int currentControl) {
+  CarController* car = Car();
+  if (!car) return;
+  switch (currentControl) {
+    case static_cast<int>(VehicleControlType::BUTTONS): car->mobileMode = MobileControlMode::TouchButtons; break;
+    case static_cast<int>(VehicleControlType::STEERING): car->mobileMode = MobileControlMode::SteeringWheel; break;
+    case static_cast<int>(VehicleControlType::TILT): car->mobileMode = MobileControlMode::GyroTilt; break;
+    default: break;
+  }
+}
+
+void GameManager::SetMobileController(int index) {
+  CarController* car = Car();
+  if (!car) return;
+  switch (index) {
+    case 0: car->mobileMode = MobileControlMode::TouchButtons; break;
+    case 1: car->mobileMode = MobileControlMode::GyroTilt; break;
+    case 2: car->mobileMode = MobileControlMode::SteeringWheel; break;
+    case 3: car->mobileMode = MobileControlMode::Joystick; break;
+    default: break;
+  }
+}
+
+void GameManager::PlayReverseSound() {
+  const float volume = SoundVolume();
+  if (volume <= 0.0f) return;
+  if (auto* beep = reverseSoundEffect.Get()) {
+    beep->Play();
+    beep->volume = volume;
+  }
+}
+
+void GameManager::StopReverseSound() {
+  if (auto* beep = reverseSoundEffect.Get()) beep->Stop();
+}
+
+void GameManager::PlayIndicatorSound() {
+  if (!SoundEnabled()) return;
+  if (auto* ticking = indicatorSound.Get()) {
+    ticking->volume = SoundVolume();
+    ticking->Play();
+  }
+}
+
+void GameManager::StopIndicatorSound() {
+  if (auto* ticking = indicatorSound.Get()) ticking->Stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fuel
+
+void GameManager::FuelSystemActivate() {
+  const int balance = AppDataManager::COINS();
+  // Compared as real numbers, charged as a whole number: a price of 150.9 needs 151 and takes 150.
+  if (fuelPrice > static_cast<float>(balance)) return;
+  AppDataManager::SetCOINS(balance - static_cast<int>(fuelPrice));
+  Show(fuelPanel, true);
+  fuelCoroutine = StartRoutine(AddFuel());
+}
+
+TimedRoutine GameManager::AddFuel() {
+  for (;;) {
+    co_await WaitRealSeconds(0.02);
+    Image* gauge = fuelProgressBar.Get();
+    if (!gauge) co_return;
+    gauge->SetFillAmount(gauge->fillAmount + 0.009f);
+    if (auto* label = text_FuelProgress.Get()) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.2f%%", static_cast<double>(gauge->fillAmount) * 100.0);
+      label->text = buffer;
+    }
+    if (gauge->fillAmount >= 1.0f) {
+      fuelCoroutine.Stop();
+      Show(fuelPanel, false);
+      co_return;
+    }
+  }
+}
+
+void GameManager::Add_Fuel_In_Tank() {
+  ShowObjectOf(fuelTankPanel, true);
+  if (auto* truck = Truck()) Show(truck->fuelNull, true);
+  StartRoutine(AddFuelInTank());
+}
+
+TimedRoutine GameManager::AddFuelInTank() {
+  co_await WaitRealSeconds(6.0);
+  TruckController* truck = Truck();
+  if (SceneObject* rig = truck ? truck->fuelNull.Get() : nullptr) {
+    for (const auto& hose : rig->Children()) {
+      // A hose unit's first grandchild is the visible flow.
+      if (SceneObject* first = hose->Child(0))
+        if (SceneObject* flow = first->Child(0)) flow->SetActive(false);
+      if (auto* animator = hose->GetComponent<Animator>()) animator->SetBool("FuelOut", true);
+    }
+  }
+  co_await WaitRealSeconds(2.5);
+  truck = Truck();
+  if (truck) Show(truck->fuelNull, false);
+  GetWorld().time.timeScale = 1.0f;
+  ShowObjectOf(fuelTankPanel, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cut scene, finish camera, phone pop-up
+
+void GameManager::ShowCutScene() {
+  if (auto* body = TruckBody()) body->isKinematic = true;
+  StartRoutine(CutSceneDelay());
+}
+
+TimedRoutine GameManager::CutSceneDelay() {
+  co_await WaitRealSeconds(0.6);
+  Show(vehicle, false);
+  SceneObject* dummy = CutSceneTruck();
+  if (dummy) dummy->SetActive(true);
+  LevelHandler* handler = LevelHandler::Instance.Get();
+  if (!handler) co_return;
+  if (SceneObject* pick = handler->pickPoint.Get()) {
+    const Vec3 p = pick->transform.Position();
+    if (dummy) {
+      const Vec3 at = handler->isFarmLevel ? Vec3(p.x - 2.2f, p.y, p.z - 2.0f)
+                                           : Vec3(p.x, dummy->transform.Position().y, p.z + 3.0f);
+      dummy->transform.SetPositionAndRotation(at, pick->transform.Rotation());
+    }
+    GetWorld().Destroy(*pick);
+  }
+  if (dummy) {
+    if (auto* trailers = dummy->GetComponent<DummyTruckHandler>()) {
+      const size_t kind = static_cast<size_t>(handler->currentLoader);
+      if (kind < trailers->dummyTrailerList.size()) Show(trailers->dummyTrailerList[kind], true);
+    }
+  }
+  Show(handler->cutSceneTimeLine, true);
+}
+
+void GameManager::EndCutScene() {
+  if (isCutSceneEnded) return;
+  isCutSceneEnded = true;
+  if (auto* car = Car()) car->StartEngine();
+  if (auto* handler = LevelHandler::Instance.Get()) handler->LoadTanker();
+  if (SceneObject* dummy = CutSceneTruck()) dummy->SetActive(false);
+  Show(vehicle, true);
+  if (auto* body = TruckBody()) body->isKinematic = false;
+}
+
+void GameManager::FinishCameraActivate() {
+  if (auto* cam = finishCamera.Get(); cam && hasFinishPose)
+    cam->Object().transform.SetPositionAndRotation(finishPosition, finishRotation);
+  ShowObjectOf(driving_Camera, false);
+}
+
+void GameManager::MobileScreenEnable_Disable() { StartRoutine(MobileScreenToggle()); }
+
+TimedRoutine GameManager::MobileScreenToggle() {
+  co_await WaitRealSeconds(2.0);
+  if (isMobileEnabled) {
+    isMobileEnabled = false;
+    MoveMobileScreen(transform_MobileDisable);
+  } else {
+    isMobileEnabled = true;
+    MoveMobileScreen(transform_MobileEnable);
+    PlaySound(SoundType::MessageNotification);
+  }
+}
+
+void GameManager::MobileDisbaled() {
+  isMobileEnabled = false;
+  MoveMobileScreen(transform_MobileDisable);
+}
+
+void GameManager::MoveMobileScreen(const Ref<SceneObject>& anchor) {
+  Image* image = image_MobileScreen.Get();
+  SceneObject* to = anchor.Get();
+  if (!image || !to) return;
+  TweenPosition(image->Object(), to->transform.Position(), 0.4f, Ease::Linear).RealTime();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts of the truck
+
+CarController* GameManager::Car() const {
+  SceneObject* truck = vehicle.Get();
+  return truck ? truck->GetComponent<CarController>() : nullptr;
+}
+
+RigidBody* GameManager::TruckBody() const {
+  SceneObject* truck = vehicle.Get();
+  return truck ? truck->GetComponent<RigidBody>() : nullptr;
+}
+
+TruckController* GameManager::Truck() const {
+  SceneObject* truck = vehicle.Get();
+  return truck ? truck->GetComponent<TruckController>() : nullptr;
+}
+
+SceneObject* GameManager::CutSceneTruck() const {
+  if (currentSelectedTruckIndex < 0 || currentSelectedTruckIndex >= static_cast<int>(cutSceneTrucks.size()))
+    return nullptr;
+  return cutSceneTrucks[static_cast<size_t>(currentSelectedTruckIndex)].Get();
+}
+
+}  // namespace rr

@@ -1,0 +1,163 @@
+// The controller of one level run: spawns the selected level and truck, runs the level timer,
+// holds the run state the HUD and screens read, and ends the run with the win or the fail
+// sequence. It also runs the fuel-station and fuel-delivery sequences, the loading cut scene, the
+// finish camera and the phone pop-up. One per load of the gameplay scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/LevelsList.h"
+#include "progress/VehicleList.h"
+
+namespace rr {
+
+class CarController;
+class RigidBody;
+class TruckController;
+
+class GameManager : public Component {
+ public:
+  static inline Ref<GameManager> Instance;
+  // Developer builds (the --dev switch): the W key completes any level. Off in the player's game,
+  // where W is a driving key.
+  static inline bool developerMode = false;
+
+  // --- run state, set by the code ---
+  LevelRef currentLevel;
+  VehicleRef currentVehicle;
+  // Position of currentVehicle in the vehicle list; picks the matching cut-scene truck.
+  int currentSelectedTruckIndex = 0;
+  Ref<SceneObject> currentLevelObject;
+  // The spawned truck; the rest of the run reaches the truck through here.
+  Ref<SceneObject> vehicle;
+  // The truck's "All Audio Sources" child.
+  Ref<SceneObject> carAudioSource;
+  // Seconds left.
+  float timer = 0.0f;
+  bool isPaused = false;
+  bool isLevelComplete = false;
+  bool isLevelFailed = false;
+  // Coins picked up on the route, 10 each; not part of the level's coin reward.
+  int collectedCoin = 0;
+  RoutineHandle fuelCoroutine;
+  bool isMobileEnabled = false;
+  bool isCutSceneEnded = false;
+
+  // --- references and settings made in the scene ---
+  // Marker moved to the truck's spawn pose.
+  Ref<SceneObject> currentPosition;
+  Ref<SceneObject> winingParticles;
+  Ref<AudioSource> reverseSoundEffect;
+  Ref<AudioSource> indicatorSound;
+  Ref<Text> text_instructionText;
+  Ref<Image> pickFillBar;
+  Ref<Image> dragHand;
+  Ref<SceneObject> gearDownButton;
+  // Coins for one fuel fill.
+  float fuelPrice = 150.0f;
+  Ref<SceneObject> fuelPanel;
+  Ref<Image> fuelProgressBar;
+  Ref<Text> text_FuelProgress;
+  Ref<Image> fuelTankPanel;
+  // One cut-scene truck per vehicle-list position, hidden until used.
+  std::vector<Ref<SceneObject>> cutSceneTrucks;
+  Ref<Camera> finishCamera;
+  Ref<Camera> driving_Camera;
+  Ref<Image> image_MobileScreen;
+  Ref<SceneObject> transform_MobileEnable;
+  Ref<SceneObject> transform_MobileDisable;
+
+  // --- ending the run ---
+  // Once per run: the win effect and sounds, then the win screen 2.5 s of real time later.
+  void LevelCompleted();
+  // Ignored once the level is complete; opens the fail screen 1.5 s of real time later.
+  void LevelFailed();
+  void PauseGame() { isPaused = true; }
+  void ResumeGame() { isPaused = false; }
+  // Continues a failed run with the full level time on the clock.
+  void ReviveGame();
+
+  // The coin reward: every read draws a new random part.
+  int EarnCoins();
+  // 1 to 3, from the share of the level time that is left.
+  int AchievedStars() const;
+  // "HH:MM:SS" of the seconds rounded to the millisecond.
+  static std::string FormatToTimeString(float seconds);
+
+  // A VehicleControlType value (1 buttons, 2 steering wheel, 3 tilt); others change nothing.
+  void VehicleControls(int currentControl);
+  // 0 buttons, 1 tilt, 2 steering wheel, 3 joystick; others change nothing.
+  void SetMobileController(int index);
+  void CoinsPicked() { collectedCoin += 10; }
+
+  // The truck's gearbox calls these when reversing starts and stops.
+  void PlayReverseSound();
+  void StopReverseSound();
+  // The dashboard indicators call these when they switch on (any state) and off.
+  void PlayIndicatorSound();
+  void StopIndicatorSound();
+
+  // --- fuel ---
+  // A fuel station: charges fuelPrice coins and fills the gauge; nothing when coins are short.
+  void FuelSystemActivate();
+  // A fuel delivery: the truck's rig and the delivery panel for 8.5 s of real time.
+  void Add_Fuel_In_Tank();
+
+  // --- cut scene and finish ---
+  // Freezes the truck and, 0.6 s later, plays the loading cut scene with the cut-scene truck.
+  void ShowCutScene();
+  // The cut scene's closing event: loads the cargo and gives the truck back. Once per run.
+  void EndCutScene();
+  // Moves the finish camera to the level's finish pose and hides the driving camera.
+  void FinishCameraActivate();
+  // Toggles the phone pop-up 2 s after the call.
+  void MobileScreenEnable_Disable();
+  // Slides the phone pop-up off screen at once.
+  void MobileDisbaled();
+
+  // Parts of the spawned truck (nullptr without a truck).
+  CarController* Car() const;
+  RigidBody* TruckBody() const;
+  TruckController* Truck() const;
+  // The cut-scene truck of the selected vehicle, or nullptr.
+  SceneObject* CutSceneTruck() const;
+  // Index of the running level in its mode's list (0 for free levels and without a catalogue).
+  int LevelIndex() const;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void SpawnLevel();
+  void SpawnVehicle();
+  void StartLevelTimer();
+  void LogLevelEvent(const char* what) const;
+
+  TimedRoutine TimeScaleGuard();
+  TimedRoutine LevelTimer();
+  TimedRoutine OpenLevelWinScreen();
+  TimedRoutine WinFire();
+  TimedRoutine FailDelay();
+  TimedRoutine AddFuel();
+  TimedRoutine AddFuelInTank();
+  TimedRoutine CutSceneDelay();
+  TimedRoutine MobileScreenToggle();
+  void MoveMobileScreen(const Ref<SceneObject>& anchor);
+
+  RoutineHandle levelTimer;
+  // The finish camera's pose: the level's second child as it was spawned.
+  bool hasFinishPose = false;
+  Vec3 finishPosition{0.0f};
+  Quat finishRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace rr

@@ -1,0 +1,117 @@
+#include "run/RayCastControllerScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/Image.h"
+#include "run/GameManager.h"
+#include "run/LevelHandler.h"
+
+namespace rr {
+
+namespace {
+
+enum class ZoneAction { None, Loader, Load, Finish, Fuel, FuelTank };
+
+ZoneAction ActionOf(const SceneObject& zone) {
+  if (zone.CompareTag("LoaderTrigger")) return ZoneAction::Loader;
+  if (zone.CompareTag("Load")) return ZoneAction::Load;
+  if (zone.CompareTag("Finish")) return ZoneAction::Finish;
+  if (zone.CompareTag("Fuel")) return ZoneAction::Fuel;
+  if (zone.CompareTag("FuelTank")) return ZoneAction::FuelTank;
+  return ZoneAction::None;
+}
+
+float AngleBetween(const Vec3& a, const Vec3& b) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return 0.0f;
+  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
+const SceneObject& TopOf(const SceneObject& o) {
+  const SceneObject* top = &o;
+  while (top->Parent()) top = top->Parent();
+  return *top;
+}
+
+Image* Bar() {
+  GameManager* gm = GameManager::Instance.Get();
+  return gm ? gm->pickFillBar.Get() : nullptr;
+}
+
+}  // namespace
+
+void RayCastControllerScript::ResetBar() {
+  if (Image* bar = Bar()) {
+    bar->Object().SetActive(false);
+    bar->SetFillAmount(0.0f);
+  }
+  fillbaramount = 0.0f;
+}
+
+void RayCastControllerScript::OnFrame() {
+  PhysicsWorld* physics = PhysicsWorld::Of(GetWorld());
+  if (!physics) return;
+  RaycastOptions options;
+  // The truck's own colliders (and its trailer's) are never the zone under it.
+  options.ignore = &TopOf(Object());
+  const auto hit = physics->RaycastDown(GetTransform().Position(), options);
+  if (!hit || !hit->object) return;  // over a gap: the bar stays as it is
+  SceneObject& zone = *hit->object;
+  const ZoneAction action = ActionOf(zone);
+  if (action == ZoneAction::None) {
+    ResetBar();
+    return;
+  }
+
+  angle = AngleBetween(zone.transform.Forward(), GetTransform().Forward());
+  if (angle >= kMaxAngle) return;
+  // A fixed step per frame, not per second: the time scale does not slow parking.
+  fillbaramount += kFillStep;
+  if (Image* bar = Bar()) {
+    bar->Object().SetActive(true);
+    bar->SetFillAmount(fillbaramount);
+  }
+  if (fillbaramount < 1.0f) return;
+
+  World& world = GetWorld();
+  LevelHandler* route = LevelHandler::Instance.Get();
+  GameManager* gm = GameManager::Instance.Get();
+  switch (action) {
+    case ZoneAction::Loader:
+      if (SceneObject* station = zone.Parent()) station->SetActive(false);
+      world.Destroy(zone);
+      if (route) route->SetTanker();
+      break;
+    case ZoneAction::Load:
+      if (hit->collider) hit->collider->enabled = false;
+      fillbaramount = 0.0f;
+      if (Image* bar = Bar()) bar->Object().SetActive(false);
+      if (route && route->canCutSceneShow) {
+        if (gm) gm->ShowCutScene();
+      } else if (route) {
+        route->LoadTanker();
+      }
+      break;
+    case ZoneAction::Finish:
+      world.Destroy(zone);
+      if (gm) gm->LevelCompleted();
+      break;
+    case ZoneAction::Fuel:
+      world.Destroy(zone);
+      if (gm) gm->FuelSystemActivate();
+      break;
+    case ZoneAction::FuelTank:
+      world.Destroy(zone);
+      if (gm) gm->Add_Fuel_In_Tank();
+      if (route) route->GoToNextPath();
+      break;
+    case ZoneAction::None: break;
+  }
+  fillbaramount = 0.0f;
+}
+
+}  // namespace rr

@@ -1,0 +1,38 @@
+// Tells what happens in a level run as plain lines: route points reached, coupling, loading,
+// fuel, coins, the win or the fail with stars, coin reward and time left. The headless game
+// prints them; tests read them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace rr {
+
+class RunReporter : public Component {
+ public:
+  std::function<void(const std::string&)> sink;
+  const std::vector<std::string>& Lines() const { return lines; }
+  bool Finished() const { return finished; }
+  bool Won() const { return won; }
+
+  void OnFrame() override;
+  void OnLateFrame() override { OnFrame(); }
+
+ private:
+  void Say(std::string line);
+
+  std::vector<std::string> lines;
+  int lastPoint = -1;
+  bool coupled = false;
+  bool cargoShown = true;
+  bool fuelPanelShown = false;
+  bool fuelTankShown = false;
+  int lastCoins = 0;
+  bool complete = false, failed = false, rewardTold = false;
+  bool finished = false, won = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,68 @@
+#include "run/TruckController.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/vehicle/CarController.h"
+#include "progress/VehiclesManager.h"
+#include "run/GameManager.h"
+#include "run/LevelHandler.h"
+#include "services/ZorVibrationsManager.h"
+
+namespace rr {
+
+namespace {
+// Below this the slowing game is treated as stopped.
+constexpr float kStopBelowScale = 0.1f;
+constexpr float kSlowToStopSeconds = 0.2f;
+constexpr float kHurdleDrag = 7.0f;
+}  // namespace
+
+void TruckController::OnCreate() {
+  auto* vehicles = VehiclesManager::Instance.Get();
+  CarController* car = Object().GetComponent<CarController>();
+  if (!vehicles || !car) return;
+  const VehicleRef selected = vehicles->GetCurrentSelectedVehicle();
+  if (!selected || !selected->canEngineBehaviourChange) return;
+  car->SetTopSpeed(selected->engineSpeed);
+  car->SetEngineTorque(selected->engineTorque);
+}
+
+void TruckController::OnTriggerEntered(SceneObject& other) {
+  LevelHandler* route = LevelHandler::Instance.Get();
+  if (other.CompareTag("Finish")) {
+    if (route) route->GoToNextPath();
+    // The game slows to a standstill; real-time waits (the win routine) go on.
+    Time& time = GetWorld().time;
+    TweenFloat(Object(), 1.0f, 0.0f, kSlowToStopSeconds, [&time](float v) { time.timeScale = v; })
+        .OnStep([&time](float) {
+          if (time.timeScale < kStopBelowScale) time.timeScale = 0.0f;
+        });
+  } else if (other.CompareTag("Fail")) {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed();
+    if (CarController* car = Object().GetComponent<CarController>()) car->KillEngine();
+    GetWorld().time.timeScale = 0.0f;
+  } else if (other.CompareTag("LoaderTrigger")) {
+    if (route) route->SetTanker();
+  } else if (other.CompareTag("Load")) {
+    if (route) route->LoadTanker();
+  }
+}
+
+void TruckController::OnCollided(const Collision& collision) {
+  SceneObject* other = collision.other;
+  if (!other || !other->CompareTag("Hurdle") || isLevelFailed) return;
+  GameManager* gm = GameManager::Instance.Get();
+  if (gm && gm->isLevelComplete) return;
+  if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
+  MeshRenderer* look = other->GetComponent<MeshRenderer>();
+  if (!look) look = other->GetComponentInChildren<MeshRenderer>();
+  if (look) look->material.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+  isLevelFailed = true;
+  if (gm) gm->LevelFailed();
+  // The time scale is left alone: the truck skids to a stop under the raised drag.
+  if (RigidBody* body = Object().GetComponent<RigidBody>()) body->drag = kHurdleDrag;
+}
+
+}  // namespace rr

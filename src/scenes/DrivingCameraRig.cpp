@@ -1,0 +1,50 @@
+#include "scenes/DrivingCameraRig.h"
+
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "progress/AppDataManager.h"
+#include "run/GameManager.h"
+
+namespace rr {
+
+void DrivingCameraRig::OnCreate() {
+  if (auto* c = chase.Get(); c)
+    if (auto* data = AppDataManager::Instance.Get()) {
+      c->distance = data->cameraDistnce;
+      c->height = data->cameraHight;
+      c->trailerDistanceFactor = data->cameraLoaderDistance;
+      c->trailerHeightFactor = data->cameraLoaderHight;
+    }
+}
+
+void DrivingCameraRig::OnLateFrame() {
+  GameManager* game = GameManager::Instance.Get();
+  SceneObject* truck = game ? game->vehicle.Get() : nullptr;
+  if (!truck) return;
+  if (auto* c = chase.Get(); c && followed.Get() != truck) {
+    followed = truck;
+    c->target = truck;
+    c->Snap();
+  }
+  // The intro view: a slow turn around the truck, from a new side at each count.
+  if (SceneObject* intro = introCamera.Get(); intro && intro->ActiveInHierarchy()) {
+    float base = 135.0f;
+    if (SceneObject* rig = intro->Child(0))
+      if (auto* anim = rig->GetComponent<Animator>()) {
+        if (anim->GetBool("Anim1")) base = 315.0f;
+        else if (anim->GetBool("Anim2")) base = 45.0f;
+        else if (anim->GetBool("Anim3")) base = 225.0f;
+      }
+    introAngle += GetWorld().time.realDeltaTime * 12.0f;
+    const float yaw = glm::radians(base + introAngle);
+    const Vec3 target = truck->transform.Position() + Vec3(0.0f, 1.8f, 0.0f);
+    const Vec3 eye = target + Vec3(std::sin(yaw) * 13.0f, 4.5f, std::cos(yaw) * 13.0f);
+    intro->transform.SetPosition(eye);
+    intro->transform.SetRotation(glm::quatLookAtLH(glm::normalize(target - eye), kUp));
+  }
+}
+
+}  // namespace rr

@@ -1,0 +1,15 @@
+// The menu scene, "MainMenu": for now one screen that leads into the next level of the easy run.
+#pragma once
+
+namespace rr {
+
+class GameContent;
+class World;
+
+class MainMenuScene {
+ public:
+  static constexpr const char* Name = "MainMenu";
+  static void Build(World& world, const GameContent& content);
+};
+
+}  // namespace rr

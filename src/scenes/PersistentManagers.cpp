@@ -1,0 +1,33 @@
+#include "scenes/PersistentManagers.h"
+
+#include "content/GameContent.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "progress/AppDataManager.h"
+#include "progress/LevelsManager.h"
+#include "progress/VehiclesManager.h"
+#include "run/ZorAnalyticsManager.h"
+#include "services/ZorMusicManager.h"
+#include "services/ZorSoundManager.h"
+
+namespace rr {
+
+void PersistentManagers::Build(World& world, const GameContent& content) {
+  // One object each: a duplicate removes its own object and must not take a first one with it.
+  world.CreateObject("AppDataManager").AddComponent<AppDataManager>();
+  auto& levels = world.CreateObject("LevelsManager").AddComponent<LevelsManager>();
+  content.levels.ApplyTo(levels);
+  auto& vehicles = world.CreateObject("VehiclesManager").AddComponent<VehiclesManager>();
+  content.vehicles.ApplyTo(vehicles);
+  world.CreateObject("ZorAnalyticsManager").AddComponent<ZorAnalyticsManager>();
+
+  SceneObject& sound = world.CreateObject("ZorSoundManager");
+  auto& soundManager = sound.AddComponent<ZorSoundManager>();
+  soundManager.audioSource = &sound.AddComponent<AudioSource>();
+  soundManager.sounds = content.soundTable;
+
+  SceneObject& music = world.CreateObject("ZorMusicManager");
+  music.AddComponent<ZorMusicManager>();
+}
+
+}  // namespace rr

@@ -1,0 +1,47 @@
+// Background music volume, saved.
+#include "services/ZorMusicManager.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "progress/SaveKeys.h"
+#include "progress/SaveStore.h"
+
+namespace rr {
+
+float ZorMusicManager::MUSIC_VOLUME() const {
+  return SaveStore::GetFloat(SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT, &GetWorld());
+}
+
+void ZorMusicManager::SetMUSIC_VOLUME(float value) {
+  const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;  // a NaN is silence
+  SaveStore::SetFloat(SaveKeys::MUSIC_VOLUME, clamped, &GetWorld());
+  SetAudioLister();
+}
+
+bool ZorMusicManager::IsMusicEnabled() const { return MUSIC_VOLUME() > 0.0f; }
+
+void ZorMusicManager::SetMusic(bool enabled) { SetMUSIC_VOLUME(enabled ? 1.0f : 0.0f); }
+
+void ZorMusicManager::SetAudioLister() {
+  if (auto* source = audioSource.Get()) {
+    source->volume = MUSIC_VOLUME();
+    source->ApplySettings();
+  }
+}
+
+void ZorMusicManager::OnCreate() {
+  if (Instance && Instance.Get() != this) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  Instance = this;
+  Object().SurviveSceneLoads();
+  AudioSource* source = Object().GetComponent<AudioSource>();
+  if (!source) source = &Object().AddComponent<AudioSource>();
+  audioSource = source;
+  SetAudioLister();
+}
+
+}  // namespace rr

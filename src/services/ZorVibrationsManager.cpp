@@ -1,0 +1,33 @@
+// Haptic pulses behind the saved vibration switch.
+#include "services/ZorVibrationsManager.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/haptics/HapticDevice.h"
+#include "progress/SaveKeys.h"
+#include "progress/SaveStore.h"
+
+namespace rr {
+
+bool ZorVibrationsManager::IsVibrationEnabled() const {
+  return SaveStore::GetInt(SaveKeys::IsVibrationEnabled, SaveKeys::IsVibrationEnabled_DEFAULT, &GetWorld()) == 1;
+}
+
+void ZorVibrationsManager::SetVibration(bool enabled) {
+  SaveStore::SetInt(SaveKeys::IsVibrationEnabled, enabled ? 1 : 0, &GetWorld());
+}
+
+void ZorVibrationsManager::Pulse(HapticKind kind) {
+  if (!IsVibrationEnabled()) return;
+  if (auto* device = GetWorld().GetService<HapticDevice>()) device->Pulse(kind);
+}
+
+void ZorVibrationsManager::OnCreate() {
+  if (Instance && Instance.Get() != this) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  Instance = this;
+}
+
+}  // namespace rr

@@ -1,0 +1,69 @@
+// The on-screen driving controls of the HUD: pedals with left/right buttons, a steering wheel, a
+// joystick or the tilt indicator, whichever the truck's control mode asks for. Every frame it turns
+// what is held into the truck's driving input; the keyboard (arrows or WASD, Space for the
+// handbrake) drives through the same path, so a desktop player needs no touch screen.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/vehicle/MobileControls.h"
+
+namespace rr {
+
+class CameraDragArea;
+class CarController;
+class HoldButton;
+class JoystickControl;
+class SteeringWheelControl;
+
+class HudDrivingControls : public Component {
+ public:
+  Ref<HoldButton> gasPedal;
+  Ref<HoldButton> brakePedal;
+  Ref<HoldButton> leftButton;
+  Ref<HoldButton> rightButton;
+  Ref<SteeringWheelControl> steeringWheel;
+  Ref<JoystickControl> joystick;
+  // One group per control mode. The pedals show in every mode but the joystick's, whose stick
+  // alone drives.
+  Ref<SceneObject> pedalsGroup;
+  Ref<SceneObject> buttonsGroup;
+  Ref<SceneObject> wheelGroup;
+  Ref<SceneObject> joystickGroup;
+  Ref<SceneObject> tiltGroup;
+  // Slides along the tilt indicator with the device's tilt.
+  Ref<SceneObject> tiltMarker;
+  // The camera orbit surface behind the controls; its first drag retires the drag hint.
+  Ref<CameraDragArea> dragArea;
+
+  // The device's roll in degrees, positive to the right, written by the sensor backend (none on
+  // the desktop).
+  float tiltDegrees = 0.0f;
+  // Read the keyboard as well as the touch controls.
+  bool keyboardDriving = true;
+
+  // The truck this drives: the level controller's truck, else the first car in the world.
+  CarController* Car() const;
+  // The control mode shown: the truck's, or touch buttons without a truck.
+  MobileControlMode Mode() const;
+  // What the controls held in the last frame, and the input given to the truck from it.
+  const MobileRawInput& Raw() const { return raw; }
+  const VehicleInput& Given() const { return given; }
+
+  void OnCreate() override;
+  void OnFrame() override;
+  // A hidden HUD lets go of the truck: no pedal stays pressed under the pause screen.
+  void OnDeactivate() override;
+
+ private:
+  void ShowGroupsFor(MobileControlMode mode);
+  void ReadTouch(MobileControlMode mode);
+  void OnCameraDragged();
+
+  MobileRawInput raw;
+  VehicleInput given;
+  bool wasDriving = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,59 @@
+// The start countdown.
+#include "ui/screens/Screen_HudStart.h"
+
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Text.h"
+#include "run/GameManager.h"
+#include "services/ZorSoundManager.h"
+#include "ui/framework/BottomBar.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/framework/TopBar.h"
+
+namespace rr {
+
+void Screen_HudStart::OnActivate() {
+  if (auto* bar = TopBar::Instance.Get()) bar->Hide();
+  if (auto* bar = BottomBar::Instance.Get()) bar->Hide();
+}
+
+void Screen_HudStart::OnCreate() {
+  if (auto* gm = GameManager::Instance.Get()) gm->isPaused = true;
+  if (auto* sound = ZorSoundManager::Instance.Get()) sound->Stop(SoundType::Win);
+  // OnCreate runs just before the first OnActivate, while the object is already active.
+  StartRoutine(SetCinemticCamera());
+}
+
+TimedRoutine Screen_HudStart::SetCinemticCamera() {
+  // The one scaled wait of the intro: it holds while the world is stopped.
+  co_await WaitSeconds(1.0);
+  if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::GameStart);
+  if (auto* t = text_Counter.Get()) t->text = "3";
+  StartRoutine(StarCounter());
+}
+
+TimedRoutine Screen_HudStart::StarCounter() {
+  co_await WaitRealSeconds(1.0);
+  --counterNumber;
+  if (counterNumber == 0) {
+    if (auto* gm = GameManager::Instance.Get())
+      if (auto* truck = gm->vehicle.Get())
+        if (auto* sounds = truck->FindChild("All Audio Sources")) sounds->SetActive(true);
+    if (auto* cam = drivingCamera.Get()) cam->SetActive(true);
+    if (auto* cam = cinematicCamera.Get()) cam->SetActive(false);
+    if (auto* t = text_Counter.Get()) t->text = "Go";
+    // Full screen: this hides the start HUD, which ends this routine once it returns here.
+    if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Hud);
+  } else {
+    const std::string value = std::to_string(counterNumber);
+    if (auto* t = text_Counter.Get()) t->text = value;
+    if (auto* cam = cinematicCamera.Get())
+      if (auto* rig = cam->Child(0))
+        if (auto* anim = rig->GetComponent<Animator>()) anim->SetBool("Anim" + value, true);
+  }
+  if (Object().ActiveInHierarchy()) StartRoutine(StarCounter());
+}
+
+}  // namespace rr

@@ -1,0 +1,207 @@
+// The level and truck catalogues: the shipped files load, and each kind of bad content gives one
+// error line naming the file and the field.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "content/CatalogueLoader.h"
+#include "content/ContentError.h"
+#include "platform/core/World.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/StoreService.h"
+#include "progress/LevelsManager.h"
+#include "progress/VehiclesManager.h"
+
+namespace rr {
+namespace {
+
+using nlohmann::json;
+
+// Hands out templates named after their file and remembers what was asked for; a file named
+// "broken" fails the way a bad level or truck file does.
+struct RecordingFactory : TemplateFactory {
+  ObjectTemplate Make(const std::string& kind, const std::string& file) {
+    requests.push_back(kind + ":" + file);
+    if (file.find("broken") != std::string::npos) throw ContentError(file, "routePoints[0]", "expected [x, y, z]");
+    return ObjectTemplate(file, [](SceneObject&) {});
+  }
+  ObjectTemplate LevelTemplate(const std::string& file) override { return Make("level", file); }
+  ObjectTemplate VehicleTemplate(const std::string& file) override { return Make("truck", file); }
+  ObjectTemplate CutSceneTruckTemplate(const std::string& file) override { return Make("cutscene", file); }
+  std::vector<std::string> requests;
+};
+
+json ValidLevels() {
+  return json::parse(R"({
+    "easy": [ { "levelFile": "content/levels/e1.json", "levelTime": 90 },
+              { "levelFile": "content/levels/e2.json", "levelTime": 120.5 } ],
+    "hard": [ { "levelFile": "content/levels/h1.json", "levelTime": 200 } ],
+    "free": [ { "levelFile": "content/levels/f1.json", "levelTime": 150 } ]
+  })");
+}
+
+json Truck(const std::string& name, float scale) {
+  return json{{"vehicleName", name},          {"vehicleCategoryName", "Rig"},
+              {"vehiclePrice", 1000},         {"totalRewardVideoAds", 2},
+              {"engineSpeed", 100 * scale},   {"engineTorque", 1000 * scale},
+              {"steeringAngle", 30 * scale},  {"brake", 2000 * scale},
+              {"vehicleFile", "content/trucks/" + name + ".json"},
+              {"cutSceneTruckFile", "content/trucks/" + name + "_dummy.json"}};
+}
+
+json ValidVehicles() { return json{{"vehicles", {Truck("a", 0.5f), Truck("b", 1.0f)}}}; }
+
+class Catalogue : public ::testing::Test {
+ protected:
+  RecordingFactory factory;
+  CatalogueLoader loader{RIGRUN_SOURCE_DIR, factory};
+};
+
+TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
+  auto levels = loader.LoadLevels();
+  ASSERT_TRUE(levels.Ok()) << levels.error;
+  auto vehicles = loader.LoadVehicles();
+  ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
+
+  EXPECT_EQ(levels.value.easyLevels.Count(), 3);
+  EXPECT_EQ(levels.value.hardLevels.Count(), 3);
+  EXPECT_EQ(levels.value.freeLevels.Count(), 2);
+  EXPECT_EQ(vehicles.value.vehicleList.Count(), 3);
+  EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 3u);
+  const std::vector<std::string> expected = {
+      "level:content/levels/easy_1.json",  "level:content/levels/easy_2.json",  "level:content/levels/easy_3.json",
+      "level:content/levels/hard_1.json",  "level:content/levels/hard_2.json",  "level:content/levels/hard_3.json",
+      "level:content/levels/free_1.json",  "level:content/levels/free_2.json",  "truck:content/trucks/truck_1.json",
+      "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
+      "truck:content/trucks/truck_3.json", "cutscene:content/trucks/truck_3.json"};
+  EXPECT_EQ(factory.requests, expected);
+  // The first truck is the free one the player starts with.
+  EXPECT_EQ(vehicles.value.vehicleList.At(0)->vehiclePrice, 0);
+}
+
+TEST_F(Catalogue, EntriesCarryTheirListsTypeTimeAndTemplate) {
+  auto r = loader.ParseLevels(ValidLevels().dump(), "levels.json");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  const LevelCatalogue& c = r.value;
+  EXPECT_EQ(c.easyLevels.At(1)->type, LevelType::EASY);
+  EXPECT_EQ(c.easyLevels.At(1)->levelTime, 120.5f);
+  EXPECT_EQ(c.easyLevels.At(1)->levelTemplate.Name(), "content/levels/e2.json");
+  EXPECT_EQ(c.hardLevels.At(0)->type, LevelType::HARD);
+  EXPECT_EQ(c.freeLevels.At(0)->type, LevelType::FREE);
+
+  auto v = loader.ParseVehicles(ValidVehicles().dump(), "vehicles.json");
+  ASSERT_TRUE(v.Ok()) << v.error;
+  const Vehicle& a = *v.value.vehicleList.At(0);
+  EXPECT_EQ(a.vehicleName, "a");
+  EXPECT_EQ(a.totalRewardVideoAds, 2);
+  EXPECT_TRUE(a.canEngineBehaviourChange) << "absent means the catalogue sets the engine";
+  EXPECT_EQ(a.engineTorque, 500.0f);
+  EXPECT_EQ(a.vehicleTemplate.Name(), "content/trucks/a.json");
+  EXPECT_EQ(v.value.cutSceneTrucks[1].Name(), "content/trucks/b_dummy.json");
+}
+
+struct BadRow {
+  const char* what;
+  std::function<void(json&)> edit;
+  std::string error;
+};
+
+TEST_F(Catalogue, BadLevelCatalogueGivesOneLineNamingFileAndField) {
+  const BadRow rows[] = {
+      {"zero time", [](json& j) { j["easy"][1]["levelTime"] = 0; }, "L: easy[1].levelTime: expected a positive number"},
+      {"negative time", [](json& j) { j["hard"][0]["levelTime"] = -5; }, "L: hard[0].levelTime: expected a positive number"},
+      {"time as text", [](json& j) { j["free"][0]["levelTime"] = "90"; }, "L: free[0].levelTime: expected a number"},
+      {"missing time", [](json& j) { j["easy"][0].erase("levelTime"); }, "L: easy[0].levelTime: missing"},
+      {"empty file", [](json& j) { j["easy"][0]["levelFile"] = ""; }, "L: easy[0].levelFile: expected a non-empty string"},
+      {"missing list", [](json& j) { j.erase("hard"); }, "L: hard: missing"},
+      {"empty list", [](json& j) { j["free"] = json::array(); }, "L: free: expected a non-empty array"},
+      {"list not array", [](json& j) { j["easy"] = json::object(); }, "L: easy: expected an array"},
+      {"entry not object", [](json& j) { j["easy"][1] = 3; }, "L: easy[1]: expected an object"},
+      {"misspelt field", [](json& j) { j["easy"][0]["leveltime"] = 5; }, "L: easy[0].leveltime: unknown field (known: levelFile, levelTime)"},
+      {"unknown mode", [](json& j) { j["expert"] = json::array(); }, "L: expert: unknown field (known: easy, hard, free)"},
+      {"root not object", [](json& j) { j = json::array(); }, "L: expected an object"},
+      {"bad level file", [](json& j) { j["hard"][0]["levelFile"] = "content/levels/broken.json"; },
+       "content/levels/broken.json: routePoints[0]: expected [x, y, z]"},
+  };
+  for (const BadRow& row : rows) {
+    json j = ValidLevels();
+    row.edit(j);
+    auto r = loader.ParseLevels(j.dump(), "L");
+    EXPECT_EQ(r.error, row.error) << row.what;
+    EXPECT_EQ(r.value.easyLevels.Count(), 0) << row.what << ": nothing half-loaded";
+  }
+}
+
+TEST_F(Catalogue, BadVehicleCatalogueGivesOneLineNamingFileAndField) {
+  const BadRow rows[] = {
+      {"negative price", [](json& j) { j["vehicles"][0]["vehiclePrice"] = -1; },
+       "V: vehicles[0].vehiclePrice: expected a whole number of 0 or more"},
+      {"fractional videos", [](json& j) { j["vehicles"][1]["totalRewardVideoAds"] = 2.5; },
+       "V: vehicles[1].totalRewardVideoAds: expected a whole number that fits 32 bits"},
+      {"price past 32 bits", [](json& j) { j["vehicles"][0]["vehiclePrice"] = 3000000000LL; },
+       "V: vehicles[0].vehiclePrice: expected a whole number that fits 32 bits"},
+      {"flag as number", [](json& j) { j["vehicles"][0]["canEngineBehaviourChange"] = 1; },
+       "V: vehicles[0].canEngineBehaviourChange: expected true or false"},
+      {"missing name", [](json& j) { j["vehicles"][1].erase("vehicleName"); }, "V: vehicles[1].vehicleName: missing"},
+      {"duplicate name", [](json& j) { j["vehicles"][1]["vehicleName"] = "a"; },
+       "V: vehicles[1].vehicleName: \"a\" is already the name of vehicles[0]"},
+      {"missing cut-scene truck", [](json& j) { j["vehicles"][0].erase("cutSceneTruckFile"); },
+       "V: vehicles[0].cutSceneTruckFile: missing"},
+      {"no trucks", [](json& j) { j["vehicles"] = json::array(); }, "V: vehicles: expected a non-empty array"},
+      {"last truck has zero brake", [](json& j) { j["vehicles"][1]["brake"] = 0; },
+       "V: vehicles[1].brake: expected a positive number: the last truck is the reference of the garage bars"},
+      {"a truck beats the last", [](json& j) { j["vehicles"][0]["engineSpeed"] = 101; },
+       "V: vehicles[0].engineSpeed: exceeds the last truck's engineSpeed, which the garage bars are measured against"},
+      {"negative steering", [](json& j) { j["vehicles"][0]["steeringAngle"] = -3; },
+       "V: vehicles[0].steeringAngle: expected a number of 0 or more"},
+      {"bad truck file", [](json& j) { j["vehicles"][1]["vehicleFile"] = "content/trucks/broken.json"; },
+       "content/trucks/broken.json: routePoints[0]: expected [x, y, z]"},
+  };
+  for (const BadRow& row : rows) {
+    json j = ValidVehicles();
+    row.edit(j);
+    auto r = loader.ParseVehicles(j.dump(), "V");
+    EXPECT_EQ(r.error, row.error) << row.what;
+    EXPECT_EQ(r.value.vehicleList.Count(), 0) << row.what << ": nothing half-loaded";
+  }
+}
+
+TEST_F(Catalogue, UnreadableOrInvalidFilesAreErrorsToo) {
+  CatalogueLoader nowhere{RIGRUN_TEST_BINARY_DIR "/no-such-root", factory};
+  EXPECT_EQ(nowhere.LoadLevels().error, "content/catalogue/levels.json: cannot open the file");
+  EXPECT_EQ(nowhere.LoadVehicles().error, "content/catalogue/vehicles.json: cannot open the file");
+  EXPECT_EQ(loader.ParseLevels("{\n  \"easy\": [\n    {,\n", "L").error.rfind("L: invalid JSON at line 3, column 6: ", 0), 0u)
+      << loader.ParseLevels("{\n  \"easy\": [\n    {,\n", "L").error;
+}
+
+TEST_F(Catalogue, AnyOtherFailureOfAFactoryStillBecomesAnErrorLine) {
+  struct ThrowingFactory : RecordingFactory {
+    ObjectTemplate LevelTemplate(const std::string&) override { throw std::runtime_error("out of memory"); }
+  } throwing;
+  CatalogueLoader l{RIGRUN_SOURCE_DIR, throwing};
+  EXPECT_EQ(l.ParseLevels(ValidLevels().dump(), "L").error, "L: out of memory");
+}
+
+TEST_F(Catalogue, ApplyingReplacesTheManagersListsAndKeepsEntriesShared) {
+  World world;
+  StoreService::Install(world, std::make_shared<MemoryKeyValueStore>());
+  auto& levels = world.CreateObject("Levels").AddComponent<LevelsManager>();
+  auto& vehicles = world.CreateObject("Vehicles").AddComponent<VehiclesManager>();
+  levels.easyLevels.Add(Level{});
+  auto lr = loader.ParseLevels(ValidLevels().dump(), "L");
+  auto vr = loader.ParseVehicles(ValidVehicles().dump(), "V");
+  ASSERT_TRUE(lr.Ok() && vr.Ok()) << lr.error << vr.error;
+  lr.value.ApplyTo(levels);
+  vr.value.ApplyTo(vehicles);
+  EXPECT_EQ(levels.easyLevels.Count(), 2);
+  EXPECT_EQ(levels.hardLevels.Count(), 1);
+  EXPECT_EQ(vehicles.vehicleList.Count(), 2);
+  // The manager's entries are the catalogue's: index lookups by identity find them.
+  EXPECT_EQ(levels.GetLevelIndex(*lr.value.easyLevels.At(1)), 1);
+}
+
+}  // namespace
+}  // namespace rr

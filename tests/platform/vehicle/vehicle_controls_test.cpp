@@ -1,0 +1,205 @@
+// The driver's side of the truck: mobile control schemes, the dashboard gear toggle, the chase
+// camera and the drag area that orbits it, and tuning read from data.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/World.h"
+#include "platform/vehicle/CameraDragArea.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/GearToggle.h"
+#include "platform/vehicle/MobileControls.h"
+#include "platform/vehicle/VehicleTuning.h"
+
+namespace rr {
+namespace {
+
+struct MobileRow {
+  const char* name;
+  MobileControlMode mode;
+  MobileRawInput raw;
+  VehicleInput expected;
+};
+
+TEST(MobileControls, EachSchemeReadsOnlyItsOwnControls) {
+  using M = MobileControlMode;
+  const std::vector<MobileRow> rows = {
+      {"buttons steer right", M::TouchButtons, {.gasPressed = true, .rightPressed = true, .tiltDegrees = -30},
+       {.throttle = 1, .steer = 1}},
+      {"buttons left and right cancel", M::TouchButtons, {.leftPressed = true, .rightPressed = true}, {}},
+      {"buttons brake and handbrake", M::TouchButtons, {.brakePressed = true, .handbrakePressed = true},
+       {.brake = 1, .handbrake = true}},
+      {"tilt half way", M::GyroTilt, {.gasPressed = true, .leftPressed = true, .tiltDegrees = 15},
+       {.throttle = 1, .steer = 0.5f}},
+      {"tilt past full lock", M::GyroTilt, {.tiltDegrees = -80}, {.steer = -1}},
+      {"wheel a third", M::SteeringWheel, {.brakePressed = true, .wheelDegrees = -90}, {.brake = 1, .steer = -1.0f / 3}},
+      {"wheel past full lock", M::SteeringWheel, {.wheelDegrees = 400}, {.steer = 1}},
+      {"joystick forward right", M::Joystick, {.joystick = {0.5f, 0.8f}}, {.throttle = 0.8f, .steer = 0.5f}},
+      {"joystick back", M::Joystick, {.gasPressed = true, .joystick = {0, -1}}, {.brake = 1}},
+      {"joystick dead zone", M::Joystick, {.joystick = {0.05f, 0.05f}}, {}},
+  };
+  for (const auto& row : rows) {
+    const VehicleInput in = MobileControls::Map(row.mode, row.raw);
+    EXPECT_FLOAT_EQ(in.throttle, row.expected.throttle) << row.name;
+    EXPECT_FLOAT_EQ(in.brake, row.expected.brake) << row.name;
+    EXPECT_FLOAT_EQ(in.steer, row.expected.steer) << row.name;
+    EXPECT_EQ(in.handbrake, row.expected.handbrake) << row.name;
+  }
+}
+
+TEST(MobileControls, TheControllerDrivesFromItsSelectedScheme) {
+  World world;
+  auto& car = world.CreateObject("Truck").AddComponent<CarController>();
+  const MobileRawInput raw{.gasPressed = true, .rightPressed = true, .tiltDegrees = -15};
+  car.SetMobileInput(raw);
+  EXPECT_FLOAT_EQ(car.input.steer, 1.0f);
+  car.mobileMode = MobileControlMode::GyroTilt;
+  car.SetMobileInput(raw);
+  EXPECT_FLOAT_EQ(car.input.steer, -0.5f);
+  EXPECT_FLOAT_EQ(car.input.throttle, 1.0f);
+}
+
+TEST(GearToggle, ShowsTheButtonForTheOtherGearAndShiftsTheTruck) {
+  World world;
+  auto& car = world.CreateObject("Truck").AddComponent<CarController>();
+  SceneObject& dash = world.CreateObject("Dashboard");
+  dash.SetActive(false);  // built hidden, bound, then shown, as a scene does
+  SceneObject& up = dash.CreateChild("GearUp");
+  SceneObject& down = dash.CreateChild("GearDown");
+  auto& toggle = dash.AddComponent<GearToggle>();
+  toggle.gearUpButton = &up;
+  toggle.gearDownButton = &down;
+  dash.SetActive(true);
+  EXPECT_FALSE(up.ActiveSelf());
+  EXPECT_TRUE(down.ActiveSelf());
+
+  struct Step {
+    void (GearToggle::*press)();
+    Gear gear;
+  };
+  const Step steps[] = {{&GearToggle::ShiftDown, Gear::Reverse}, {&GearToggle::ShiftDown, Gear::Reverse},
+                        {&GearToggle::ShiftUp, Gear::Forward},   {&GearToggle::Toggle, Gear::Reverse},
+                        {&GearToggle::Toggle, Gear::Forward}};
+  for (const Step& s : steps) {
+    (toggle.*s.press)();
+    EXPECT_EQ(toggle.Selected(), s.gear);
+    EXPECT_EQ(car.GetGear(), s.gear) << "found the truck without being told";
+    EXPECT_EQ(up.ActiveSelf(), s.gear == Gear::Reverse);
+    EXPECT_EQ(down.ActiveSelf(), s.gear == Gear::Forward);
+  }
+}
+
+class CameraTest : public ::testing::Test {
+ protected:
+  CameraTest() {
+    target = &world.CreateObject("Truck");
+    target->transform.SetPositionAndRotation({10, 0, 10}, QuatFromEuler({0, 90, 0}));  // facing +X
+    SceneObject& camObject = world.CreateObject("Camera");
+    cam = &camObject.AddComponent<ChaseCamera>();
+    cam->target = target;
+    world.AdvanceFrames(1);
+  }
+  Vec3 CameraPos() const { return cam->Object().transform.Position(); }
+  World world;
+  SceneObject* target = nullptr;
+  ChaseCamera* cam = nullptr;
+};
+
+TEST_F(CameraTest, ChaseCameraSitsBehindAndAboveLookingAtTheTarget) {
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 1e-3f);
+  const Vec3 look = glm::normalize(Vec3(10, 1.5f, 10) - CameraPos());
+  EXPECT_NEAR(glm::dot(cam->Object().transform.Forward(), look), 1.0f, 1e-4f);
+
+  target->transform.SetPosition({30, 0, 10});
+  world.AdvanceFrames(1);
+  EXPECT_LT(CameraPos().x, 10.0f) << "smoothed: it does not jump";
+  world.AdvanceRealTime(3.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(21, 6, 10)), 0.0f, 0.05f);
+
+  world.time.timeScale = 0.0f;
+  target->transform.SetPosition({60, 0, 10});
+  world.AdvanceRealTime(1.0);
+  EXPECT_NEAR(CameraPos().x, 21.0f, 0.05f) << "frozen at time scale 0";
+}
+
+TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
+  auto& area = world.CreateObject("DragArea").AddComponent<CameraDragArea>();
+  int drags = 0;
+  area.onDrag = [&] { ++drags; };
+  area.BeginDrag();
+  area.Drag({150, 0});  // 45 degrees round to the truck's right (+Z when facing +X)
+  area.Drag({150, 40});
+  world.AdvanceRealTime(2.0);
+  EXPECT_EQ(drags, 2);
+  EXPECT_FLOAT_EQ(cam->orbitYaw, 90.0f) << "held while the finger is down";
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(10, 6, 19)), 0.0f, 0.1f);
+
+  area.EndDrag();
+  world.AdvanceRealTime(2.0);
+  EXPECT_EQ(cam->orbitYaw, 0.0f) << "eases back behind the truck";
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.1f);
+}
+
+TEST(VehicleTuning, ReadsTheFieldsGivenAndNamesTheBadOne) {
+  struct Row {
+    const char* json;
+    bool ok;
+    const char* error;
+  };
+  const Row rows[] = {
+      {R"({"topSpeed": 70, "centerOfMass": [0, 0.4, 0]})", true, ""},
+      {R"({"wheels": [{"position": [1, 1, 2], "steered": true}, {"position": [-1, 1, 2], "driven": true}]})", true, ""},
+      {R"({"topSpeed": "fast"})", false, "vehicle tuning: \"topSpeed\" must be a number"},
+      {R"({"chassisSize": [1, 2]})", false, "vehicle tuning: \"chassisSize\" must be [x, y, z]"},
+      {R"({"mass": 1, "topSped": 70})", false, "vehicle tuning: unknown field \"topSped\""},
+      {R"({"wheels": [{"steered": true}]})", false, "vehicle tuning: wheels[0].position must be [x, y, z]"},
+      {R"({"wheels": [{"position": [0, 0, 0], "driven": 1}]})", false, "vehicle tuning: wheels[0].driven must be true or false"},
+      {R"({"wheels": []})", false, "vehicle tuning: \"wheels\" must be a non-empty list"},
+  };
+  for (const Row& row : rows) {
+    VehicleTuning t;
+    const VehicleTuning before = t;
+    std::string error;
+    EXPECT_EQ(t.ReadJson(nlohmann::json::parse(row.json), error), row.ok) << row.json;
+    EXPECT_EQ(error, row.error) << row.json;
+    if (!row.ok) {
+      EXPECT_EQ(t.mass, before.mass) << "a failed read changes nothing";
+      EXPECT_EQ(t.wheels.size(), before.wheels.size());
+    }
+  }
+  VehicleTuning t;
+  std::string error;
+  ASSERT_TRUE(t.ReadJson(nlohmann::json::parse(rows[1].json), error));
+  ASSERT_EQ(t.wheels.size(), 2u);
+  EXPECT_TRUE(t.wheels[0].steered && !t.wheels[0].driven);
+  EXPECT_TRUE(t.wheels[1].driven && !t.wheels[1].steered);
+  EXPECT_EQ(t.wheels[1].position, Vec3(-1, 1, 2));
+}
+
+TEST(VehicleTuning, TheShippedTuningFileReadsCleanly) {
+  std::ifstream in(std::string(RIGRUN_SOURCE_DIR) + "/content/vehicles/truck_tuning.json");
+  ASSERT_TRUE(in) << "content/vehicles/truck_tuning.json";
+  std::stringstream text;
+  text << in.rdbuf();
+  VehicleTuning t;
+  t.wheels.clear();
+  std::string error;
+  ASSERT_TRUE(t.ReadJson(nlohmann::json::parse(text.str()), error)) << error;
+  int steered = 0, driven = 0;
+  for (const WheelSpec& w : t.wheels) {
+    steered += w.steered;
+    driven += w.driven;
+  }
+  EXPECT_GT(steered, 0);
+  EXPECT_GT(driven, 0);
+  EXPECT_EQ(t.wheels.size() % 2, 0u) << "wheels come in (left, right) pairs";
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,217 @@
+// The HUD's on-screen driving controls and the keyboard, as the truck's input sees them.
+#include <gtest/gtest.h>
+
+#include "HudScene.h"
+#include "ui/framework/JoystickControl.h"
+#include "ui/framework/SteeringWheelControl.h"
+
+namespace rr::test {
+namespace {
+
+class DrivingControlsTest : public HudScene {
+ protected:
+  void Drive(MobileControlMode mode) {
+    LoadAndDrive();
+    Car().mobileMode = mode;
+    world.AdvanceFrames(1);
+  }
+  const VehicleInput& In() { return Car().input; }
+  void ExpectInput(float throttle, float brake, float steer) {
+    EXPECT_FLOAT_EQ(In().throttle, throttle);
+    EXPECT_FLOAT_EQ(In().brake, brake);
+    EXPECT_NEAR(In().steer, steer, 1e-4f);
+  }
+};
+
+TEST_F(DrivingControlsTest, ShowsTheControlsOfTheTrucksMode) {
+  LoadAndDrive();
+  struct Row {
+    MobileControlMode mode;
+    bool pedals, buttons, wheel, joystick, tilt;
+  };
+  const Row rows[] = {
+      {MobileControlMode::TouchButtons, true, true, false, false, false},
+      {MobileControlMode::SteeringWheel, true, false, true, false, false},
+      {MobileControlMode::GyroTilt, true, false, false, false, true},
+      // The stick alone drives: no pedals beside it.
+      {MobileControlMode::Joystick, false, false, false, true, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.mode));
+    Car().mobileMode = r.mode;
+    world.AdvanceFrames(1);
+    EXPECT_EQ(HudObject("Pedals").ActiveSelf(), r.pedals);
+    EXPECT_EQ(HudObject("Buttons").ActiveSelf(), r.buttons);
+    EXPECT_EQ(HudObject("Wheel").ActiveSelf(), r.wheel);
+    EXPECT_EQ(HudObject("Joystick").ActiveSelf(), r.joystick);
+    EXPECT_EQ(HudObject("Tilt").ActiveSelf(), r.tilt);
+  }
+}
+
+struct HoldCase {
+  MobileControlMode mode;
+  const char* control;
+  float throttle, brake, steer;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << "mode " << static_cast<int>(c.mode) << " " << c.control; }
+
+class HoldControlTest : public DrivingControlsTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HoldControlTest, HoldingDrivesAndLettingGoReleases) {
+  const HoldCase& c = GetParam();
+  Drive(c.mode);
+  const Vec2 at = Centre(HudObject(c.control));
+  events.PointerDown(3, at);
+  world.AdvanceFrames(2);
+  ExpectInput(c.throttle, c.brake, c.steer);
+  // A finger sliding off a pedal keeps it held until it lifts.
+  events.PointerMove(3, at + Vec2(90.0f, 40.0f));
+  world.AdvanceFrames(1);
+  ExpectInput(c.throttle, c.brake, c.steer);
+  events.PointerUp(3, at + Vec2(90.0f, 40.0f));
+  world.AdvanceFrames(1);
+  ExpectInput(0.0f, 0.0f, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HoldControlTest,
+    ::testing::Values(HoldCase{MobileControlMode::TouchButtons, "Pedals/Gas", 1.0f, 0.0f, 0.0f},
+                      HoldCase{MobileControlMode::TouchButtons, "Pedals/Brake", 0.0f, 1.0f, 0.0f},
+                      HoldCase{MobileControlMode::TouchButtons, "Buttons/Left", 0.0f, 0.0f, -1.0f},
+                      HoldCase{MobileControlMode::TouchButtons, "Buttons/Right", 0.0f, 0.0f, 1.0f},
+                      HoldCase{MobileControlMode::SteeringWheel, "Pedals/Gas", 1.0f, 0.0f, 0.0f},
+                      HoldCase{MobileControlMode::GyroTilt, "Pedals/Brake", 0.0f, 1.0f, 0.0f}));
+
+TEST_F(DrivingControlsTest, TwoFingersGasAndSteerTogether) {
+  Drive(MobileControlMode::TouchButtons);
+  events.PointerDown(1, Centre(HudObject("Pedals/Gas")));
+  events.PointerDown(2, Centre(HudObject("Buttons/Right")));
+  world.AdvanceFrames(1);
+  ExpectInput(1.0f, 0.0f, 1.0f);
+  events.PointerUp(2, Centre(HudObject("Buttons/Right")));
+  world.AdvanceFrames(1);
+  ExpectInput(1.0f, 0.0f, 0.0f);
+}
+
+TEST_F(DrivingControlsTest, SteeringWheelTurnsWithTheFingerAndReturnsWhenReleased) {
+  Drive(MobileControlMode::SteeringWheel);
+  SceneObject& wheel = HudObject("Wheel/SteeringWheel");
+  const Vec2 c = Centre(wheel);
+  const float r = 150.0f;
+  // A quarter turn clockwise: from the top of the wheel round to its right side.
+  events.PointerDown(0, c + Vec2(0.0f, -r));
+  for (int deg = 10; deg <= 90; deg += 10) {
+    const float a = glm::radians(static_cast<float>(deg));
+    events.PointerMove(0, c + Vec2(std::sin(a), -std::cos(a)) * r);
+  }
+  world.AdvanceFrames(1);
+  EXPECT_NEAR(wheel.GetComponent<SteeringWheelControl>()->Degrees(), 90.0f, 0.5f);
+  EXPECT_NEAR(In().steer, 90.0f / MobileControls::kFullWheelDegrees, 0.01f);
+  // Back past the top and on: the wheel turns left through the centre.
+  for (int deg = 80; deg >= -180; deg -= 10) {
+    const float a = glm::radians(static_cast<float>(deg));
+    events.PointerMove(0, c + Vec2(std::sin(a), -std::cos(a)) * r);
+  }
+  world.AdvanceFrames(1);
+  EXPECT_NEAR(In().steer, -180.0f / MobileControls::kFullWheelDegrees, 0.01f);
+  events.PointerUp(0, c + Vec2(0.0f, r));
+  world.AdvanceRealTime(0.5);
+  EXPECT_EQ(wheel.GetComponent<SteeringWheelControl>()->Degrees(), 0.0f);
+  ExpectInput(0.0f, 0.0f, 0.0f);
+}
+
+TEST_F(DrivingControlsTest, JoystickPushDrivesAndSteers) {
+  Drive(MobileControlMode::Joystick);
+  SceneObject& base = HudObject("Joystick/Base");
+  const Vec2 c = Centre(base);
+  const float radius = 190.0f;
+  // Grabbed on the base, pushed up and to the right beyond the rim: the stick stops at full length.
+  events.PointerDown(0, c + Vec2(0.6f, -0.8f) * (radius * 0.5f));
+  events.PointerMove(0, c + Vec2(0.6f, -0.8f) * (radius * 2.0f));
+  world.AdvanceFrames(1);
+  const Vec2 v = base.GetComponent<JoystickControl>()->Value();
+  EXPECT_NEAR(glm::length(v), 1.0f, 1e-4f);
+  ExpectInput(0.8f, 0.0f, 0.6f);
+  events.PointerMove(0, c + Vec2(0.0f, radius * 0.5f));
+  world.AdvanceFrames(1);
+  ExpectInput(0.0f, 0.5f, 0.0f);
+  events.PointerUp(0, c);
+  world.AdvanceFrames(1);
+  ExpectInput(0.0f, 0.0f, 0.0f);
+}
+
+TEST_F(DrivingControlsTest, TiltSteersThroughTheSensorReading) {
+  Drive(MobileControlMode::GyroTilt);
+  Controls().tiltDegrees = -15.0f;
+  world.AdvanceFrames(1);
+  EXPECT_NEAR(In().steer, -15.0f / MobileControls::kFullTiltDegrees, 1e-4f);
+  // The marker leans the same way.
+  EXPECT_LT(HudObject("Tilt/Indicator/Marker").transform.LocalPosition().x, 0.0f);
+}
+
+TEST_F(DrivingControlsTest, KeyboardDrivesInEveryModeAndBacksUpOnTheBrake) {
+  Drive(MobileControlMode::SteeringWheel);
+  world.input.SetKey(Key::Up, true);
+  world.input.SetKey(Key::A, true);
+  world.AdvanceFrames(1);
+  ExpectInput(1.0f, 0.0f, -1.0f);
+  EXPECT_TRUE(Car().autoReverse);
+  world.input.SetKey(Key::Up, false);
+  world.input.SetKey(Key::A, false);
+  world.input.SetKey(Key::S, true);
+  world.input.SetKey(Key::Space, true);
+  world.AdvanceFrames(1);
+  ExpectInput(0.0f, 1.0f, 0.0f);
+  EXPECT_TRUE(In().handbrake);
+  // Touch driving hands the direction back to the dashboard's gear toggle.
+  world.input.SetKey(Key::S, false);
+  world.input.SetKey(Key::Space, false);
+  events.PointerDown(0, Centre(HudObject("Pedals/Gas")));
+  world.AdvanceFrames(1);
+  EXPECT_FALSE(Car().autoReverse);
+}
+
+TEST_F(DrivingControlsTest, UntouchedControlsLeaveTheTruckToOtherDrivers) {
+  Drive(MobileControlMode::TouchButtons);
+  // The autopilot or the line protocol set the input; the idle HUD must not overwrite it.
+  Car().input.throttle = 0.7f;
+  Car().input.steer = 0.2f;
+  world.AdvanceFrames(3);
+  ExpectInput(0.7f, 0.0f, 0.2f);
+}
+
+TEST_F(DrivingControlsTest, PausingWithThePedalDownLetsGoOfTheTruck) {
+  Drive(MobileControlMode::TouchButtons);
+  events.PointerDown(0, Centre(HudObject("Pedals/Gas")));
+  world.AdvanceFrames(1);
+  ASSERT_FLOAT_EQ(In().throttle, 1.0f);
+  HudObject("Pause").GetComponent<Button>()->Click();
+  world.AdvanceFrames(1);
+  ExpectInput(0.0f, 0.0f, 0.0f);
+}
+
+TEST_F(DrivingControlsTest, DashboardGearAndIndicatorButtons) {
+  Drive(MobileControlMode::TouchButtons);
+  ASSERT_TRUE(Tap(HudObject("GearToggle/Reverse")));
+  EXPECT_EQ(Car().GetGear(), Gear::Reverse);
+  EXPECT_FALSE(HudObject("GearToggle/Reverse").ActiveSelf());
+  ASSERT_TRUE(Tap(HudObject("GearToggle/Drive")));
+  EXPECT_EQ(Car().GetGear(), Gear::Forward);
+  EXPECT_TRUE(HudObject("GearToggle/Reverse").ActiveSelf());
+
+  struct Row {
+    const char* button;
+    IndicatorState after;
+  };
+  const Row rows[] = {{"IndicatorLeft", IndicatorState::Left}, {"Hazard", IndicatorState::Both},
+                      {"Hazard", IndicatorState::Off}, {"IndicatorRight", IndicatorState::Right},
+                      {"IndicatorRight", IndicatorState::Off}};
+  for (const Row& r : rows) {
+    ASSERT_TRUE(Tap(HudObject(r.button))) << r.button;
+    EXPECT_EQ(Car().Indicators(), r.after) << r.button;
+  }
+}
+
+}  // namespace
+}  // namespace rr::test
