@@ -102,12 +102,13 @@ std::string DriveProtocol::Handle(const std::string& line) {
       const std::string key = in.at("key").get<std::string>();
       const std::string type = in.value("type", "int");
       out["exists"] = store->HasKey(key);
+      // "default" is what an absent key (or one of another type) reads as, as the game would read it.
       if (type == "int")
-        out["value"] = store->GetInt(key);
+        out["value"] = store->GetInt(key, in.value("default", 0));
       else if (type == "float")
-        out["value"] = store->GetFloat(key);
+        out["value"] = store->GetFloat(key, in.value("default", 0.0f));
       else if (type == "string")
-        out["value"] = store->GetString(key);
+        out["value"] = store->GetString(key, in.value("default", std::string()));
       else
         return Fail("type is int, float or string").dump();
     } else if (cmd == "screens") {

@@ -7,7 +7,7 @@
 //   {"cmd":"key","key":"W","down":true}             -> {"ok":true}
 //   {"cmd":"drive","throttle":1,"brake":0,"steer":-0.5,"handbrake":false}
 //   {"cmd":"advance","seconds":1.5} / {"cmd":"frames","count":10}
-//   {"cmd":"store","key":"COINS","type":"int"}      -> {"ok":true,"value":500}
+//   {"cmd":"store","key":"COINS","type":"int","default":500} -> {"ok":true,"exists":false,"value":500}
 //   {"cmd":"screens"}                               -> {"ok":true,"stack":["Start HUD", …]}
 //   {"cmd":"log","since":0}                         -> {"ok":true,"lines":[…],"next":12}
 //   {"cmd":"quit"}

@@ -29,6 +29,7 @@ Game::~Game() {
 }
 
 bool Game::Prepare() {
+  if (world) return true;
   const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
   content = std::make_unique<GameContent>(root);
   if (!content->Load()) {
@@ -98,9 +99,11 @@ int Game::RunHeadless() {
   auto* reporter = world->FindComponent<RunReporter>();
   // Without a frame limit a headless run ends with the level (or after an hour of game time).
   const int limit = options.frames > 0 ? options.frames : 60 * 3600;
-  for (int i = 0; i < limit && !world->QuitRequested(); ++i) {
+  int endAt = limit;
+  for (int i = 0; i < endAt && !world->QuitRequested(); ++i) {
     world->Frame(1.0f / 60.0f);
-    if (options.frames == 0 && reporter && reporter->Finished()) break;
+    // Once the run is decided, two more seconds let the result screen take it (the reward lands).
+    if (options.frames == 0 && reporter && reporter->Finished() && endAt == limit) endAt = i + 120;
   }
   if (reporter && options.autopilot) return reporter->Won() ? 0 : 2;
   return 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/AppDataManager.h"
 #include "progress/Level.h"
 #include "progress/LevelsManager.h"
 #include "run/GameManager.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr const char* kGamePlay = "GamePlay";
 constexpr const char* kMainMenu = "MainMenu";
 
-// Writes the run's result on the win screen once the level controller has handed it over.
+// Takes the run's result once the level controller has handed it to the win screen: records
+// the best time and the stars, pays the reward 0.75 s later (at once when the player leaves
+// sooner, so no reward is lost) and writes the result on the screen.
 class WinResultText : public Component {
  public:
   Ref<Screen_LevelWin> screen;
@@ -29,6 +32,7 @@ class WinResultText : public Component {
   void OnFrame() override {
     Screen_LevelWin* win = screen.Get();
     if (!win || win->showCount == 0) return;
+    if (!recorded) Record(*win);
     std::string stars;
     for (int i = 0; i < 3; ++i) stars += i < win->shownStars ? "\xE2\x98\x85" : "\xE2\x98\x86";
     if (auto* t = title.Get()) t->text = "Level complete  " + stars;
@@ -36,6 +40,30 @@ class WinResultText : public Component {
       d->text = "Time left " + GameManager::FormatToTimeString(win->shownLevelTime) + "    +" +
                 std::to_string(win->coinsGained) + " coins";
   }
+  void PayNow() {
+    if (paid || !recorded) return;
+    paid = true;
+    if (Screen_LevelWin* win = screen.Get()) AppDataManager::AddCOINS(win->coinsGained);
+  }
+
+ private:
+  void Record(Screen_LevelWin& win) {
+    recorded = true;
+    LevelsManager* levels = LevelsManager::Instance.Get();
+    if (levels && win.shownLevel) {
+      const float best = levels->GetLevelTime(*win.shownLevel);
+      // The stored time is the time left; the smaller one is kept, as the level catalogue expects.
+      if (best == 0.0f || win.shownLevelTime < best) levels->SetLevelTime(*win.shownLevel, win.shownLevelTime);
+      levels->SetLevelStarsAchieved(*win.shownLevel, win.shownStars);
+    }
+    StartRoutine(PayAfterDelay());
+  }
+  TimedRoutine PayAfterDelay() {
+    co_await WaitRealSeconds(0.75);
+    PayNow();
+  }
+  bool recorded = false;
+  bool paid = false;
 };
 
 void GoTo(World& world, const char* scene) {
@@ -76,9 +104,22 @@ void ResultScreens::Build(SceneObject& canvas) {
   text.screen = result;
   text.title = UiFactory::Label(UiFactory::Node(panel, "Title", {0.5f, 0.0f}, {0, 110}, {900, 110}), "", 76, TextAlign::Center, true);
   text.details = UiFactory::Label(UiFactory::Node(panel, "Details", {0.5f, 0.0f}, {0, 230}, {900, 80}), "", 46);
-  Action(win, "Home", -220, 0x5e6b78, "ui/home").AddListener([&world] { GoTo(world, kMainMenu); });
-  Action(win, "Restart", 0, UiFactory::kAccent, "ui/restart").AddListener([&world] { GoTo(world, kGamePlay); });
-  Action(win, "Next", 220, UiFactory::kGo, "ui/play").AddListener([&world] { PlayNext(world); });
+  Ref<WinResultText> payer(text);
+  auto pay = [payer] {
+    if (auto* p = payer.Get()) p->PayNow();
+  };
+  Action(win, "Home", -220, 0x5e6b78, "ui/home").AddListener([&world, pay] {
+    pay();
+    GoTo(world, kMainMenu);
+  });
+  Action(win, "Restart", 0, UiFactory::kAccent, "ui/restart").AddListener([&world, pay] {
+    pay();
+    GoTo(world, kGamePlay);
+  });
+  Action(win, "Next", 220, UiFactory::kGo, "ui/play").AddListener([&world, pay] {
+    pay();
+    PlayNext(world);
+  });
   win.SetActive(false);
 
   SceneObject& lose = Screen(canvas, "Lose", ZorScreenName::Lose);

@@ -1,0 +1,82 @@
+// The line protocol drives a real headless game: a QA session from countdown to pause.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/DriveProtocol.h"
+#include "app/Game.h"
+#include "platform/core/World.h"
+
+namespace rr {
+namespace {
+
+using json = nlohmann::json;
+
+class DriveSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string dir = RIGRUN_TEST_BINARY_DIR "/drive-session";
+    std::filesystem::remove_all(dir);
+    AppOptions options;
+    options.headless = options.drive = true;
+    options.level = "easy:1";
+    options.dataDir = dir;
+    game = std::make_unique<Game>(options);
+    ASSERT_TRUE(game->Prepare());
+    ASSERT_TRUE(game->StartLevel());
+    protocol = std::make_unique<DriveProtocol>(game->GetWorld());
+  }
+  json Send(const json& line) { return json::parse(protocol->Handle(line.dump())); }
+
+  std::unique_ptr<Game> game;
+  std::unique_ptr<DriveProtocol> protocol;
+};
+
+TEST_F(DriveSession, ACountdownThenDrivingThenPauseReadBackThroughTheProtocol) {
+  EXPECT_EQ(Send({{"cmd", "frames"}, {"count", 1}})["ok"], true);
+  EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "HudStart");
+  EXPECT_EQ(Send({{"cmd", "find"}, {"path", "Canvas/GameplayHUD"}})["active"], false);
+
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  EXPECT_EQ(Send({{"cmd", "find"}, {"path", "Canvas/GameplayHUD"}})["active"], true);
+  const json timer = Send({{"cmd", "text"}, {"path", "Canvas/GameplayHUD/Timer/Time"}});
+  ASSERT_EQ(timer["ok"], true) << timer.dump();
+  EXPECT_EQ(timer["text"].get<std::string>().size(), 8u) << "HH:MM:SS";
+
+  Send({{"cmd", "drive"}, {"throttle", 1.0}});
+  Send({{"cmd", "advance"}, {"seconds", 3.0}});
+  EXPECT_GT(Send({{"cmd", "drive"}, {"throttle", 0.0}, {"brake", 1.0}})["kmh"].get<float>(), 10.0f);
+
+  EXPECT_EQ(Send({{"cmd", "click"}, {"path", "Canvas/GameplayHUD/Pause"}})["clicked"], true);
+  Send({{"cmd", "frames"}, {"count", 2}});
+  EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "Pause");
+  const json coins = Send({{"cmd", "store"}, {"key", "COINS"}, {"default", 500}});
+  EXPECT_EQ(coins["exists"], false) << "nothing bought or won yet";
+  EXPECT_EQ(coins["value"], 500);
+}
+
+TEST_F(DriveSession, BadLinesAnswerWithAReasonAndChangeNothing) {
+  const struct {
+    const char* line;
+    const char* error;
+  } rows[] = {
+      {"not json", "not a JSON object"},
+      {"[1,2]", "missing \"cmd\""},
+      {R"({"cmd":"fly"})", "unknown cmd \"fly\""},
+      {R"({"cmd":"click","path":"Nowhere/At/All"})", "no object at \"Nowhere/At/All\""},
+      {R"({"cmd":"key","key":"F13"})", "unknown key \"F13\""},
+      {R"({"cmd":"advance","seconds":-1})", "seconds must be within 0..3600"},
+      {R"({"cmd":"store","key":"COINS","type":"blob"})", "type is int, float or string"},
+  };
+  const double before = game->GetWorld().time.realTime;
+  for (const auto& row : rows) {
+    const json answer = json::parse(protocol->Handle(row.line));
+    EXPECT_EQ(answer["ok"], false) << row.line;
+    EXPECT_EQ(answer["error"], row.error) << row.line;
+  }
+  EXPECT_EQ(game->GetWorld().time.realTime, before);
+}
+
+}  // namespace
+}  // namespace rr
