@@ -2,6 +2,7 @@
 // returns) as a distribution over 10,000 Sets, the cost of a Sync afterwards, and Get.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,12 @@ std::vector<std::string> GameKeys(int count) {
 
 constexpr int kSets = 10000;
 
+long InvoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
 // Times each of kSets Sets on a fresh save file and reports the distribution in microseconds.
 void RunDurableSets(benchmark::State& state, const std::function<void(rr::KeyValueStore&, int)>& set) {
   std::vector<double> micros(kSets);
@@ -60,6 +67,7 @@ void RunDurableSets(benchmark::State& state, const std::function<void(rr::KeyVal
       state.SkipWithError("cannot open the save file");
       return;
     }
+    const long switchesBefore = InvoluntarySwitches();
     state.ResumeTiming();
     for (int i = 0; i < kSets; ++i) {
       auto start = Clock::now();
@@ -67,6 +75,7 @@ void RunDurableSets(benchmark::State& state, const std::function<void(rr::KeyVal
       micros[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     state.PauseTiming();
+    const long switches = InvoluntarySwitches() - switchesBefore;
     auto t0 = Clock::now();
     store.Sync();
     double syncMicros = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -78,6 +87,9 @@ void RunDurableSets(benchmark::State& state, const std::function<void(rr::KeyVal
     state.counters["max_us"] = micros.back();
     state.counters["over_1ms"] = static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double m) { return m > 1000.0; }));
     state.counters["sync_after_us"] = syncMicros;
+    // Times the thread was taken off the CPU during the Sets: on a busy machine the largest
+    // latencies are these, not the store.
+    state.counters["preempted"] = static_cast<double>(switches);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kSets);

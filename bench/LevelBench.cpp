@@ -1,0 +1,72 @@
+// A loaded level, headless: the cost of one 60 Hz frame (logic + physics) while the autopilot
+// drives, and how much faster than real time a whole level runs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/Game.h"
+#include "platform/core/World.h"
+#include "run/Autopilot.h"
+#include "run/RunReporter.h"
+
+namespace rr {
+namespace {
+
+std::unique_ptr<Game> StartedLevel(const std::string& level, bool autopilot) {
+  AppOptions o;
+  o.headless = true;
+  o.level = level;
+  o.dataDir = (std::filesystem::temp_directory_path() / "rigrun-bench").string();
+  o.seed = 3;
+  auto game = std::make_unique<Game>(o);
+  if (!game->Prepare() || !game->StartLevel()) return nullptr;
+  if (autopilot) game->GetWorld().CreateObject("Pilot").AddComponent<Autopilot>();
+  return game;
+}
+
+// One frame of easy:2 while the autopilot drives (after the countdown, a few seconds in).
+void BM_LevelFrame(benchmark::State& state) {
+  auto game = StartedLevel("easy:2", true);
+  if (!game) {
+    state.SkipWithError("level did not start");
+    return;
+  }
+  World* world = &game->GetWorld();
+  world->AdvanceRealTime(8.0);
+  int frames = 0;
+  for (auto _ : state) {
+    world->Frame(1.0f / 60.0f);
+    if (++frames == 60 * 40) {  // keep it driving: start the level again every 40 s of play
+      state.PauseTiming();
+      frames = 0;
+      game.reset();
+      game = StartedLevel("easy:2", true);
+      world = &game->GetWorld();
+      world->AdvanceRealTime(8.0);
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole level, start to win, driven by the autopilot; reports game seconds per wall second.
+void BM_WholeLevelByAutopilot(benchmark::State& state) {
+  double gameSeconds = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = StartedLevel("easy:2", true);
+    World& world = game->GetWorld();
+    auto& reporter = world.CreateObject("Report").AddComponent<RunReporter>();
+    state.ResumeTiming();
+    for (int i = 0; i < 60 * 600 && !reporter.Finished(); ++i) world.Frame(1.0f / 60.0f);
+    gameSeconds += world.time.realTime;
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["realtime_x"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeLevelByAutopilot)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace rr
