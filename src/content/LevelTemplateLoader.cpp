@@ -517,7 +517,7 @@ void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
       break;
     }
     case PropKind::Water: {
-      auto& m = AddMesh(o, MeshKind::Plane, Vec3(s.x, 0.0f, s.z), p.color, p.texture);
+      auto& m = AddMesh(o, MeshKind::Plane, Vec3(s.x, 1.0f, s.z), p.color, p.texture);
       m.offset = Vec3(0.0f, 0.03f, 0.0f);
       solidBox(o, Vec3(s.x, s.y, s.z), Vec3(0.0f, s.y * 0.5f, 0.0f));
       break;
@@ -575,7 +575,7 @@ void Build(const LevelSpec& L, SceneObject& root) {
     box.size = Vec3(L.groundSize.x, 2.0f, L.groundSize.y);
     box.center = Vec3(0.0f, -1.0f, 0.0f);
     box.friction = 1.0f;
-    AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 0.0f, L.groundSize.y), L.groundColor, L.groundTexture)
+    AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 1.0f, L.groundSize.y), L.groundColor, L.groundTexture)
         .material.textureScale = L.groundSize / 8.0f;
   }
   SceneObject& roads = root.CreateChild("Roads");
@@ -587,7 +587,7 @@ void Build(const LevelSpec& L, SceneObject& root) {
     o.transform.SetLocalPosition(Vec3(mid.x, 0.01f, mid.y));
     o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f));
     // A little longer than the segment, so joined segments leave no gap at the bend.
-    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 0.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0x5a5d62),
+    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 1.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0x5a5d62),
                       r.texture);
     m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
   }

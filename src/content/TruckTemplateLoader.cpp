@@ -211,7 +211,12 @@ std::shared_ptr<const TruckSpec> TruckTemplateLoader::Read(const JsonReader& j) 
   const JsonReader tuning = j["tuning"];
   if (!tuning.IsObject()) tuning.Fail("expected an object");
   std::string error;
-  if (!spec->tuning.ReadJson(tuning.Json(), error)) tuning.Fail(error);
+  if (!spec->tuning.ReadJson(tuning.Json(), error)) {
+    // The error already says which field; the path says it is the tuning's.
+    constexpr std::string_view prefix = "vehicle tuning: ";
+    if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
+    tuning.Fail(error);
+  }
   if (spec->tuning.wheels.empty()) tuning.Fail("a truck needs wheels");
   if (!(spec->tuning.mass > 0.0f)) tuning.Fail("mass: expected a positive number");
 

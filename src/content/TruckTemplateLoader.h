@@ -6,7 +6,7 @@
 // A truck file:
 //   { "name": "Mule",
 //     "tuning": { VehicleTuning fields: mass, topSpeed, engineTorque, wheels, ... },
-//     "collider": { "center": [x, y, z], "size": [x, y, z] },      the body's solid box
+//                                        its chassisSize and chassisCenter are the body's solid box
 //     "body": [ part, ... ],                                        cab, chassis, tank, lamps
 //     "wheel": { "color": "#222222", "hubColor": "#b0b0b0" },
 //     "hitch": [x, y, z],                                           fifth wheel, truck-local
@@ -54,6 +54,7 @@ class TruckTemplateLoader {
     Vec3 rotation{0.0f};  // degrees
     Material material;
   };
+  // A box collider in its object's local space.
   struct Box {
     Vec3 center{0.0f};
     Vec3 size{1.0f};
@@ -73,7 +74,6 @@ class TruckTemplateLoader {
     std::string file;
     std::string name;
     VehicleTuning tuning;
-    Box collider;
     std::vector<Part> body;
     Color wheelColor = Color::Rgb(0x202020);
     Color hubColor = Color::Rgb(0xb0b0b0);

@@ -43,7 +43,8 @@ bool DesktopApp::Start(std::string& error) {
   ws.fullscreen = options.fullscreen;
   ws.vsync = options.vsync && options.frames <= 0;
   ws.hidden = options.hiddenWindow;
-  ws.msaaSamples = application->qualityLevel >= 2 ? 4 : 0;
+  ws.allowOffscreen = options.allowOffscreen;
+  ws.msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (application->qualityLevel >= 2 ? 4 : 0);
   window = std::make_unique<SdlWindow>();
   if (!window->Open(ws, error)) {
     Shutdown();
@@ -133,7 +134,7 @@ void DesktopApp::RenderHook() {
     char line[96];
     std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
                   1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
-    ImGui::GetForegroundDrawList()->AddText(ImVec2(8, 6), IM_COL32(255, 255, 255, 220), line);
+    ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 20.0f, ImVec2(8, 6), IM_COL32(255, 255, 255, 230), line);
   });
   renderCpuMs = t1 - t0;
   uiCpuMs = FrameProfiler::ThreadCpuMs() - t1;

@@ -43,6 +43,10 @@ struct DesktopOptions {
   bool vsync = true;
   bool audio = true;
   bool hiddenWindow = false;
+  // Render without a display (SDL's offscreen driver) when there is none: for screenshot runs.
+  bool allowOffscreen = false;
+  // Multisampling of the window: -1 follows the quality level (4x at High), 0 turns it off.
+  int msaaSamples = -1;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
 

@@ -103,10 +103,9 @@ bool ProceduralTextures::ZoneMarkCovers(ZoneMark mark, float x, float y) {
       return dc > 0.2f && dc < 0.4f && p.y < c.y + 0.02f;
     }
     case ZoneMark::Load: {
-      // A crate: a square frame with one diagonal brace.
-      const float m = std::max(std::abs(p.x), std::abs(p.y));
-      if (m < 0.72f && m > 0.56f) return true;
-      return m < 0.6f && std::abs(p.x - p.y) < 0.13f;
+      // A cargo box: a solid body under a wider lid, with a strip of tape across the lid.
+      if (InBox(p, {-0.62f, -0.75f}, {0.62f, 0.2f})) return true;
+      return InBox(p, {-0.75f, 0.3f}, {0.75f, 0.62f}) && std::abs(p.x) > 0.1f;
     }
     case ZoneMark::FuelStation: {
       // A pump: a body with a window, a base, and a hose to a nozzle on the right.

@@ -68,12 +68,12 @@ void main() {
     vec3 toEye = normalize(u_eye - v_world);
     float ndl = dot(n, u_toSun);
     // Wrapped diffuse: soft terminator, no pitch-black sides.
-    float diffuse = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
+    float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(toEye + u_toSun);
     float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
-    c = base.rgb * (ambient + u_sunColor * diffuse * 0.75) + u_sunColor * spec * 0.5 + vec3(rim);
+    c = base.rgb * (ambient + u_sunColor * diffuse * 0.8) + u_sunColor * spec * 0.5 + vec3(rim);
   }
   c += u_emissive;
   float f = clamp((length(v_world - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
@@ -264,7 +264,7 @@ void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
 
   Material fill(markColor);
   fill.unlit = true;
-  fill.color.a = 0.18f + 0.1f * pulse;
+  fill.color.a = 0.24f + 0.1f * pulse;
   DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill);
 
   // The box outline: four strips of even width whatever the zone's proportions.

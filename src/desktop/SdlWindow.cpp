@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace rr {
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -15,6 +17,14 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     return false;
   }
   videoInitialised = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  if (invisible && !s.allowOffscreen && !(asked && driver == asked)) {
+    error = "cannot open a window: no display is available (DISPLAY is not set). Run with --headless, or under xvfb-run.";
+    Close();
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,7 +61,7 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
   fullscreen = s.fullscreen;
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  glDescription = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+  glDescription = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?") + " (" + driver + ")";
   if (epoxy_gl_version() < 30) {
     error = "the display offers no OpenGL ES 3.0 (" + glDescription + ")";
     Close();

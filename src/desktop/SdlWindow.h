@@ -18,6 +18,9 @@ struct WindowSettings {
   // 0 or 1 for none; 4 smooths edges (the default for quality High).
   int msaaSamples = 4;
   bool hidden = false;
+  // SDL falls back to an invisible offscreen display when there is no real one. Only a run that
+  // needs no visible window (a screenshot) takes it; otherwise no display is an error.
+  bool allowOffscreen = false;
   std::string title = "RigRun";
 };
 

@@ -13,7 +13,8 @@ void CameraFollow::OnStart() {
 
 void CameraFollow::OnLateFrame() {
   SceneObject* target = vehicle.Get();
-  if (!target) return;
+  const float k = std::clamp(speed * GetWorld().time.deltaTime, 0.0f, 1.0f);
+  if (!target || k <= 0.0f) return;
   Transform& t = GetTransform();
   const Vec3 to = target->transform.Position() - t.Position();
   if (glm::length(to) < 1e-4f) return;
@@ -21,7 +22,6 @@ void CameraFollow::OnLateFrame() {
   const Vec3 dir = glm::normalize(to);
   const Vec3 up = std::abs(glm::dot(dir, kUp)) > 0.999f ? kForward : kUp;
   const Quat goal = glm::quatLookAt(-dir, up);
-  const float k = std::clamp(speed * GetWorld().time.deltaTime, 0.0f, 1.0f);
   t.SetRotation(glm::slerp(t.Rotation(), goal, k));
 }
 

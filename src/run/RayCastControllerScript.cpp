@@ -75,7 +75,8 @@ void RayCastControllerScript::OnFrame() {
     bar->Object().SetActive(true);
     bar->SetFillAmount(fillbaramount);
   }
-  if (fillbaramount < 1.0f) return;
+  // Fifty steps of 0.02 sum to just under 1 in floats: allow for that, so 50 frames fill the bar.
+  if (fillbaramount < 1.0f - kFillTolerance) return;
 
   World& world = GetWorld();
   LevelHandler* route = LevelHandler::Instance.Get();

@@ -15,6 +15,7 @@ class RayCastControllerScript : public Component {
   static constexpr float kFillStep = 0.02f;
   // Misalignment at which parking pauses, degrees.
   static constexpr float kMaxAngle = 20.0f;
+  static constexpr float kFillTolerance = 1e-4f;
 
   // Progress of the current parking (0 to 1) and the last measured misalignment, degrees.
   float Progress() const { return fillbaramount; }

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <set>
 
 #include "DemoScene.h"
@@ -96,21 +98,44 @@ TEST_F(DesktopWindowTest, AClickOnTheDrawnButtonReachesItThroughSdlEvents) {
   EXPECT_EQ(demo.clicks, 1);
 }
 
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnv {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+      if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1); else unsetenv(it->first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
 TEST(DesktopWindow, NoDisplayGivesAClearErrorThatPointsAtHeadless) {
-  // An X display that cannot exist.
-  const char* old = std::getenv("DISPLAY");
-  const std::string saved = old ? old : "";
-  setenv("DISPLAY", ":4095", 1);
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  const std::string savedDriver = driver ? driver : "";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  SdlWindow w;
-  std::string error;
-  const bool opened = w.Open(WindowSettings{}, error);
-  if (old) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
-  if (driver) setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
-  EXPECT_FALSE(opened);
-  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  struct Row {
+    const char* name;
+    const char* display;
+    const char* driver;
+  };
+  const Row rows[] = {
+      {"an X display that cannot exist", ":4095", "x11"},
+      // No display at all: SDL would fall back to drawing offscreen, invisibly.
+      {"no display variables", nullptr, nullptr},
+  };
+  for (const Row& r : rows) {
+    ScopedEnv env;
+    env.Set("DISPLAY", r.display);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", r.driver);
+    SdlWindow w;
+    std::string error;
+    EXPECT_FALSE(w.Open(WindowSettings{}, error)) << r.name;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << r.name << ": " << error;
+  }
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ TEST_F(GameManagerTest, SceneStartSpawnsTheSelectedLevelAndTruckAndStartsTheRun)
   EXPECT_FLOAT_EQ(truck->transform.LocalScale().z, 1.3f);
 
   // A second controller in the scene neither takes over nor goes away.
-  SceneObject& other = world.CreateObject("Another GameManager");
-  other.AddComponent<GameManager>();
+  Ref<SceneObject> other(world.CreateObject("Another GameManager"));
+  other->AddComponent<GameManager>();
   world.AdvanceFrames(2);
   EXPECT_EQ(GameManager::Instance.Get(), game);
-  EXPECT_FALSE(other.IsDestroyed());
+  EXPECT_TRUE(other);
 }
 
 TEST_F(GameManagerTest, TheTimeScaleIsPutBackToOneUntilFourTenthsOfASecondIn) {
@@ -96,6 +96,23 @@ TEST_F(GameManagerTest, DrivingControlsMapToTheMobileModes) {
     EXPECT_EQ(car->mobileMode, row.after) << (row.bySetting ? "VehicleControls(" : "SetMobileController(") << row.value
                                           << ")";
   }
+}
+
+TEST_F(GameManagerTest, TheAnalyticsHookOutlivesTheSceneAndADuplicateRemovesItself) {
+  StartLevel();
+  ZorAnalyticsManager* first = ZorAnalyticsManager::Instance.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Object().SurvivesSceneLoads());
+  Ref<SceneObject> duplicate(world.CreateObject("Analytics Again"));
+  duplicate->AddComponent<ZorAnalyticsManager>();
+  world.AdvanceFrames(1);
+  EXPECT_FALSE(duplicate);
+  EXPECT_EQ(ZorAnalyticsManager::Instance.Get(), first);
+
+  // The next run of the scene reports through the same hook.
+  world.LoadScene("GamePlay");
+  world.AdvanceFrames(1);
+  EXPECT_EQ(Events("Level0Started"), 2);
 }
 
 }  // namespace

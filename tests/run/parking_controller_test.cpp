@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionRow{"FuelTankDeliversAndAdvances",
                   [](nlohmann::json& l) {
                     l["zones"].push_back({{"id", "tank"}, {"tag", "FuelTank"}, {"position", {0, 0, 75}}, {"size", {8, 10}}});
-                    l["route"].insert(l["route"].begin() + 2, {{"zone", "tank"}, {"instruction", "Deliver"}});
+                    l["route"].insert(l["route"].begin() + 2, nlohmann::json::object({{"zone", "tank"}, {"instruction", "Deliver"}}));
                   },
                   2, 500, "Zones/tank",
                   [](ParkingTest& t) {

@@ -26,7 +26,7 @@ class ShowCounter : public Component {
   void OnDeactivate() override { ++hides; }
 };
 
-struct ScreenSpec {
+struct ScreenRow {
   std::string object;
   ZorScreenName name;
   bool fullScreen;
@@ -43,7 +43,7 @@ class GUIManagerTest : public ::testing::Test {
 
   // A scene with one canvas holding `screens` (built inactive, as a scene does) and the manager;
   // runs the first frame so the manager has started.
-  void Build(const std::vector<ScreenSpec>& screens) {
+  void Build(const std::vector<ScreenRow>& screens) {
     world.RegisterScene("Test", [screens](World& w) {
       auto& canvas = w.CreateObject("Canvas");
       canvas.AddComponent<Canvas>();
@@ -81,7 +81,7 @@ class GUIManagerTest : public ::testing::Test {
   World world;
 };
 
-const std::vector<ScreenSpec> kMenu = {
+const std::vector<ScreenRow> kMenu = {
     {"Main", ZorScreenName::Main, true, true},
     {"Garage", ZorScreenName::Garage, true, false},
     {"Settings", ZorScreenName::Settings, false, false},

@@ -61,6 +61,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     transform.SetLocalScale(scale / ps);
   }
   if (parent) survives = false;
+  transform.MarkChanged();
   world.Sync(*this);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -37,14 +39,20 @@ Vec3 Transform::LossyScale() const {
   return p ? p->LossyScale() * localScale : localScale;
 }
 
+uint64_t Transform::WorldVersion() const {
+  uint64_t newest = 0;
+  for (const Transform* t = this; t; t = t->Parent()) newest = std::max(newest, t->version);
+  return newest;
+}
+
 void Transform::SetPosition(const Vec3& world) {
   const Transform* p = Parent();
-  localPosition = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quat& world) {
   const Transform* p = Parent();
-  localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
+  SetLocalRotation(p ? glm::inverse(p->Rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {

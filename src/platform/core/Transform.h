@@ -2,6 +2,8 @@
 // world pose derived from them.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace rr {
@@ -20,11 +22,27 @@ class Transform {
   const Vec3& LocalPosition() const { return localPosition; }
   const Quat& LocalRotation() const { return localRotation; }
   const Vec3& LocalScale() const { return localScale; }
-  void SetLocalPosition(const Vec3& p) { localPosition = p; }
-  void SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale = s; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition = p;
+    Touch();
+  }
+  void SetLocalRotation(const Quat& q) {
+    localRotation = glm::normalize(q);
+    Touch();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale = s;
+    Touch();
+  }
   Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+  // A stamp from one counter of all transforms, renewed by every change of this local pose (and
+  // of its parent). WorldVersion, the newest stamp up the chain of parents, changes whenever the
+  // world pose may have: a cache derived from the world pose stays valid while it reads the same.
+  uint64_t Version() const { return version; }
+  uint64_t WorldVersion() const;
+  void MarkChanged() { Touch(); }
 
   Vec3 Position() const;
   Quat Rotation() const;
@@ -50,6 +68,9 @@ class Transform {
   Vec3 localPosition{0.0f};
   Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale{1.0f};
+  void Touch() { version = ++changeCounter; }
+  static inline uint64_t changeCounter = 0;
+  uint64_t version = ++changeCounter;
 };
 
 }  // namespace rr

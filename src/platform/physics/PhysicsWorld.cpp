@@ -45,7 +45,7 @@ bool PairAllowed(Kind a, Kind b) {
       case Kind::StaticTrigger:
         return bit(Kind::Dynamic) | bit(Kind::Kinematic) | bit(Kind::AttachedTrigger);
       case Kind::AttachedTrigger:
-        return ~bit(Kind::Dynamic) | bit(Kind::Dynamic);
+        return ~0u;  // a truck's sensor box meets anything but its own truck (see Filter)
     }
     return 0u;
   };
@@ -110,9 +110,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   Proxy proxy;
   BodyEntry* owner = nullptr;  // where it was placed last sync (compound child or attached)
-  bool trigger = false;
   Vec3 halfExtents{0.0f};
-  btTransform pose;
 };
 
 struct Joint {
@@ -247,25 +245,22 @@ struct PhysicsWorld::Impl {
   }
 
   // Places every collider, rebuilds what changed and moves Bullet objects to their transforms.
-  void Sync(float dt) {
+  void Sync() {
     std::unordered_map<BodyEntry*, std::vector<BoxCollider*>> solids;
     for (BoxCollider* c : colliderOrder) {
       ColliderEntry& e = *colliders[c];
       BodyEntry* owner = c->enabled ? OwnerOf(*c) : nullptr;
       if (!c->enabled) {
-        if (e.object) {
-          RemoveColliderObject(e);
-          ForgetPairsOf(c);
-        }
-        if (e.owner && !e.trigger) ForgetPairsOf(c);
+        // Out of the world; its contacts start afresh when it comes back.
+        if (e.object || e.owner) ForgetPairsOf(c);
+        RemoveColliderObject(e);
         e.owner = nullptr;
         continue;
       }
       if (owner && !c->isTrigger) {
         // A compound child of its body.
-        if (e.object) RemoveColliderObject(e);
+        RemoveColliderObject(e);
         e.owner = owner;
-        e.trigger = false;
         solids[owner].push_back(c);
         continue;
       }
@@ -297,17 +292,15 @@ struct PhysicsWorld::Impl {
         e.object->setWorldTransform(ToBt(p, q));
         dynamics.addCollisionObject(e.object.get());
         e.owner = owner;
-        e.trigger = true;
         e.halfExtents = half;
       } else {
         const btTransform& cur = e.object->getWorldTransform();
         if (!SamePose(ToVec3(cur.getOrigin()), ToQuat(cur.getRotation()), p, q)) e.object->setWorldTransform(ToBt(p, q));
         e.object->setFriction(c->friction);
       }
-      e.trigger = kind != Kind::StaticSolid;
     }
 
-    for (RigidBody* rb : bodyOrder) SyncBody(*bodies[rb], solids[bodies[rb].get()], dt);
+    for (RigidBody* rb : bodyOrder) SyncBody(*bodies[rb], solids[bodies[rb].get()]);
 
     for (auto& [id, j] : joints) {
       if (j.constraint) continue;
@@ -317,7 +310,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void SyncBody(BodyEntry& e, const std::vector<BoxCollider*>& solidList, float dt) {
+  void SyncBody(BodyEntry& e, const std::vector<BoxCollider*>& solidList) {
     RigidBody& rb = *e.rb;
     Vec3 bodyPos;
     Quat bodyRot;
@@ -423,7 +416,6 @@ struct PhysicsWorld::Impl {
     e.lastPosition = objPos;
     e.lastRotation = objRot;
     e.depth = Depth(rb.Object());
-    (void)dt;
   }
 
   // A collider that changes body (or re-enters one) starts its contacts afresh.
@@ -550,7 +542,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Step(float dt) {
-    Sync(dt);
+    Sync();
     for (RigidBody* rb : bodyOrder) {
       BodyEntry& e = *bodies[rb];
       if (!e.inWorld || e.kinematic) continue;
@@ -609,7 +601,7 @@ void PhysicsWorld::Step(float dt) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 const RaycastOptions& options) {
-  impl->Sync(0.0f);
+  impl->Sync();
   impl->dynamics.updateAabbs();
   return RaycastInStep(origin, direction, maxDistance, options);
 }
@@ -713,14 +705,14 @@ std::optional<WorldBounds> PhysicsWorld::Bounds(const SceneObject& object) const
 }
 
 int PhysicsWorld::CollisionObjectCount() {
-  impl->Sync(0.0f);
+  impl->Sync();
   return impl->dynamics.getNumCollisionObjects();
 }
 
 btRigidBody* PhysicsWorld::NativeBody(RigidBody& body) {
   auto it = impl->bodies.find(&body);
   if (it == impl->bodies.end()) return nullptr;
-  impl->Sync(0.0f);
+  impl->Sync();
   return it->second->inWorld ? it->second->body.get() : nullptr;
 }
 

@@ -7,7 +7,11 @@
 //   by the game (activation, collider fields, kinematic flag, drag, moved transforms), then steps
 //   Bullet once, writes the pose of every dynamic body back to its transform, and only then calls
 //   OnTriggerEntered / OnCollided: once when a contact between two colliders starts. A pair that
-//   separates and touches again fires again.
+//   separates and touches again fires again. Contacts are per collider pair: two boxes of one
+//   truck entering one coin are two contacts. Each side's hook runs on the components of its
+//   collider's object and, when that collider rides on a rigid body of another object, on the
+//   body's object too. `other` (and Collision::other) is the other collider's object. A contact
+//   involving a trigger is a trigger contact on both sides. Two static colliders never meet.
 // - Raycast may be called at any time (it sees the transforms as they are at the call).
 #pragma once
 

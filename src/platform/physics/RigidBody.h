@@ -13,7 +13,7 @@ class RigidBody : public Component {
  public:
   // Fields are read at every physics step: set them at any time.
   float mass = 1.0f;  // kilograms
-  // Unity-style linear drag: each step the velocity is multiplied by max(0, 1 - drag * dt), so
+  // Linear drag: each step the velocity is multiplied by max(0, 1 - drag * dt), so
   // drag 7 stops a skidding truck within about a second.
   float drag = 0.0f;
   float angularDrag = 0.05f;

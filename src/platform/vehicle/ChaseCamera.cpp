@@ -10,6 +10,8 @@
 namespace rr {
 
 namespace {
+constexpr float kSnapDistance = 60.0f;
+
 float LargestExtent(PhysicsWorld* physics, const SceneObject& o) {
   if (!physics) return 0.0f;
   auto b = physics->Bounds(o);
@@ -65,13 +67,14 @@ void ChaseCamera::OnLateFrame() {
     const float step = orbitReturnSpeed * dt;
     orbitYaw = std::fabs(orbitYaw) <= step ? 0.0f : orbitYaw - std::copysign(step, orbitYaw);
   }
-  if (!placed) {
-    Snap();
-    return;
-  }
   Vec3 p;
   Quat q;
   if (!WantedPose(p, q)) return;
+  // The first frame, or after the target jumped (a respawn), there is nothing to smooth from.
+  if (!placed || glm::distance(p, GetTransform().Position()) > kSnapDistance) {
+    Snap();
+    return;
+  }
   const float blend = 1.0f - std::exp(-followSharpness * dt);
   Transform& tr = GetTransform();
   const Vec3 pos = glm::mix(tr.Position(), p, blend);

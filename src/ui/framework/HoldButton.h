@@ -14,9 +14,8 @@ class HoldButton : public UiPointerHandler {
   std::function<void()> onPress;
   std::function<void()> onRelease;
 
-  // Held by a pointer, or by the keyboard or a test through `forced`.
-  bool IsHeld() const { return IsPressed() || forced; }
-  bool forced = false;
+  // Held down by at least one pointer.
+  bool IsHeld() const { return IsPressed(); }
 
   bool IsInteractable() const override { return interactable; }
   void OnPointerDown(const PointerEvent& e) override;

@@ -168,26 +168,29 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   gearUp.SetActive(false);
 
   // --- indicators, bottom centre, small: they are not driving controls ---
-  struct IndicatorSpec {
+  struct IndicatorRow {
     const char* name;
     float x;
     IndicatorState state;
     bool leftArrow, rightArrow;
   };
-  const IndicatorSpec indicators[] = {{"IndicatorLeft", -170.0f, IndicatorState::Left, true, false},
+  const IndicatorRow indicators[] = {{"IndicatorLeft", -170.0f, IndicatorState::Left, true, false},
                                       {"Hazard", 0.0f, IndicatorState::Both, true, true},
                                       {"IndicatorRight", 170.0f, IndicatorState::Right, false, true}};
   for (const auto& ind : indicators) {
     SceneObject& o = F::Node(screen, ind.name, kBottom, Vec2(ind.x, -40.0f), Vec2(140.0f, 110.0f));
     Button& b = F::IconButton(o, Panel());
-    const float both = ind.leftArrow && ind.rightArrow ? 26.0f : 0.0f;
+    // Hazard lights: both arrows, in red, as on a dashboard.
+    const bool hazard = ind.leftArrow && ind.rightArrow;
+    const float spread = hazard ? 26.0f : 0.0f;
+    const Color tint = Color::Rgb(hazard ? F::kStop : F::kGo);
     if (ind.leftArrow)
-      F::Node(o, "Left", kCenter, Vec2(-both, 0.0f), Vec2(64.0f))
-          .AddComponent<Image>(Color::Rgb(F::kGo), "ui/arrow-left")
+      F::Node(o, "Left", kCenter, Vec2(-spread, 0.0f), Vec2(64.0f))
+          .AddComponent<Image>(tint, "ui/arrow-left")
           .raycastTarget = false;
     if (ind.rightArrow)
-      F::Node(o, "Right", kCenter, Vec2(both, 0.0f), Vec2(64.0f))
-          .AddComponent<Image>(Color::Rgb(F::kGo), "ui/arrow-right")
+      F::Node(o, "Right", kCenter, Vec2(spread, 0.0f), Vec2(64.0f))
+          .AddComponent<Image>(tint, "ui/arrow-right")
           .raycastTarget = false;
     HudDrivingControls* c = &controls;
     const IndicatorState state = ind.state;

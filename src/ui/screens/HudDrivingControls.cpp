@@ -56,7 +56,7 @@ void HudDrivingControls::ShowGroupsFor(MobileControlMode mode) {
   SetShown(tiltGroup, mode == MobileControlMode::GyroTilt);
 }
 
-void HudDrivingControls::ReadTouch(MobileControlMode mode) {
+void HudDrivingControls::ReadTouch() {
   raw = {};
   raw.gasPressed = Held(gasPedal);
   raw.brakePressed = Held(brakePedal);
@@ -77,7 +77,7 @@ void HudDrivingControls::ReadTouch(MobileControlMode mode) {
 void HudDrivingControls::OnFrame() {
   const MobileControlMode mode = Mode();
   ShowGroupsFor(mode);
-  ReadTouch(mode);
+  ReadTouch();
   given = MobileControls::Map(mode, raw);
 
   bool keyboard = false;

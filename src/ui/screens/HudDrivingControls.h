@@ -58,7 +58,7 @@ class HudDrivingControls : public Component {
 
  private:
   void ShowGroupsFor(MobileControlMode mode);
-  void ReadTouch(MobileControlMode mode);
+  void ReadTouch();
   void OnCameraDragged();
 
   MobileRawInput raw;

@@ -15,7 +15,7 @@ StartHudLayout::Parts StartHudLayout::Build(SceneObject& canvas) {
   screen.AddComponent<ZorScreen>(ZorScreenName::HudStart, true, true);
 
   SceneObject& shade = F::Fill(screen, "Shade");
-  Image& vignette = shade.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.8f}, "ui/shadow");
+  Image& vignette = shade.AddComponent<Image>(Color{0.02f, 0.04f, 0.08f, 0.55f}, "ui/shadow");
   vignette.raycastTarget = false;
 
   SceneObject& caption = F::Node(screen, "Caption", Vec2(0.5f, 0.5f), Vec2(0.0f, -250.0f), Vec2(900.0f, 80.0f));

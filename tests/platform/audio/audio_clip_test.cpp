@@ -46,8 +46,8 @@ std::string Wav(uint32_t rate, uint16_t channels, uint32_t frames, bool extraChu
 class AudioClipFromWav : public ::testing::Test {
  protected:
   AudioClipFromWav() {
-    fs::create_directories(RIGRUN_TEST_BINARY_DIR "/tmp");
-    std::string pattern = RIGRUN_TEST_BINARY_DIR "/tmp/clip-XXXXXX";
+    fs::create_directories(RIGRUN_TEST_BINARY_DIR "/scratch");
+    std::string pattern = RIGRUN_TEST_BINARY_DIR "/scratch/clip-XXXXXX";
     dir = mkdtemp(pattern.data());
   }
   ~AudioClipFromWav() override { fs::remove_all(dir); }

@@ -144,3 +144,35 @@ TEST(Time, PhysicsStepsAtFiftyHertzInScaledTimeAndAFrameIsClamped) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(Hierarchy, TheWorldVersionChangesWithEveryMoveUpTheChainAndOnlyThen) {
+  World world;
+  SceneObject& a = world.CreateObject("A");
+  SceneObject& b = a.CreateChild("B");
+  SceneObject& other = world.CreateObject("Other");
+  uint64_t seen = b.transform.WorldVersion();
+  auto changed = [&] {
+    const uint64_t now = b.transform.WorldVersion();
+    const bool c = now != seen;
+    seen = now;
+    return c;
+  };
+  (void)b.transform.Position();
+  EXPECT_FALSE(changed()) << "reading changes nothing";
+  a.transform.SetPosition({1, 2, 3});
+  EXPECT_TRUE(changed()) << "a parent moved";
+  b.transform.SetLocalScale(Vec3(2.0f));
+  EXPECT_TRUE(changed());
+  other.transform.SetEulerAngles({0, 45, 0});
+  EXPECT_FALSE(changed()) << "an object outside the chain moved";
+  b.SetParent(&other, false);
+  EXPECT_TRUE(changed()) << "a new parent";
+  a.transform.SetPosition({9, 9, 9});
+  EXPECT_FALSE(changed()) << "the old parent no longer counts";
+}
+
+}  // namespace
+}  // namespace rr

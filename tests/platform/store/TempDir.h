@@ -14,8 +14,8 @@ namespace rr::test {
 class TempDir {
  public:
   TempDir() {
-    std::filesystem::create_directories(RIGRUN_TEST_BINARY_DIR "/tmp");
-    std::string pattern = RIGRUN_TEST_BINARY_DIR "/tmp/store-XXXXXX";
+    std::filesystem::create_directories(RIGRUN_TEST_BINARY_DIR "/scratch");
+    std::string pattern = RIGRUN_TEST_BINARY_DIR "/scratch/store-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path = pattern;
   }

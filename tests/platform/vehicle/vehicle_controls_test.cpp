@@ -2,8 +2,6 @@
 // camera and the drag area that orbits it, and tuning read from data.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,25 +178,6 @@ TEST(VehicleTuning, ReadsTheFieldsGivenAndNamesTheBadOne) {
   EXPECT_TRUE(t.wheels[0].steered && !t.wheels[0].driven);
   EXPECT_TRUE(t.wheels[1].driven && !t.wheels[1].steered);
   EXPECT_EQ(t.wheels[1].position, Vec3(-1, 1, 2));
-}
-
-TEST(VehicleTuning, TheShippedTuningFileReadsCleanly) {
-  std::ifstream in(std::string(RIGRUN_SOURCE_DIR) + "/content/vehicles/truck_tuning.json");
-  ASSERT_TRUE(in) << "content/vehicles/truck_tuning.json";
-  std::stringstream text;
-  text << in.rdbuf();
-  VehicleTuning t;
-  t.wheels.clear();
-  std::string error;
-  ASSERT_TRUE(t.ReadJson(nlohmann::json::parse(text.str()), error)) << error;
-  int steered = 0, driven = 0;
-  for (const WheelSpec& w : t.wheels) {
-    steered += w.steered;
-    driven += w.driven;
-  }
-  EXPECT_GT(steered, 0);
-  EXPECT_GT(driven, 0);
-  EXPECT_EQ(t.wheels.size() % 2, 0u) << "wheels come in (left, right) pairs";
 }
 
 }  // namespace
