@@ -9,12 +9,14 @@
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
 #include "run/GameManager.h"
 #include "scenes/DrivingCameraRig.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/ResultScreens.h"
+#include "scenes/TimerAlertSound.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/GUIManager.h"
@@ -91,6 +93,10 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   start.hudStart->cinematicCamera = intro;
   GameplayHudLayout::Parts hud = GameplayHudLayout::Build(canvas);
   hud.hud->hornSoudClip = content.Clip("horn");
+  if (auto* alert = hud.hud->text_levelTimer.Get() ? hud.hud->text_levelTimer->Object().GetComponent<AudioSource>() : nullptr) {
+    alert->clip = content.Clip("timer_alert");
+    canvas.AddComponent<TimerAlertSound>().source = alert;
+  }
   ResultScreens::Build(canvas);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
 
