@@ -48,8 +48,9 @@ void GameContent::LoadSounds() {
     sound.type = *parsed;
     for (const JsonReader& clip : entry["clips"].Items()) {
       const std::string name = clip.NonEmptyString();
-      if (!std::filesystem::exists(ClipFile(name))) clip.Fail("no sound file content/sounds/" + name + ".wav");
-      sound.clips.push_back(Clip(name));
+      AudioClipRef c = Clip(name);
+      if (!c) clip.Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
+      sound.clips.push_back(std::move(c));
     }
     sound.volume = entry.Get("volume", 1.0f);
     sound.pitch = entry.Get("pitch", 1.0f);
@@ -59,8 +60,8 @@ void GameContent::LoadSounds() {
     const JsonReader m = file["music"];
     m.AllowOnly({"clip", "loop"});
     const std::string name = m["clip"].NonEmptyString();
-    if (!std::filesystem::exists(ClipFile(name))) m["clip"].Fail("no sound file content/sounds/" + name + ".wav");
     music = Clip(name);
+    if (!music) m["clip"].Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
   }
 }
 
@@ -70,7 +71,7 @@ std::filesystem::path GameContent::ClipFile(const std::string& name) const {
 
 AudioClipRef GameContent::Clip(const std::string& name) const {
   auto& c = clips[name];
-  if (!c) c = std::make_shared<AudioClip>(name, ClipFile(name));
+  if (!c) c = AudioClip::FromWav(name, ClipFile(name));
   return c;
 }
 

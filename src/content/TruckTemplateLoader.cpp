@@ -24,8 +24,8 @@ namespace rr {
 namespace {
 
 using Part = TruckTemplateLoader::Part;
-using TrailerSpec = TruckTemplateLoader::TrailerSpec;
-using TruckSpec = TruckTemplateLoader::TruckSpec;
+using TrailerDescription = TruckTemplateLoader::TrailerDescription;
+using TruckDescription = TruckTemplateLoader::TruckDescription;
 
 // The trailer kinds as the trailer file names them, in Loaders order.
 constexpr std::array<std::string_view, kLoaderCount> kTrailerKeys = {"concrete", "oil", "car"};
@@ -101,9 +101,9 @@ TruckTemplateLoader::Box ReadBox(const JsonReader& j) {
   return {j["center"].Vector3(), PositiveVector(j["size"])};
 }
 
-TrailerSpec ReadTrailer(const JsonReader& j, size_t kind) {
+TrailerDescription ReadTrailer(const JsonReader& j, size_t kind) {
   j.AllowOnly({"mass", "kingpin", "wheels", "wheelRadius", "collider", "parts", "cargo"});
-  TrailerSpec t;
+  TrailerDescription t;
   t.mass = j["mass"].PositiveFloat();
   t.kingpin = j["kingpin"].Vector3();
   for (const JsonReader& w : j["wheels"].NonEmptyItems()) t.wheels.push_back(w.Vector3());
@@ -150,10 +150,10 @@ SceneObject& AddWheel(SceneObject& parent, const std::string& name, const Vec3& 
 
 // The body: every visible part of the cab and chassis under one object, so the air-brake dip
 // moves them together.
-SceneObject& AddBody(SceneObject& root, const TruckSpec& spec, bool animated) {
+SceneObject& AddBody(SceneObject& root, const TruckDescription& desc, bool animated) {
   SceneObject& body = root.CreateChild("Body");
   body.tag = "CarBody";
-  AddParts(body, spec.body, true);
+  AddParts(body, desc.body, true);
   if (animated) {
     auto& animator = body.AddComponent<Animator>();
     AnimationClip dip;
@@ -169,17 +169,17 @@ SceneObject& AddBody(SceneObject& root, const TruckSpec& spec, bool animated) {
 }
 
 // A trailer's look: its parts and its wheels where they rest.
-void AddTrailerLook(SceneObject& trailer, const TrailerSpec& spec, const TruckSpec& truck) {
-  AddParts(trailer, spec.parts, true);
-  for (size_t i = 0; i < spec.wheels.size(); ++i) {
-    const Vec3 rest = spec.wheels[i] - Vec3(0.0f, truck.tuning.suspensionRestLength, 0.0f);
-    AddWheel(trailer, "Wheel " + std::to_string(i), rest, spec.wheelRadius, truck.tuning.wheelWidth, truck.wheelColor,
+void AddTrailerLook(SceneObject& trailer, const TrailerDescription& desc, const TruckDescription& truck) {
+  AddParts(trailer, desc.parts, true);
+  for (size_t i = 0; i < desc.wheels.size(); ++i) {
+    const Vec3 rest = desc.wheels[i] - Vec3(0.0f, truck.tuning.suspensionRestLength, 0.0f);
+    AddWheel(trailer, "Wheel " + std::to_string(i), rest, desc.wheelRadius, truck.tuning.wheelWidth, truck.wheelColor,
              truck.hubColor);
   }
 }
 
-Vec3 WheelRest(const TruckSpec& spec, const WheelSpec& w) {
-  return w.position - Vec3(0.0f, spec.tuning.suspensionRestLength, 0.0f);
+Vec3 WheelRest(const TruckDescription& desc, const WheelSpec& w) {
+  return w.position - Vec3(0.0f, desc.tuning.suspensionRestLength, 0.0f);
 }
 
 void CallGame(void (GameManager::*op)()) {
@@ -191,49 +191,49 @@ void CallGame(void (GameManager::*op)()) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-std::shared_ptr<const TruckSpec> TruckTemplateLoader::Spec(const std::string& file) {
-  if (auto it = specs.find(file); it != specs.end()) return it->second;
-  auto spec = Read(JsonReader::Load(root, file));
-  specs[file] = spec;
-  return spec;
+std::shared_ptr<const TruckDescription> TruckTemplateLoader::Description(const std::string& file) {
+  if (auto it = descriptions.find(file); it != descriptions.end()) return it->second;
+  auto desc = Read(JsonReader::Load(root, file));
+  descriptions[file] = desc;
+  return desc;
 }
 
-std::shared_ptr<const TruckSpec> TruckTemplateLoader::ParseSpec(std::string_view text, const std::string& file) {
+std::shared_ptr<const TruckDescription> TruckTemplateLoader::ParseDescription(std::string_view text, const std::string& file) {
   return Read(JsonReader::Parse(text, file));
 }
 
-std::shared_ptr<const TruckSpec> TruckTemplateLoader::Read(const JsonReader& j) {
+std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonReader& j) {
   j.AllowOnly({"name", "tuning", "body", "wheel", "hitch", "parkingSensor", "fuelRig", "engineSound", "trailers"});
-  auto spec = std::make_shared<TruckSpec>();
-  spec->file = j.File();
-  spec->name = j["name"].NonEmptyString();
+  auto desc = std::make_shared<TruckDescription>();
+  desc->file = j.File();
+  desc->name = j["name"].NonEmptyString();
 
   const JsonReader tuning = j["tuning"];
   if (!tuning.IsObject()) tuning.Fail("expected an object");
   std::string error;
-  if (!spec->tuning.ReadJson(tuning.Json(), error)) {
+  if (!desc->tuning.ReadJson(tuning.Json(), error)) {
     // The error already says which field; the path says it is the tuning's.
     constexpr std::string_view prefix = "vehicle tuning: ";
     if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
     tuning.Fail(error);
   }
-  if (spec->tuning.wheels.empty()) tuning.Fail("a truck needs wheels");
-  if (!(spec->tuning.mass > 0.0f)) tuning.Fail("mass: expected a positive number");
+  if (desc->tuning.wheels.empty()) tuning.Fail("a truck needs wheels");
+  if (!(desc->tuning.mass > 0.0f)) tuning.Fail("mass: expected a positive number");
 
-  spec->body = ReadParts(j["body"]);
+  desc->body = ReadParts(j["body"]);
   const JsonReader wheel = j["wheel"];
   wheel.AllowOnly({"color", "hubColor"});
-  spec->wheelColor = ReadColor(wheel["color"]);
-  spec->hubColor = ReadColor(wheel["hubColor"]);
-  spec->hitch = j["hitch"].Vector3();
-  spec->parkingSensor = j["parkingSensor"].Vector3();
+  desc->wheelColor = ReadColor(wheel["color"]);
+  desc->hubColor = ReadColor(wheel["hubColor"]);
+  desc->hitch = j["hitch"].Vector3();
+  desc->parkingSensor = j["parkingSensor"].Vector3();
 
   const JsonReader rig = j["fuelRig"];
   rig.AllowOnly({"position", "hoses"});
-  spec->fuelRigPosition = rig["position"].Vector3();
+  desc->fuelRigPosition = rig["position"].Vector3();
   for (const JsonReader& hose : rig["hoses"].Items()) {
     hose.AllowOnly({"position"});
-    spec->hoses.push_back(hose["position"].Vector3());
+    desc->hoses.push_back(hose["position"].Vector3());
   }
 
   if (j.Has("engineSound")) {
@@ -241,31 +241,31 @@ std::shared_ptr<const TruckSpec> TruckTemplateLoader::Read(const JsonReader& j) 
     const std::string name = sound.NonEmptyString();
     const std::string path = "content/sounds/" + name + ".wav";
     std::string why;
-    spec->engineClip = AudioClip::FromWav(name, root / path, &why);
-    if (!spec->engineClip) sound.Fail("no usable sound " + path + ": " + why);
+    desc->engineClip = AudioClip::FromWav(name, root / path, &why);
+    if (!desc->engineClip) sound.Fail("no usable sound " + path + ": " + why);
   }
 
-  spec->trailers = Trailers(j["trailers"].NonEmptyString());
-  return spec;
+  desc->trailers = Trailers(j["trailers"].NonEmptyString());
+  return desc;
 }
 
-const std::vector<TrailerSpec>& TruckTemplateLoader::Trailers(const std::string& file) {
+const std::vector<TrailerDescription>& TruckTemplateLoader::Trailers(const std::string& file) {
   if (auto it = trailerFiles.find(file); it != trailerFiles.end()) return it->second;
   const JsonReader j = JsonReader::Load(root, file);
   j.AllowOnly({"concrete", "oil", "car"});
-  std::vector<TrailerSpec> trailers;
+  std::vector<TrailerDescription> trailers;
   for (size_t kind = 0; kind < kTrailerKeys.size(); ++kind) trailers.push_back(ReadTrailer(j[kTrailerKeys[kind]], kind));
   return trailerFiles[file] = std::move(trailers);
 }
 
 ObjectTemplate TruckTemplateLoader::VehicleTemplate(const std::string& file) {
-  std::shared_ptr<const TruckSpec> spec = Spec(file);
-  return ObjectTemplate(spec->name, [spec](SceneObject& truck) { BuildTruck(*spec, truck); });
+  std::shared_ptr<const TruckDescription> desc = Description(file);
+  return ObjectTemplate(desc->name, [desc](SceneObject& truck) { BuildTruck(*desc, truck); });
 }
 
 ObjectTemplate TruckTemplateLoader::CutSceneTruckTemplate(const std::string& file) {
-  std::shared_ptr<const TruckSpec> spec = Spec(file);
-  return ObjectTemplate(spec->name + " Cut Scene", [spec](SceneObject& truck) { BuildCutSceneTruck(*spec, truck); });
+  std::shared_ptr<const TruckDescription> desc = Description(file);
+  return ObjectTemplate(desc->name + " Cut Scene", [desc](SceneObject& truck) { BuildCutSceneTruck(*desc, truck); });
 }
 
 ContentResult<ObjectTemplate> TruckTemplateLoader::LoadVehicle(const std::string& file) {
@@ -281,12 +281,12 @@ ContentResult<ObjectTemplate> TruckTemplateLoader::LoadVehicle(const std::string
 // ---------------------------------------------------------------------------------------------
 // Building
 
-void TruckTemplateLoader::BuildTruck(const TruckSpec& spec, SceneObject& truck) {
+void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& truck) {
   truck.tag = "Player";
   auto& body = truck.AddComponent<RigidBody>();
-  body.mass = spec.tuning.mass;
-  body.centerOfMass = spec.tuning.centerOfMass;
-  auto& car = truck.AddComponent<CarController>(spec.tuning);
+  body.mass = desc.tuning.mass;
+  body.centerOfMass = desc.tuning.centerOfMass;
+  auto& car = truck.AddComponent<CarController>(desc.tuning);
   // The gearbox and the dashboard drive the level's reversing beep and indicator ticking.
   car.onReverseStart = [] { CallGame(&GameManager::PlayReverseSound); };
   car.onReverseStop = [] { CallGame(&GameManager::StopReverseSound); };
@@ -294,37 +294,37 @@ void TruckTemplateLoader::BuildTruck(const TruckSpec& spec, SceneObject& truck) 
   car.onIndicatorsOff = [] { CallGame(&GameManager::StopIndicatorSound); };
   auto& rules = truck.AddComponent<TruckController>();
 
-  AddBody(truck, spec, true);
+  AddBody(truck, desc, true);
   // One solid box for the whole rig: several would each report the same zone entry.
   SceneObject& hull = truck.CreateChild("Body Collider");
   hull.tag = "Vehicle";
   auto& box = hull.AddComponent<BoxCollider>();
-  box.size = spec.tuning.chassisSize;
-  box.center = spec.tuning.chassisCenter;
+  box.size = desc.tuning.chassisSize;
+  box.center = desc.tuning.chassisCenter;
 
-  for (size_t i = 0; i < spec.tuning.wheels.size(); ++i) {
-    SceneObject& w = AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(spec, spec.tuning.wheels[i]),
-                              spec.tuning.wheelRadius, spec.tuning.wheelWidth, spec.wheelColor, spec.hubColor);
+  for (size_t i = 0; i < desc.tuning.wheels.size(); ++i) {
+    SceneObject& w = AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]),
+                              desc.tuning.wheelRadius, desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor);
     car.wheelObjects.emplace_back(w);
   }
 
   SceneObject& audio = truck.CreateChild("All Audio Sources");
-  if (spec.engineClip) {
+  if (desc.engineClip) {
     auto& engine = audio.CreateChild("Engine").AddComponent<AudioSource>();
-    engine.clip = spec.engineClip;
+    engine.clip = desc.engineClip;
     engine.loop = true;
     engine.playOnActivate = true;
   }
 
   SceneObject& sensor = truck.CreateChild("Parking Sensor");
-  sensor.transform.SetLocalPosition(spec.parkingSensor);
+  sensor.transform.SetLocalPosition(desc.parkingSensor);
   sensor.AddComponent<RayCastControllerScript>();
 
   SceneObject& rig = truck.CreateChild("Fuel Rig");
-  rig.transform.SetLocalPosition(spec.fuelRigPosition);
-  for (size_t i = 0; i < spec.hoses.size(); ++i) {
+  rig.transform.SetLocalPosition(desc.fuelRigPosition);
+  for (size_t i = 0; i < desc.hoses.size(); ++i) {
     SceneObject& hose = rig.CreateChild("Hose " + std::to_string(i));
-    hose.transform.SetLocalPosition(spec.hoses[i]);
+    hose.transform.SetLocalPosition(desc.hoses[i]);
     hose.AddComponent<MeshRenderer>(MeshKind::Cylinder, Vec3(0.16f, 1.6f, 0.16f), Material(Color::Rgb(0x2b2b2b)))
         .offset = {0.0f, -0.8f, 0.0f};
     auto& animator = hose.AddComponent<Animator>();
@@ -351,12 +351,12 @@ void TruckTemplateLoader::BuildTruck(const TruckSpec& spec, SceneObject& truck) 
   rig.SetActive(false);
   rules.fuelNull.Reset(&rig);
 
-  for (size_t kind = 0; kind < spec.trailers.size(); ++kind) {
-    const TrailerSpec& t = spec.trailers[kind];
+  for (size_t kind = 0; kind < desc.trailers.size(); ++kind) {
+    const TrailerDescription& t = desc.trailers[kind];
     SceneObject& trailer = truck.CreateChild(std::string(kTrailerNames[kind]));
     trailer.tag = "Vehicle";
     // At rest the kingpin sits on the fifth wheel.
-    trailer.transform.SetLocalPosition(spec.hitch - t.kingpin);
+    trailer.transform.SetLocalPosition(desc.hitch - t.kingpin);
     auto& trailerBody = trailer.AddComponent<RigidBody>();
     trailerBody.mass = t.mass;
     auto& trailerBox = trailer.AddComponent<BoxCollider>();
@@ -364,11 +364,11 @@ void TruckTemplateLoader::BuildTruck(const TruckSpec& spec, SceneObject& truck) 
     trailerBox.size = t.collider.size;
     auto& hitch = trailer.AddComponent<Trailer>();
     hitch.kingpin = t.kingpin;
-    hitch.truckHitch = spec.hitch;
+    hitch.truckHitch = desc.hitch;
     hitch.wheelPositions = t.wheels;
     hitch.wheelRadius = t.wheelRadius;
-    hitch.suspensionRestLength = spec.tuning.suspensionRestLength;
-    AddTrailerLook(trailer, t, spec);
+    hitch.suspensionRestLength = desc.tuning.suspensionRestLength;
+    AddTrailerLook(trailer, t, desc);
 
     std::vector<Ref<SceneObject>>* items = nullptr;
     switch (static_cast<Loaders>(kind)) {
@@ -387,17 +387,17 @@ void TruckTemplateLoader::BuildTruck(const TruckSpec& spec, SceneObject& truck) 
   }
 }
 
-void TruckTemplateLoader::BuildCutSceneTruck(const TruckSpec& spec, SceneObject& truck) {
+void TruckTemplateLoader::BuildCutSceneTruck(const TruckDescription& desc, SceneObject& truck) {
   auto& dummy = truck.AddComponent<DummyTruckHandler>();
-  AddBody(truck, spec, false);
-  for (size_t i = 0; i < spec.tuning.wheels.size(); ++i)
-    AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(spec, spec.tuning.wheels[i]), spec.tuning.wheelRadius,
-             spec.tuning.wheelWidth, spec.wheelColor, spec.hubColor);
-  for (size_t kind = 0; kind < spec.trailers.size(); ++kind) {
-    const TrailerSpec& t = spec.trailers[kind];
+  AddBody(truck, desc, false);
+  for (size_t i = 0; i < desc.tuning.wheels.size(); ++i)
+    AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]), desc.tuning.wheelRadius,
+             desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor);
+  for (size_t kind = 0; kind < desc.trailers.size(); ++kind) {
+    const TrailerDescription& t = desc.trailers[kind];
     SceneObject& trailer = truck.CreateChild(std::string(kTrailerNames[kind]));
-    trailer.transform.SetLocalPosition(spec.hitch - t.kingpin);
-    AddTrailerLook(trailer, t, spec);
+    trailer.transform.SetLocalPosition(desc.hitch - t.kingpin);
+    AddTrailerLook(trailer, t, desc);
     trailer.SetActive(false);
     dummy.dummyTrailerList.emplace_back(trailer);
   }

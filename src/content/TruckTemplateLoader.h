@@ -59,7 +59,7 @@ class TruckTemplateLoader {
     Vec3 center{0.0f};
     Vec3 size{1.0f};
   };
-  struct TrailerSpec {
+  struct TrailerDescription {
     float mass = 4000.0f;
     Vec3 kingpin{0.0f};
     std::vector<Vec3> wheels;
@@ -70,7 +70,7 @@ class TruckTemplateLoader {
     std::vector<std::vector<Part>> cargo;
   };
   // Everything a truck file says, checked.
-  struct TruckSpec {
+  struct TruckDescription {
     std::string file;
     std::string name;
     VehicleTuning tuning;
@@ -84,7 +84,7 @@ class TruckTemplateLoader {
     // The engine's looping sound; none when the file names no engineSound.
     std::shared_ptr<const AudioClip> engineClip;
     // Indexed by Loaders.
-    std::vector<TrailerSpec> trailers;
+    std::vector<TrailerDescription> trailers;
   };
 
   // `root` is the folder that holds content/.
@@ -99,21 +99,21 @@ class TruckTemplateLoader {
   ContentResult<ObjectTemplate> LoadVehicle(const std::string& file);
 
   // Reads and checks a truck file; trailer files are read relative to the loader's root.
-  std::shared_ptr<const TruckSpec> Spec(const std::string& file);
+  std::shared_ptr<const TruckDescription> Description(const std::string& file);
   // The same from text already read (`file` names it in errors).
-  std::shared_ptr<const TruckSpec> ParseSpec(std::string_view text, const std::string& file);
+  std::shared_ptr<const TruckDescription> ParseDescription(std::string_view text, const std::string& file);
 
   // Builds the trees; public so a showcase (the garage) can build a truck look without physics.
-  static void BuildTruck(const TruckSpec& spec, SceneObject& root);
-  static void BuildCutSceneTruck(const TruckSpec& spec, SceneObject& root);
+  static void BuildTruck(const TruckDescription& desc, SceneObject& root);
+  static void BuildCutSceneTruck(const TruckDescription& desc, SceneObject& root);
 
  private:
-  std::shared_ptr<const TruckSpec> Read(const JsonReader& json);
-  const std::vector<TrailerSpec>& Trailers(const std::string& file);
+  std::shared_ptr<const TruckDescription> Read(const JsonReader& json);
+  const std::vector<TrailerDescription>& Trailers(const std::string& file);
 
   std::filesystem::path root;
-  std::map<std::string, std::shared_ptr<const TruckSpec>> specs;
-  std::map<std::string, std::vector<TrailerSpec>> trailerFiles;
+  std::map<std::string, std::shared_ptr<const TruckDescription>> descriptions;
+  std::map<std::string, std::vector<TrailerDescription>> trailerFiles;
 };
 
 }  // namespace rr

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -71,9 +72,9 @@ void main() {
     float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(toEye + u_toSun);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
+    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
-    c = base.rgb * (ambient + u_sunColor * diffuse * 0.8) + u_sunColor * spec * 0.5 + vec3(rim);
+    c = base.rgb * (ambient + u_sunColor * diffuse * 0.8) + u_sunColor * specular * 0.5 + vec3(rim);
   }
   c += u_emissive;
   float f = clamp((length(v_world - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
@@ -433,9 +434,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     DrawZone(*z, t);
     ++stats.zones;
   }
-  // Contact shadows darken what is under them.
+  // Contact shadows darken what is under them (not at the lowest quality level).
+  const Application* app = world.GetService<Application>();
   glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  DrawShadows(world, light);
+  if (!app || app->qualityLevel > 0) DrawShadows(world, light);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 

@@ -47,12 +47,12 @@ void PlaySound(SoundType type) {
 }
 
 // The saved effect volume; the truck's own sources follow it even before a sound manager exists.
-float SoundVolume() {
+float SoundVolume(World& world) {
   if (auto* sounds = ZorSoundManager::Instance.Get()) return sounds->SOUND_VOLUME();
-  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
+  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT, &world);
 }
 
-bool SoundEnabled() { return SoundVolume() > 0.0f; }
+bool SoundEnabled(World& world) { return SoundVolume(world) > 0.0f; }
 
 void HapticSuccess() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Success();
@@ -149,7 +149,7 @@ TimedRoutine GameManager::TimeScaleGuard() {
 void GameManager::OnFrame() {
   if (developerMode && GetWorld().input.GetKeyDown(Key::W)) LevelCompleted();
   // The truck's engine and effect sounds follow the sound setting.
-  if (auto* car = Car()) car->soundsEnabled = SoundEnabled();
+  if (auto* car = Car()) car->soundsEnabled = SoundEnabled(GetWorld());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -310,7 +310,7 @@ void GameManager::SetMobileController(int index) {
 }
 
 void GameManager::PlayReverseSound() {
-  const float volume = SoundVolume();
+  const float volume = SoundVolume(GetWorld());
   if (volume <= 0.0f) return;
   if (auto* beep = reverseSoundEffect.Get()) {
     beep->Play();
@@ -323,9 +323,9 @@ void GameManager::StopReverseSound() {
 }
 
 void GameManager::PlayIndicatorSound() {
-  if (!SoundEnabled()) return;
+  if (!SoundEnabled(GetWorld())) return;
   if (auto* ticking = indicatorSound.Get()) {
-    ticking->volume = SoundVolume();
+    ticking->volume = SoundVolume(GetWorld());
     ticking->Play();
   }
 }

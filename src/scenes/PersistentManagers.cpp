@@ -27,6 +27,10 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   soundManager.sounds = content.soundTable;
 
   SceneObject& music = world.CreateObject("ZorMusicManager");
+  auto& track = music.AddComponent<AudioSource>();
+  track.clip = content.music;
+  track.loop = true;
+  track.playOnActivate = true;
   music.AddComponent<ZorMusicManager>();
 }
 

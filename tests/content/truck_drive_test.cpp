@@ -34,6 +34,8 @@ class TruckDriveTest : public ::testing::TestWithParam<const char*> {
     ground.AddComponent<BoxCollider>().size = {4000.0f, 1.0f, 4000.0f};
     truck = &loader.VehicleTemplate(GetParam()).Instantiate(world, {0.0f, 0.3f, 0.0f}, Quat(1, 0, 0, 0));
     car = truck->GetComponent<CarController>();
+    // The size a level spawns trucks at.
+    truck->transform.SetLocalScale(Vec3(1.3f));
     world.AdvanceRealTime(1.5);  // settle on the suspension
   }
 
@@ -68,7 +70,7 @@ TEST_P(TruckDriveTest, EachTrailerCouplesWhenShownAndFollowsTheTruck) {
     const Trailer& trailer = *car->CoupledTrailer();
     const Vec3 kingpin = trailerObject->transform.TransformPoint(trailer.kingpin);
     const Vec3 hitch = truck->transform.TransformPoint(trailer.truckHitch);
-    EXPECT_LT(glm::distance(kingpin, hitch), 0.3f);
+    EXPECT_LT(glm::distance(kingpin, hitch), 0.4f);
     EXPECT_GT(trailerObject->transform.Up().y, 0.97f);
     Drive(0.0f, 1.0f, 6.0);
     trailerObject->SetActive(false);

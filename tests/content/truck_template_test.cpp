@@ -217,7 +217,7 @@ TEST_F(TruckTemplateTest, BadContentGivesOneLineNamingTheFileAndTheField) {
     nlohmann::json j = good;
     row.spoil(j);
     try {
-      loader.ParseSpec(j.dump(), file);
+      loader.ParseDescription(j.dump(), file);
       ADD_FAILURE() << "loaded";
     } catch (const ContentError& e) {
       // The engine-sound line goes on with the reason the file could not be used.
@@ -225,7 +225,7 @@ TEST_F(TruckTemplateTest, BadContentGivesOneLineNamingTheFileAndTheField) {
     }
   }
   try {
-    loader.ParseSpec("{ \"name\": \"Mule\",, }", file);
+    loader.ParseDescription("{ \"name\": \"Mule\",, }", file);
     ADD_FAILURE() << "loaded broken JSON";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find(file + ": invalid JSON at line 1"), std::string::npos) << e.what();

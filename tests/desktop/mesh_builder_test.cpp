@@ -13,6 +13,8 @@ struct MeshCase {
   bool convex;  // every face looks away from the centre
 };
 
+void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.name; }
+
 class UnitMesh : public ::testing::TestWithParam<MeshCase> {};
 
 TEST_P(UnitMesh, IsWoundOutwardsWithMatchingNormalsInsideTheUnitBox) {

@@ -226,6 +226,7 @@ TEST_P(CoinTest, EachVehicleColliderStartsAFlightThatCountsWhenItLands) {
   EXPECT_GT(midway, 1.6f);
   EXPECT_TRUE(coin->ActiveSelf());
   EXPECT_EQ(gm->collectedCoin, 0);
+  EXPECT_EQ(SoundPlays(SoundType::Coins), GetParam().coins / 10);
   world.AdvanceRealTime(4.5);
   EXPECT_EQ(gm->collectedCoin, GetParam().coins);
   EXPECT_FALSE(coin->ActiveSelf());

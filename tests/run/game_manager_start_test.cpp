@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_manager_fixture.h"
+#include "platform/audio/AudioListener.h"
 
 namespace rr::testing {
 namespace {
@@ -12,7 +13,12 @@ TEST_F(GameManagerTest, SceneStartSpawnsTheSelectedLevelAndTruckAndStartsTheRun)
   level.index = 2;
   level.levelTime = 80.0f;
   store->SetInt("CURRENT_CONTROLS", static_cast<int>(VehicleControlType::TILT));
+  // Left over from the menu: a paused audio listener and a stopped game.
+  AudioListener::SetPaused(world, true);
+  world.time.timeScale = 0.0f;
   StartLevel();
+  EXPECT_FALSE(AudioListener::IsPaused(world));
+  EXPECT_EQ(world.time.timeScale, 1.0f);
 
   EXPECT_EQ(game->currentLevel, levels->easyLevels.At(2));
   EXPECT_EQ(game->currentVehicle, vehicles->vehicleList.At(1));

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "content/LevelTemplateLoader.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/haptics/LogHapticDevice.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,6 +33,8 @@
 #include "run/LevelHandler.h"
 #include "run/RayCastControllerScript.h"
 #include "run/TruckController.h"
+#include "services/SoundType.h"
+#include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 
 namespace rr::test {
@@ -110,7 +114,21 @@ class RunFixture : public ::testing::Test {
     auto device = std::make_shared<LogHapticDevice>(world.log);
     haptics = device.get();
     world.SetService<HapticDevice>(device);
+    audio = std::make_shared<NullAudioDevice>();
+    AudioService::Install(world, audio);
   }
+
+  // The sound and haptics managers, with one clip named after each sound kind.
+  void AddServices() {
+    World::HookDeferral deferral(world);
+    world.CreateObject("Haptics").AddComponent<ZorVibrationsManager>();
+    auto& sounds = world.CreateObject("Sounds").AddComponent<ZorSoundManager>();
+    for (int t = 1; t <= static_cast<int>(SoundType::Rewarded); ++t) {
+      const auto type = static_cast<SoundType>(t);
+      sounds.sounds.push_back({{std::make_shared<AudioClip>(std::string(SoundTypeName(type)))}, type});
+    }
+  }
+  int SoundPlays(SoundType type) const { return audio->PlayCount(SoundTypeName(type)); }
 
   // Builds the catalogues and the GameManager; the first frame spawns `level` and the truck, the
   // second starts their components.
@@ -127,7 +145,7 @@ class RunFixture : public ::testing::Test {
       v.engineSpeed = truck.engineSpeed;
       v.engineTorque = truck.engineTorque;
       vehicles.vehicleList.Add(std::move(v));
-      world.CreateObject("Haptics").AddComponent<ZorVibrationsManager>();
+      AddServices();
 
       SceneObject& hud = world.CreateObject("HUD");
       instruction = &hud.CreateChild("Instruction").AddComponent<Text>();
@@ -219,6 +237,7 @@ class RunFixture : public ::testing::Test {
   std::shared_ptr<MemoryKeyValueStore> store;
   PhysicsWorld* physics = nullptr;
   LogHapticDevice* haptics = nullptr;
+  std::shared_ptr<NullAudioDevice> audio;
   GameManager* gm = nullptr;
   Text* instruction = nullptr;
   Image* fillBar = nullptr;

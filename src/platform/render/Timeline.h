@@ -15,7 +15,8 @@ namespace rr {
 
 class Timeline : public Component {
  public:
-  // Moves `target` by the clip's keys, whose times count from `start` on the timeline.
+  // Moves `target` by the clip's keys, whose times count from `start` on the timeline; before
+  // `start` it holds the first key's pose.
   struct TransformTrack {
     Ref<SceneObject> target;
     float start = 0.0f;

@@ -16,6 +16,8 @@ struct RectCase {
   UiRect expected;  // inside a parent of (100, 50)-(300, 250)
 };
 
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+
 class RectTransformCompute : public ::testing::TestWithParam<RectCase> {};
 
 TEST_P(RectTransformCompute, PlacesTheRectInsideItsParent) {
