@@ -18,7 +18,8 @@ void CoinAnimation::OnActivate() {
 void CoinAnimation::Arrived() {
   if (SceneObject* counter = target.Get()) {
     counter->SetActive(true);
-    // Both start together: the counter pops up and settles back.
+    // Both start together; the second is applied after the first every frame, so it decides the
+    // scale the counter ends at.
     TweenScale(*counter, 1.2f, 0.1f);
     TweenScale(*counter, 1.0f, 0.2f);
   }

@@ -3,10 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/Trailer.h"  // CarController.h reads Ref<Trailer> inline
 #include "platform/vehicle/GearToggle.h"
 #include "run/GameManager.h"
 #include "run/TruckController.h"

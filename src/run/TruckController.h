@@ -1,5 +1,6 @@
 // The truck's contact rules: route zones, fail zones and hurdles it drives into. Sits on the root
-// of every truck template, next to the car controller and the truck's rigid body.
+// of every truck template, next to the car controller and the truck's rigid body. Every collider
+// of the truck's body that enters a zone is one entry, so a truck has one body collider.
 #pragma once
 
 #include <vector>

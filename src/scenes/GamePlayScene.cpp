@@ -62,7 +62,8 @@ void WinParticles(SceneObject& o) {
 void GamePlayScene::Build(World& world, const GameContent& content) {
   PersistentManagers::Build(world, content);
 
-  world.CreateObject("Lighting").AddComponent<SceneLighting>();
+  // Every level brings its own ground.
+  world.CreateObject("Lighting").AddComponent<SceneLighting>().drawGround = false;
   world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
 
   // Cameras: the intro camera shows the countdown, the chase camera the drive, the finish camera

@@ -51,8 +51,8 @@ TEST_P(AutopilotLevels, TheAutopilotWinsTheLevelInTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, AutopilotLevels, ::testing::ValuesIn(AllLevels()),
-                         [](const auto& info) {
-                           std::string n = info.param;
+                         [](const auto& row) {
+                           std::string n = row.param;
                            for (char& c : n)
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;

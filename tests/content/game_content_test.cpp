@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                "content/sounds/sounds.json: sounds[0].type"},
         Damage{"sound_clip", "content/sounds/sounds.json", [](json& j) { j["sounds"][2]["clips"][0] = "silence"; },
                "content/sounds/sounds.json: sounds[2].clips[0]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace rr

@@ -105,7 +105,7 @@ TEST_P(LevelFileTest, LoadsAndKeepsTheRouteDrivable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelFileTest, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST(LevelFilesTest, TogetherTheyUseEveryKindOfZone) {
   std::set<std::string> seen;

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"NegativeCutSceneLength", [](nlohmann::json& l) { l["cutScene"]["duration"] = -1; },
                "cutScene.duration", "expected a positive number"},
         BadRow{"CoinNotAPoint", [](nlohmann::json& l) { l["coins"][0] = "here"; }, "coins[0]", "expected [x, y, z]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LevelTemplateLoaderTest, BrokenJsonAndMissingFilesAreOneLineToo) {
   const auto broken = LevelTemplateLoader::TryParse("{\n  \"spawn\": [1, 2,\n}", kFile);

@@ -46,43 +46,43 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, ContactZoneCase,
     ::testing::Values(
         ZoneRow{"LoaderCouplesTheTrailer", 0, 18.0f, nullptr,
-                [](ContactTest& t) {
-                  EXPECT_TRUE(t.Shown(t.Rules()->truckLoader[0]));
-                  EXPECT_FALSE(t.Shown(t.Rules()->truckLoader[1]));
-                  EXPECT_EQ(t.Route()->CurrentPointIndex(), 2);
-                  EXPECT_EQ(t.instruction->text, "Load");
-                  EXPECT_FALSE(t.gm->isLevelComplete);
+                [](ContactTest& run) {
+                  EXPECT_TRUE(run.Shown(run.Rules()->truckLoader[0]));
+                  EXPECT_FALSE(run.Shown(run.Rules()->truckLoader[1]));
+                  EXPECT_EQ(run.Route()->CurrentPointIndex(), 2);
+                  EXPECT_EQ(run.instruction->text, "Load");
+                  EXPECT_FALSE(run.gm->isLevelComplete);
                 }},
         ZoneRow{"LoadTakesOnTheCargo", 1, 48.0f, nullptr,
-                [](ContactTest& t) {
-                  EXPECT_TRUE(t.Shown(t.Rules()->currentLoadingObject.concreteLoadingObjects[1]));  // Pipe
-                  EXPECT_FALSE(t.Shown(t.Route()->loadedObject));
-                  EXPECT_EQ(t.Route()->CurrentPointIndex(), 3);
-                  EXPECT_FALSE(t.Body()->isKinematic);
+                [](ContactTest& run) {
+                  EXPECT_TRUE(run.Shown(run.Rules()->currentLoadingObject.concreteLoadingObjects[1]));  // Pipe
+                  EXPECT_FALSE(run.Shown(run.Route()->loadedObject));
+                  EXPECT_EQ(run.Route()->CurrentPointIndex(), 3);
+                  EXPECT_FALSE(run.Body()->isKinematic);
                 }},
         ZoneRow{"FinishOnTheLastPointCompletesAndStopsTheGame", 2, 78.0f, nullptr,
-                [](ContactTest& t) {
-                  EXPECT_TRUE(t.gm->isLevelComplete);
-                  EXPECT_EQ(t.world.time.timeScale, 0.0f);
+                [](ContactTest& run) {
+                  EXPECT_TRUE(run.gm->isLevelComplete);
+                  EXPECT_EQ(run.world.time.timeScale, 0.0f);
                 }},
         ZoneRow{"FailFailsKillsTheEngineAndStopsTheGame", 0, -18.0f,
                 [](nlohmann::json& l) {
                   l["zones"].push_back({{"id", "pit"}, {"tag", "Fail"}, {"position", {0, 0, -10}}, {"size", {10, 6}}});
                 },
-                [](ContactTest& t) {
-                  EXPECT_TRUE(t.gm->isLevelFailed);
-                  EXPECT_FALSE(t.Car()->engineRunning);
-                  EXPECT_EQ(t.world.time.timeScale, 0.0f);
-                  EXPECT_EQ(t.Route()->CurrentPointIndex(), 1);
+                [](ContactTest& run) {
+                  EXPECT_TRUE(run.gm->isLevelFailed);
+                  EXPECT_FALSE(run.Car()->engineRunning);
+                  EXPECT_EQ(run.world.time.timeScale, 0.0f);
+                  EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
                 }},
         // A hidden route point is not there to drive into.
         ZoneRow{"HiddenPointDoesNothing", 0, 48.0f, nullptr,
-                [](ContactTest& t) {
-                  EXPECT_EQ(t.Route()->CurrentPointIndex(), 1);
-                  EXPECT_FALSE(t.Shown(t.Rules()->currentLoadingObject.concreteLoadingObjects[1]));
-                  EXPECT_EQ(t.world.time.timeScale, 1.0f);
+                [](ContactTest& run) {
+                  EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
+                  EXPECT_FALSE(run.Shown(run.Rules()->currentLoadingObject.concreteLoadingObjects[1]));
+                  EXPECT_EQ(run.world.time.timeScale, 1.0f);
                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A Finish zone that is not the last point (possible in code, refused in level files) still moves
 // the route on and slows the game to a stop, which real-time waits outlast.
@@ -235,7 +235,7 @@ TEST_P(CoinTest, EachVehicleColliderStartsAFlightThatCountsWhenItLands) {
 
 INSTANTIATE_TEST_SUITE_P(Colliders, CoinTest,
                          ::testing::Values(CoinRow{"OneCollider", false, 10}, CoinRow{"TwoColliders", true, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ContactTest, OnlyVehicleCollidersPickUpCoins) {
   nlohmann::json level = BaseLevel();
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, EngineValuesTest,
     ::testing::Values(EngineRow{"RecordValues", true, 77.0f, 1500.0f},
                       EngineRow{"TemplateValues", false, TestTruck::kTemplateTopSpeed, TestTruck::kTemplateTorque}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace rr::test

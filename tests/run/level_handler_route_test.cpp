@@ -107,9 +107,9 @@ TEST_P(RouteRevealTest, RevealsOnePointPerAdvanceAndCompletesAfterTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RouteRevealTest,
                          ::testing::Values(RouteShape{1, true}, RouteShape{3, true}, RouteShape{3, false}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.points) + "Points" +
-                                  (info.param.arrows ? "WithArrows" : "WithoutArrows");
+                         [](const auto& row) {
+                           return std::to_string(row.param.points) + "Points" +
+                                  (row.param.arrows ? "WithArrows" : "WithoutArrows");
                          });
 
 TEST_F(RouteTest, StartShowsOnlyTheLevelsOwnLoaderZone) {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, true, Loaders::VehicleTanker, CONCRETE_OBJECTS::Bricks, OIL_OBJECTS::Oil, VEHICLE_OBJECTS::VigoCar},
                  Loaders::VehicleTanker,
                  {false, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RouteTest, LoadTankerWithoutCutSceneTakesThePickPointsGroundPosition) {
   Start({3, true});

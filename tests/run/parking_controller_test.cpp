@@ -142,37 +142,37 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, ParkingActionTest,
     ::testing::Values(
         ActionRow{"LoaderCouplesAndRemovesTheStation", nullptr, 0, 500, "Loaders/Loader ConcreteTanker/Zone",
-                  [](ParkingTest& t) {
-                    EXPECT_FALSE(t.Shown(t.LevelPart("Loaders/Loader ConcreteTanker")));
-                    EXPECT_EQ(t.LevelPart("Loaders/Loader ConcreteTanker/Zone"), nullptr);
-                    EXPECT_TRUE(t.Shown(t.Rules()->truckLoader[0]));
-                    EXPECT_EQ(t.Route()->CurrentPointIndex(), 2);
+                  [](ParkingTest& run) {
+                    EXPECT_FALSE(run.Shown(run.LevelPart("Loaders/Loader ConcreteTanker")));
+                    EXPECT_EQ(run.LevelPart("Loaders/Loader ConcreteTanker/Zone"), nullptr);
+                    EXPECT_TRUE(run.Shown(run.Rules()->truckLoader[0]));
+                    EXPECT_EQ(run.Route()->CurrentPointIndex(), 2);
                   }},
         ActionRow{"LoadWithoutCutSceneLoadsAtThePickPoint", nullptr, 1, 500, "Zones/yard",
-                  [](ParkingTest& t) {
-                    SceneObject* yard = t.LevelPart("Zones/yard");
+                  [](ParkingTest& run) {
+                    SceneObject* yard = run.LevelPart("Zones/yard");
                     ASSERT_NE(yard, nullptr);
                     EXPECT_FALSE(yard->GetComponent<BoxCollider>()->enabled);
-                    EXPECT_FALSE(t.BarShown());
-                    EXPECT_FLOAT_EQ(t.Progress(), 0.0f);
-                    EXPECT_TRUE(t.Shown(t.Rules()->currentLoadingObject.concreteLoadingObjects[1]));
-                    EXPECT_FALSE(t.Shown(t.Route()->loadedObject));
-                    EXPECT_EQ(t.Route()->CurrentPointIndex(), 3);
+                    EXPECT_FALSE(run.BarShown());
+                    EXPECT_FLOAT_EQ(run.Progress(), 0.0f);
+                    EXPECT_TRUE(run.Shown(run.Rules()->currentLoadingObject.concreteLoadingObjects[1]));
+                    EXPECT_FALSE(run.Shown(run.Route()->loadedObject));
+                    EXPECT_EQ(run.Route()->CurrentPointIndex(), 3);
                     // The disabled zone is plain ground to the ray now.
-                    t.world.AdvanceFrames(1);
-                    EXPECT_FLOAT_EQ(t.fillBar->fillAmount, 0.0f);
+                    run.world.AdvanceFrames(1);
+                    EXPECT_FLOAT_EQ(run.fillBar->fillAmount, 0.0f);
                   }},
         ActionRow{"FuelStationWithTooFewCoinsIsGoneAndChargesNothing", nullptr, 0, 100, "Zones/station",
-                  [](ParkingTest& t) {
-                    EXPECT_EQ(t.LevelPart("Zones/station"), nullptr);
+                  [](ParkingTest& run) {
+                    EXPECT_EQ(run.LevelPart("Zones/station"), nullptr);
                     EXPECT_EQ(AppDataManager::COINS(), 100);
-                    EXPECT_EQ(t.Route()->CurrentPointIndex(), 1);
+                    EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
                   }},
         ActionRow{"FuelStationChargesTheFuelPrice", nullptr, 0, 500, "Zones/station",
-                  [](ParkingTest& t) {
-                    EXPECT_EQ(t.LevelPart("Zones/station"), nullptr);
+                  [](ParkingTest& run) {
+                    EXPECT_EQ(run.LevelPart("Zones/station"), nullptr);
                     EXPECT_EQ(AppDataManager::COINS(), 350);
-                    EXPECT_EQ(t.Route()->CurrentPointIndex(), 1);
+                    EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
                   }},
         ActionRow{"FuelTankDeliversAndAdvances",
                   [](nlohmann::json& l) {
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                     l["route"].insert(l["route"].begin() + 2, nlohmann::json::object({{"zone", "tank"}, {"instruction", "Deliver"}}));
                   },
                   2, 500, "Zones/tank",
-                  [](ParkingTest& t) {
-                    EXPECT_EQ(t.LevelPart("Zones/tank"), nullptr);
-                    EXPECT_TRUE(t.Shown(t.Rules()->fuelNull));
-                    EXPECT_EQ(t.Route()->CurrentPointIndex(), 4);
-                    EXPECT_EQ(t.instruction->text, "Finish");
+                  [](ParkingTest& run) {
+                    EXPECT_EQ(run.LevelPart("Zones/tank"), nullptr);
+                    EXPECT_TRUE(run.Shown(run.Rules()->fuelNull));
+                    EXPECT_EQ(run.Route()->CurrentPointIndex(), 4);
+                    EXPECT_EQ(run.instruction->text, "Finish");
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // On a cut-scene level the bar hides and the cut scene loads the cargo instead; its last event
 // hands the truck back where it stood.

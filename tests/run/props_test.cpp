@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinRow{"SixtyFramesAtThirtyHertz", {0, 0, 0}, {0, 1, 0}, 1.0f / 30.0f, 60, {kS, 0, kC}},
                       // Rolled onto its side, its own up is the world's -X: a yaw step tips the nose up.
                       SpinRow{"AboutItsOwnAxis", {0, 0, 90}, {0, 1, 0}, 1.0f / 60.0f, 9, {0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // --- timed removal -------------------------------------------------------------------------------
 
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Lifetimes, ObjectDestroyerTest,
                          ::testing::Values(DestroyRow{"NormalSpeed", 1.0f, false, 1.9, 2.1},
                                            DestroyRow{"HalfSpeedTakesTwiceAsLong", 0.5f, false, 3.8, 4.1},
                                            DestroyRow{"HiddenStillGoes", 1.0f, true, 1.9, 2.1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ObjectDestroyerTest, StoppedGameKeepsTheObject) {
   World world;
