@@ -172,6 +172,46 @@ TEST_F(DrivingControlsTest, KeyboardDrivesInEveryModeAndBacksUpOnTheBrake) {
   EXPECT_FALSE(Car().autoReverse);
 }
 
+struct PadRow {
+  MobileControlMode mode;
+  float stick, gas, brake;
+  float throttle, brakeOut, steer;
+};
+
+class GamepadTest : public DrivingControlsTest, public ::testing::WithParamInterface<PadRow> {};
+
+TEST_P(GamepadTest, TriggersArePedalsAndTheStickSteersOrTilts) {
+  const PadRow& r = GetParam();
+  Drive(r.mode);
+  world.input.gamepadConnected = true;
+  world.input.SetAxis(GamepadAxis::LeftX, r.stick);
+  world.input.SetAxis(GamepadAxis::TriggerRight, r.gas);
+  world.input.SetAxis(GamepadAxis::TriggerLeft, r.brake);
+  world.AdvanceFrames(1);
+  ExpectInput(r.throttle, r.brakeOut, r.steer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GamepadTest,
+    ::testing::Values(PadRow{MobileControlMode::TouchButtons, -0.5f, 0.8f, 0.0f, 0.8f, 0.0f, -0.5f},
+                      PadRow{MobileControlMode::SteeringWheel, 0.05f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f},  // dead zone
+                      PadRow{MobileControlMode::Joystick, 1.0f, 0.3f, 0.0f, 0.3f, 0.0f, 1.0f},
+                      // In tilt mode the stick is the phone's tilt: half a push, half of full tilt.
+                      PadRow{MobileControlMode::GyroTilt, 0.5f, 1.0f, 0.0f, 1.0f, 0.0f, 0.5f}));
+
+TEST_F(DrivingControlsTest, TheRKeyWorksTheGearToggle) {
+  Drive(MobileControlMode::TouchButtons);
+  world.input.SetKey(Key::R, true);
+  world.AdvanceFrames(1);
+  EXPECT_EQ(Car().GetGear(), Gear::Reverse);
+  world.input.SetKey(Key::R, false);
+  world.AdvanceFrames(1);
+  EXPECT_EQ(Car().GetGear(), Gear::Reverse) << "one press, one shift";
+  world.input.SetKey(Key::R, true);
+  world.AdvanceFrames(1);
+  EXPECT_EQ(Car().GetGear(), Gear::Forward);
+}
+
 TEST_F(DrivingControlsTest, UntouchedControlsLeaveTheTruckToOtherDrivers) {
   Drive(MobileControlMode::TouchButtons);
   // The autopilot or the line protocol set the input; the idle HUD must not overwrite it.

@@ -2,6 +2,7 @@
 #include "ui/screens/HudDrivingControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/GearToggle.h"
 #include "progress/SaveKeys.h"
 #include "run/GameManager.h"
 #include "ui/framework/HoldButton.h"
@@ -77,8 +79,17 @@ void HudDrivingControls::ReadTouch() {
 void HudDrivingControls::OnFrame() {
   const MobileControlMode mode = Mode();
   ShowGroupsFor(mode);
+  const Input& pad = GetWorld().input;
+  // A gamepad's left stick stands in for the tilt of a phone.
+  const float stick = pad.gamepadConnected ? pad.GetAxis(GamepadAxis::LeftX) : 0.0f;
+  const float padSteer = std::fabs(stick) < MobileControls::kJoystickDeadZone ? 0.0f : stick;
+  if (mode == MobileControlMode::GyroTilt && pad.gamepadConnected)
+    tiltDegrees = padSteer * MobileControls::kFullTiltDegrees;
   ReadTouch();
   given = MobileControls::Map(mode, raw);
+  // R (or the gamepad's B) works the dashboard's gear toggle.
+  if (pad.GetKeyDown(Key::R))
+    if (auto* gear = GetWorld().FindComponent<GearToggle>()) gear->Toggle();
 
   bool keyboard = false;
   if (keyboardDriving) {
@@ -93,6 +104,19 @@ void HudDrivingControls::OnFrame() {
     if (down) given.brake = 1.0f;
     if (left != right) given.steer = left ? -1.0f : 1.0f;
     given.handbrake = given.handbrake || hand;
+  }
+
+  // The gamepad's triggers are the pedals and its stick steers, in every mode.
+  bool gamepad = false;
+  if (pad.gamepadConnected) {
+    const float gas = pad.GetAxis(GamepadAxis::TriggerRight), brake = pad.GetAxis(GamepadAxis::TriggerLeft);
+    gamepad = gas > 0.05f || brake > 0.05f || padSteer != 0.0f;
+    if (gamepad) {
+      given.throttle = std::max(given.throttle, gas);
+      given.brake = std::max(given.brake, brake);
+      if (padSteer != 0.0f && mode != MobileControlMode::GyroTilt) given.steer = padSteer;
+    }
+    keyboard = keyboard || gamepad;
   }
 
   // Touch controls in use: a pedal or button held, or a steering control away from its rest.
