@@ -62,7 +62,15 @@ void FrameProfiler::AddCpu(double logicMs, double renderMs, double uiMs) {
 }
 
 void FrameProfiler::FirstFrameRendered() {
-  if (firstFrameMs < 0.0) firstFrameMs = MsSinceProcessStart();
+  if (firstFrameMs >= 0.0) return;
+  MarkStartup("first frame");
+  firstFrameMs = MsSinceProcessStart();
+}
+
+void FrameProfiler::MarkStartup(const char* step) {
+  const double now = MsSinceProcessStart();
+  startupSteps.emplace_back(step, now - lastMarkMs);
+  lastMarkMs = now;
 }
 
 std::string FrameProfiler::Report() const {
@@ -76,7 +84,16 @@ std::string FrameProfiler::Report() const {
                 frameTimes.Count() + (started ? 1 : 0), frameTimes.Median(), frameTimes.Percentile(99), frameTimes.Max(),
                 logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
                 PeakRssMiB(), firstFrameMs);
-  return buf;
+  std::string out = buf;
+  if (!startupSteps.empty()) {
+    out += "  start-up steps ";
+    for (size_t i = 0; i < startupSteps.size(); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%s %.0f", i ? ", " : "", startupSteps[i].first.c_str(), startupSteps[i].second);
+      out += buf;
+    }
+    out += " ms\n";
+  }
+  return out;
 }
 
 }  // namespace rr

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rr {
@@ -39,6 +40,9 @@ class FrameProfiler {
   void FrameBoundary();
   void AddCpu(double logicMs, double renderMs, double uiMs);
   void FirstFrameRendered();
+  // Start-up steps: each mark closes the step that ran since the previous mark (or since the
+  // process started), so the report shows where the time to the first frame goes.
+  void MarkStartup(const char* step);
 
   const SampleSeries& FrameTimes() const { return frameTimes; }
   const SampleSeries& Logic() const { return logic; }
@@ -54,6 +58,8 @@ class FrameProfiler {
   std::chrono::steady_clock::time_point last;
   bool started = false;
   double firstFrameMs = -1.0;
+  std::vector<std::pair<std::string, double>> startupSteps;  // step, ms it took
+  double lastMarkMs = 0.0;
 };
 
 }  // namespace rr

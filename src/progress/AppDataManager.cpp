@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
@@ -81,11 +82,8 @@ Subscription AppDataManager::OnCoinsChanged(CoinsListener listener) {
 }
 
 void AppDataManager::OnCreate() {
-  if (!Instance) {
-    Instance = this;
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
+  // A duplicate goes on with the steps below; its object goes at the end of the frame.
+  ClaimInstance(Instance, *this);
   Object().SurviveSceneLoads();
 }
 

@@ -1,6 +1,7 @@
 // Level progress: unlocks, stars, recorded times and the next level of each mode.
 #include "progress/LevelsManager.h"
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
@@ -79,11 +80,8 @@ void LevelsManager::SetLevelTime(const Level& level, float seconds) {
 }
 
 void LevelsManager::OnCreate() {
-  if (!Instance) {
-    Instance = this;
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
+  // A duplicate goes on with the steps below; its object goes at the end of the frame.
+  ClaimInstance(Instance, *this);
   Object().SurviveSceneLoads();
   if (isTesting) {
     currentSelectedLevel = easyLevels.At(currentLevelNumber);

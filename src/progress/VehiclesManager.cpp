@@ -1,6 +1,7 @@
 // Truck ownership, watched videos and the selected truck.
 #include "progress/VehiclesManager.h"
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
@@ -61,11 +62,8 @@ VehicleRef VehiclesManager::GetNextVehicle(const Vehicle& vehicle) {
 }
 
 void VehiclesManager::OnCreate() {
-  if (!Instance) {
-    Instance = this;
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
+  // A duplicate goes on with the steps below; its object goes at the end of the frame.
+  ClaimInstance(Instance, *this);
   if (auto first = vehicleList.At(0)) UnlockVehicle(*first);
   Object().SurviveSceneLoads();
 }

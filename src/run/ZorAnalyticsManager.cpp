@@ -1,5 +1,6 @@
 #include "run/ZorAnalyticsManager.h"
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -10,12 +11,7 @@ void ZorAnalyticsManager::LogEvent(const std::string& eventName) {
 }
 
 void ZorAnalyticsManager::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
+  if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
@@ -32,11 +33,7 @@ void ZorMusicManager::SetAudioLister() {
 }
 
 void ZorMusicManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
+  if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();
   AudioSource* source = Object().GetComponent<AudioSource>();
   if (!source) source = &Object().AddComponent<AudioSource>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
@@ -65,11 +66,7 @@ void ZorSoundManager::StopSound(const ZorSound* sound) {
 }
 
 void ZorSoundManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
+  if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();
   AudioSource* source = Object().GetComponent<AudioSource>();
   if (!source) source = &Object().AddComponent<AudioSource>();

@@ -1,6 +1,7 @@
 // Haptic pulses behind the saved vibration switch.
 #include "services/ZorVibrationsManager.h"
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/haptics/HapticDevice.h"
@@ -23,11 +24,7 @@ void ZorVibrationsManager::Pulse(HapticKind kind) {
 }
 
 void ZorVibrationsManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
+  ClaimInstance(Instance, *this);
 }
 
 }  // namespace rr

@@ -9,10 +9,19 @@
 // A broadphase filter keeps out the pairs that never matter (static with static, a body with its
 // own parts). Changes the game makes to components and transforms are picked up by Sync, which
 // runs before every step and every query, so nothing has to be called after a change.
+//
+// Sync runs several times a step (the step, ray casts, vehicles asking for their body), so it
+// redoes only what may have changed. A collider keeps its world pose with the transform stamp it
+// was worked out at (Transform's world version), and its body with the ancestry and the set of
+// bodies it was looked up in. A body keeps the layout of its compound shape with stamps relative
+// to the body, so a truck that moves does not rebuild its shape, and its pose with the stamp of
+// its last write-back. Ray casts refresh the broadphase boxes of the objects that moved since the
+// step, not of every object.
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -84,6 +93,19 @@ struct ChildSig {
   }
 };
 
+// What a solid collider's place in its body's compound shape depends on, short of world poses.
+// The stamp covers the transforms from the collider's object up to, not including, the body's
+// object; the body's own motion leaves the layout alone.
+struct SolidKey {
+  BoxCollider* collider;
+  uint64_t relativeVersion;
+  Vec3 center;
+  Vec3 size;
+  bool operator==(const SolidKey&) const = default;
+};
+
+struct ColliderEntry;
+
 struct BodyEntry {
   RigidBody* rb = nullptr;
   std::unique_ptr<btCompoundShape> compound;
@@ -101,6 +123,23 @@ struct BodyEntry {
   Quat lastRotation{1, 0, 0, 0};
   Vec3 preStepVelocity{0.0f};
   int depth = 0;
+  // The solid colliders that the running sync places on this body, in registration order.
+  std::vector<ColliderEntry*> solids;
+  // `sig` was last checked against these keys, this lossy scale and centre of mass.
+  std::vector<SolidKey> keys, scratchKeys;
+  Vec3 keyScale{0.0f};
+  Vec3 keyCenterOfMass{0.0f};
+  bool keysValid = false;
+  // lastPosition and lastRotation were read at this world stamp and centre of mass.
+  uint64_t poseVersion = 0;
+  Vec3 poseCenterOfMass{0.0f};
+};
+
+// One object up a collider's ancestry, as its body was looked up.
+struct ChainLink {
+  const SceneObject* object;
+  size_t components;
+  bool operator==(const ChainLink&) const = default;
 };
 
 struct ColliderEntry {
@@ -110,7 +149,20 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   Proxy proxy;
   BodyEntry* owner = nullptr;  // where it was placed last sync (compound child or attached)
-  Vec3 halfExtents{0.0f};
+  Vec3 halfExtents{0.0f};      // of `shape`
+  // The body it rides on, looked up with this ancestry (object and component count, from its own
+  // object up) while the world's bodies read `bodiesStamp`.
+  std::vector<ChainLink> chain;
+  uint64_t bodiesStamp = 0;
+  BodyEntry* body = nullptr;
+  // World pose of the box centre and the half extents, worked out at this world stamp, centre
+  // and size.
+  uint64_t poseVersion = 0;
+  Vec3 poseCenter{0.0f};
+  Vec3 poseSize{0.0f};
+  Vec3 position{0.0f};
+  Quat rotation{1, 0, 0, 0};
+  Vec3 half{0.0f};
 };
 
 struct Joint {
@@ -163,6 +215,23 @@ int Depth(const SceneObject& o) {
   return d;
 }
 
+// The newest transform stamp from `o` up to, not including, `top` (which is `o` or above it).
+uint64_t VersionBelow(const SceneObject* o, const SceneObject* top) {
+  uint64_t v = 0;
+  for (; o && o != top; o = o->Parent()) v = std::max(v, o->transform.Version());
+  return v;
+}
+
+// Whether every object above `o` scales all axes alike. Then a child's pose relative to `o`
+// does not change as `o` turns; a non-uniform scale above would shear it.
+bool UniformScaleAbove(const SceneObject& o) {
+  for (const SceneObject* p = o.Parent(); p; p = p->Parent()) {
+    const Vec3& s = p->transform.LocalScale();
+    if (s.x != s.y || s.y != s.z) return false;
+  }
+  return true;
+}
+
 struct Filter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
@@ -189,11 +258,17 @@ struct PhysicsWorld::Impl {
   std::unordered_map<RigidBody*, std::unique_ptr<BodyEntry>> bodies;
   std::unordered_map<BoxCollider*, std::unique_ptr<ColliderEntry>> colliders;
   // Registration order, so syncing and contact reports do not depend on pointer values.
-  std::vector<RigidBody*> bodyOrder;
-  std::vector<BoxCollider*> colliderOrder;
+  std::vector<BodyEntry*> bodyOrder;
+  std::vector<ColliderEntry*> colliderOrder;
   std::map<int, Joint> joints;
   int nextJointId = 1;
   std::set<std::pair<BoxCollider*, BoxCollider*>> touching;
+  // Renewed whenever a body joins or leaves: every collider then looks up its body again.
+  uint64_t bodiesStamp = 1;
+  // Objects whose pose changed since Bullet last worked out their broadphase boxes (which it does
+  // for all of them at the start of a step): ray casts refresh these first.
+  std::vector<btCollisionObject*> movedSinceStep;
+  std::vector<BodyEntry*> writeOrder;
 
   explicit Impl(World& w) : world(w) {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
@@ -220,8 +295,46 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
+  // The collider's body, looked up again only when its ancestry or the set of bodies changed.
+  // Also returns the collider's world stamp, read on the same walk up.
+  BodyEntry* CachedOwner(ColliderEntry& e, uint64_t& worldVersion) {
+    uint64_t v = 0;
+    size_t n = 0;
+    bool same = e.bodiesStamp == bodiesStamp;
+    for (const SceneObject* o = &e.collider->Object(); o; o = o->Parent(), ++n) {
+      v = std::max(v, o->transform.Version());
+      if (same && (n >= e.chain.size() || !(e.chain[n] == ChainLink{o, o->Components().size()}))) same = false;
+    }
+    worldVersion = v;
+    if (same && n == e.chain.size()) return e.body;
+    e.chain.clear();
+    for (const SceneObject* o = &e.collider->Object(); o; o = o->Parent())
+      e.chain.push_back({o, o->Components().size()});
+    e.body = OwnerOf(*e.collider);
+    e.bodiesStamp = bodiesStamp;
+    return e.body;
+  }
+
+  // Refreshes the cached world pose and half extents; true when they were worked out anew.
+  static bool UpdatePose(ColliderEntry& e, uint64_t worldVersion) {
+    const BoxCollider& c = *e.collider;
+    if (worldVersion == e.poseVersion && c.center == e.poseCenter && c.size == e.poseSize) return false;
+    ColliderPose(c, e.position, e.rotation);
+    e.half = HalfExtents(c);
+    e.poseVersion = worldVersion;
+    e.poseCenter = c.center;
+    e.poseSize = c.size;
+    return true;
+  }
+
+  void ForgetMoved(const btCollisionObject* o) {
+    movedSinceStep.erase(std::remove(movedSinceStep.begin(), movedSinceStep.end(), o), movedSinceStep.end());
+  }
+
   void RemoveColliderObject(ColliderEntry& e) {
-    if (e.object) dynamics.removeCollisionObject(e.object.get());
+    if (!e.object) return;
+    ForgetMoved(e.object.get());
+    dynamics.removeCollisionObject(e.object.get());
     e.object.reset();
     e.shape.reset();
   }
@@ -235,6 +348,7 @@ struct PhysicsWorld::Impl {
   void RemoveBody(BodyEntry& e) {
     for (auto& [id, j] : joints)
       if (j.a == e.rb || j.b == e.rb) RemoveJointConstraint(j);
+    if (e.body) ForgetMoved(e.body.get());
     if (e.inWorld) dynamics.removeRigidBody(e.body.get());
     e.inWorld = false;
   }
@@ -246,10 +360,10 @@ struct PhysicsWorld::Impl {
 
   // Places every collider, rebuilds what changed and moves Bullet objects to their transforms.
   void Sync() {
-    std::unordered_map<BodyEntry*, std::vector<BoxCollider*>> solids;
-    for (BoxCollider* c : colliderOrder) {
-      ColliderEntry& e = *colliders[c];
-      BodyEntry* owner = c->enabled ? OwnerOf(*c) : nullptr;
+    for (BodyEntry* b : bodyOrder) b->solids.clear();
+    for (ColliderEntry* ep : colliderOrder) {
+      ColliderEntry& e = *ep;
+      BoxCollider* c = e.collider;
       if (!c->enabled) {
         // Out of the world; its contacts start afresh when it comes back.
         if (e.object || e.owner) ForgetPairsOf(c);
@@ -257,24 +371,23 @@ struct PhysicsWorld::Impl {
         e.owner = nullptr;
         continue;
       }
+      uint64_t worldVersion = 0;
+      BodyEntry* owner = CachedOwner(e, worldVersion);
       if (owner && !c->isTrigger) {
         // A compound child of its body.
         RemoveColliderObject(e);
         e.owner = owner;
-        solids[owner].push_back(c);
+        owner->solids.push_back(&e);
         continue;
       }
       // An object of its own: static, or a trigger riding on a body.
       const Kind kind = owner ? Kind::AttachedTrigger : (c->isTrigger ? Kind::StaticTrigger : Kind::StaticSolid);
-      const Vec3 half = HalfExtents(*c);
-      Vec3 p;
-      Quat q;
-      ColliderPose(*c, p, q);
+      const bool moved = UpdatePose(e, worldVersion);
       const bool rebuild = !e.object || e.proxy.kind != kind || e.owner != owner ||
-                           glm::any(glm::greaterThan(glm::abs(half - e.halfExtents), Vec3(1e-5f)));
+                           glm::any(glm::greaterThan(glm::abs(e.half - e.halfExtents), Vec3(1e-5f)));
       if (rebuild) {
         RemoveColliderObject(e);
-        e.shape = MakeBox(half);
+        e.shape = MakeBox(e.half);
         e.object = std::make_unique<btCollisionObject>();
         e.object->setCollisionShape(e.shape.get());
         e.proxy = Proxy{kind, owner, c, {}};
@@ -289,18 +402,24 @@ struct PhysicsWorld::Impl {
         }
         e.object->setCollisionFlags(flags);
         e.object->setFriction(c->friction);
-        e.object->setWorldTransform(ToBt(p, q));
+        e.object->setWorldTransform(ToBt(e.position, e.rotation));
         dynamics.addCollisionObject(e.object.get());
         e.owner = owner;
-        e.halfExtents = half;
+        e.halfExtents = e.half;
       } else {
-        const btTransform& cur = e.object->getWorldTransform();
-        if (!SamePose(ToVec3(cur.getOrigin()), ToQuat(cur.getRotation()), p, q)) e.object->setWorldTransform(ToBt(p, q));
+        // Unchanged since the pose was last compared: Bullet already has it.
+        if (moved) {
+          const btTransform& cur = e.object->getWorldTransform();
+          if (!SamePose(ToVec3(cur.getOrigin()), ToQuat(cur.getRotation()), e.position, e.rotation)) {
+            e.object->setWorldTransform(ToBt(e.position, e.rotation));
+            movedSinceStep.push_back(e.object.get());
+          }
+        }
         e.object->setFriction(c->friction);
       }
     }
 
-    for (RigidBody* rb : bodyOrder) SyncBody(*bodies[rb], solids[bodies[rb].get()]);
+    for (BodyEntry* b : bodyOrder) SyncBody(*b);
 
     for (auto& [id, j] : joints) {
       if (j.constraint) continue;
@@ -310,24 +429,56 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void SyncBody(BodyEntry& e, const std::vector<BoxCollider*>& solidList) {
+  // Whether the compound layout of `e` may differ from `e.sig`: false only when every solid
+  // collider, its centre and size, the transforms between it and the body, the body's scale and
+  // centre of mass all read as they did when it was last checked.
+  bool LayoutMayHaveChanged(BodyEntry& e, const Vec3& scale) {
     RigidBody& rb = *e.rb;
-    Vec3 bodyPos;
-    Quat bodyRot;
-    BodyFrame(rb, bodyPos, bodyRot);
-    const Quat inv = glm::inverse(bodyRot);
+    const SceneObject* top = &rb.Object();
+    e.scratchKeys.clear();
+    for (ColliderEntry* ce : e.solids) {
+      const BoxCollider& c = *ce->collider;
+      e.scratchKeys.push_back({ce->collider, VersionBelow(&c.Object(), top), c.center, c.size});
+    }
+    const bool same = e.keysValid && e.keys == e.scratchKeys && scale == e.keyScale &&
+                      rb.centerOfMass == e.keyCenterOfMass && UniformScaleAbove(*top);
+    std::swap(e.keys, e.scratchKeys);
+    e.keyScale = scale;
+    e.keyCenterOfMass = rb.centerOfMass;
+    e.keysValid = true;
+    return !same;
+  }
+
+  void SyncBody(BodyEntry& e) {
+    RigidBody& rb = *e.rb;
+    const Transform& transform = rb.Object().transform;
+    const uint64_t worldVersion = transform.WorldVersion();
+    const Vec3 lossyScale = transform.LossyScale();
+    Vec3 bodyPos{0.0f};
+    Quat bodyRot{1, 0, 0, 0};
+    bool haveFrame = false;
+    auto frame = [&] {
+      if (!haveFrame) BodyFrame(rb, bodyPos, bodyRot);
+      haveFrame = true;
+    };
 
     std::vector<ChildSig> sig;
-    sig.reserve(solidList.size());
-    for (BoxCollider* c : solidList) {
-      Vec3 p;
-      Quat q;
-      ColliderPose(*c, p, q);
-      sig.push_back({c, inv * (p - bodyPos), glm::normalize(inv * q), HalfExtents(*c)});
+    bool shapeChanged = !e.body;
+    if (LayoutMayHaveChanged(e, lossyScale) || shapeChanged) {
+      frame();
+      const Quat inv = glm::inverse(bodyRot);
+      sig.reserve(e.solids.size());
+      for (ColliderEntry* ce : e.solids) {
+        BoxCollider* c = ce->collider;
+        Vec3 p;
+        Quat q;
+        ColliderPose(*c, p, q);
+        sig.push_back({c, inv * (p - bodyPos), glm::normalize(inv * q), HalfExtents(*c)});
+      }
+      const Vec3 scaledCom = rb.centerOfMass * lossyScale;
+      shapeChanged = shapeChanged || sig.size() != e.sig.size() || !std::equal(sig.begin(), sig.end(), e.sig.begin()) ||
+                     glm::any(glm::greaterThan(glm::abs(scaledCom - e.com), Vec3(1e-5f)));
     }
-    const Vec3 scaledCom = rb.centerOfMass * rb.Object().transform.LossyScale();
-    const bool shapeChanged = !e.body || sig.size() != e.sig.size() || !std::equal(sig.begin(), sig.end(), e.sig.begin()) ||
-                              glm::any(glm::greaterThan(glm::abs(scaledCom - e.com), Vec3(1e-5f)));
     const bool flagsChanged = e.kinematic != rb.isKinematic || e.mass != rb.mass || e.gravity != rb.useGravity ||
                               e.freezeRotation != rb.freezeRotation;
 
@@ -343,7 +494,7 @@ struct PhysicsWorld::Impl {
         e.inWorld = false;
       }
       if (shapeChanged) {
-        for (auto& c : solidList) ForgetPairsIfMoved(c, e);
+        for (ColliderEntry* ce : e.solids) ForgetPairsIfMoved(ce->collider, e);
         e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(sig.size()));
         e.shapes.clear();
         e.proxy.children.clear();
@@ -353,7 +504,7 @@ struct PhysicsWorld::Impl {
           e.proxy.children.push_back(s.collider);
         }
         e.sig = std::move(sig);
-        e.com = scaledCom;
+        e.com = rb.centerOfMass * lossyScale;
       }
       const bool kinematic = rb.isKinematic;
       const float mass = kinematic ? 0.0f : std::max(rb.mass, 1e-3f);
@@ -365,13 +516,14 @@ struct PhysicsWorld::Impl {
           inertia = btVector3(mass, mass, mass) * 0.1f;
       }
       if (!e.body) {
+        frame();
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.compound.get(), inertia);
         e.body = std::make_unique<btRigidBody>(info);
         e.body->setUserPointer(&e.proxy);
         e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
         e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
-        e.lastPosition = rb.Object().transform.Position();
-        e.lastRotation = rb.Object().transform.Rotation();
+        e.lastPosition = transform.Position();
+        e.lastRotation = transform.Rotation();
       } else {
         e.body->setCollisionShape(e.compound.get());
         e.body->setMassProps(mass, inertia);
@@ -402,19 +554,27 @@ struct PhysicsWorld::Impl {
       rb.native = e.body.get();
     }
 
-    const Vec3 objPos = rb.Object().transform.Position();
-    const Quat objRot = rb.Object().transform.Rotation();
-    if (e.kinematic) {
-      // Only the world transform: Bullet derives the kinematic velocity from the motion, so a
-      // moving kinematic body pushes what it meets.
-      e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
-    } else if (!SamePose(objPos, objRot, e.lastPosition, e.lastRotation)) {
-      // The game moved the object: the body jumps there.
-      e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
-      e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
+    // The transform reads as it did at the last write-back or sync: Bullet already has it.
+    if (worldVersion != e.poseVersion || rb.centerOfMass != e.poseCenterOfMass) {
+      frame();
+      const Vec3 objPos = transform.Position();
+      const Quat objRot = transform.Rotation();
+      if (e.kinematic) {
+        // Only the world transform: Bullet derives the kinematic velocity from the motion, so a
+        // moving kinematic body pushes what it meets.
+        e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
+        movedSinceStep.push_back(e.body.get());
+      } else if (!SamePose(objPos, objRot, e.lastPosition, e.lastRotation)) {
+        // The game moved the object: the body jumps there.
+        e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
+        e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
+        movedSinceStep.push_back(e.body.get());
+      }
+      e.lastPosition = objPos;
+      e.lastRotation = objRot;
+      e.poseVersion = worldVersion;
+      e.poseCenterOfMass = rb.centerOfMass;
     }
-    e.lastPosition = objPos;
-    e.lastRotation = objRot;
     e.depth = Depth(rb.Object());
   }
 
@@ -543,8 +703,9 @@ struct PhysicsWorld::Impl {
 
   void Step(float dt) {
     Sync();
-    for (RigidBody* rb : bodyOrder) {
-      BodyEntry& e = *bodies[rb];
+    for (BodyEntry* ep : bodyOrder) {
+      BodyEntry& e = *ep;
+      RigidBody* rb = e.rb;
       if (!e.inWorld || e.kinematic) continue;
       e.body->setGravity(rb->useGravity ? dynamics.getGravity() : btVector3(0, 0, 0));
       const float lin = std::max(0.0f, 1.0f - rb->drag * dt);
@@ -554,17 +715,19 @@ struct PhysicsWorld::Impl {
       e.preStepVelocity = ToVec3(e.body->getLinearVelocity());
     }
     dynamics.stepSimulation(dt, 0, dt);
+    // The step refreshed every broadphase box, then moved the dynamic bodies (see WriteBack).
+    movedSinceStep.clear();
     WriteBack();
     Dispatch(CollectContacts());
   }
 
   void WriteBack() {
-    std::vector<BodyEntry*> order;
-    for (RigidBody* rb : bodyOrder) {
-      BodyEntry& e = *bodies[rb];
-      if (e.inWorld && !e.kinematic) order.push_back(&e);
-    }
-    // Parents first: a child's local pose is worked out against its parent's new pose.
+    std::vector<BodyEntry*>& order = writeOrder;
+    order.clear();
+    for (BodyEntry* e : bodyOrder)
+      if (e->inWorld && !e->kinematic) order.push_back(e);
+    // Parents first: a child's local pose is worked out against its parent's new pose, and its
+    // stamp below is read after its parent's has changed.
     std::stable_sort(order.begin(), order.end(), [](BodyEntry* a, BodyEntry* b) { return a->depth < b->depth; });
     for (BodyEntry* e : order) {
       Transform& t = e->rb->Object().transform;
@@ -574,6 +737,9 @@ struct PhysicsWorld::Impl {
       t.SetPositionAndRotation(pos, rot);
       e->lastPosition = t.Position();
       e->lastRotation = t.Rotation();
+      e->poseVersion = t.WorldVersion();
+      e->poseCenterOfMass = e->rb->centerOfMass;
+      movedSinceStep.push_back(e->body.get());
     }
   }
 };
@@ -602,7 +768,8 @@ void PhysicsWorld::Step(float dt) {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 const RaycastOptions& options) {
   impl->Sync();
-  impl->dynamics.updateAabbs();
+  for (btCollisionObject* o : impl->movedSinceStep) impl->dynamics.updateSingleAabb(o);
+  impl->movedSinceStep.clear();
   return RaycastInStep(origin, direction, maxDistance, options);
 }
 
@@ -687,7 +854,8 @@ std::optional<RaycastHit> PhysicsWorld::RaycastInStep(const Vec3& origin, const 
 
 std::optional<WorldBounds> PhysicsWorld::Bounds(const SceneObject& object) const {
   std::optional<WorldBounds> out;
-  for (BoxCollider* c : impl->colliderOrder) {
+  for (const ColliderEntry* e : impl->colliderOrder) {
+    BoxCollider* c = e->collider;
     if (!c->enabled || c->isTrigger || !IsUnder(&c->Object(), &object)) continue;
     const Vec3 half = HalfExtents(*c);
     Vec3 p;
@@ -740,8 +908,9 @@ void PhysicsWorld::Register(RigidBody& body) {
   if (impl->bodies.count(&body)) return;
   auto e = std::make_unique<BodyEntry>();
   e->rb = &body;
+  impl->bodyOrder.push_back(e.get());
   impl->bodies.emplace(&body, std::move(e));
-  impl->bodyOrder.push_back(&body);
+  ++impl->bodiesStamp;
 }
 
 void PhysicsWorld::Unregister(RigidBody& body) {
@@ -757,17 +926,18 @@ void PhysicsWorld::Unregister(RigidBody& body) {
       ce->owner = nullptr;
     }
   body.native = nullptr;
-  impl->bodies.erase(it);
   auto& order = impl->bodyOrder;
-  order.erase(std::remove(order.begin(), order.end(), &body), order.end());
+  order.erase(std::remove(order.begin(), order.end(), it->second.get()), order.end());
+  impl->bodies.erase(it);
+  ++impl->bodiesStamp;
 }
 
 void PhysicsWorld::Register(BoxCollider& collider) {
   if (impl->colliders.count(&collider)) return;
   auto e = std::make_unique<ColliderEntry>();
   e->collider = &collider;
+  impl->colliderOrder.push_back(e.get());
   impl->colliders.emplace(&collider, std::move(e));
-  impl->colliderOrder.push_back(&collider);
 }
 
 void PhysicsWorld::Unregister(BoxCollider& collider) {
@@ -779,10 +949,12 @@ void PhysicsWorld::Unregister(BoxCollider& collider) {
   if (BodyEntry* owner = it->second->owner) {
     auto& kids = owner->proxy.children;
     std::replace(kids.begin(), kids.end(), &collider, static_cast<BoxCollider*>(nullptr));
+    // A new collider may come at this address: the layout is checked in full next time.
+    owner->keysValid = false;
   }
-  impl->colliders.erase(it);
   auto& order = impl->colliderOrder;
-  order.erase(std::remove(order.begin(), order.end(), &collider), order.end());
+  order.erase(std::remove(order.begin(), order.end(), it->second.get()), order.end());
+  impl->colliders.erase(it);
 }
 
 }  // namespace rr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/application/Application.h"
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/ZorScreen.h"
@@ -24,12 +25,7 @@ ZorScreen* GUIManager::ScreenOf(const SceneObject* object) {
 }
 
 void GUIManager::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
+  if (!ClaimInstance(Instance, *this)) return;
   registered = true;
   CollectPanels();
   if (auto* app = GetWorld().GetService<Application>()) app->targetFrameRate = 60;
