@@ -68,7 +68,12 @@ bool Game::StartLevel() {
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
   auto& reporter = tools.AddComponent<RunReporter>();
-  reporter.sink = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); };
+  // Standard output belongs to the line protocol when it runs; the events then go to standard error.
+  FILE* out = options.drive ? stderr : stdout;
+  reporter.sink = [out](const std::string& line) {
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fflush(out);
+  };
   if (options.autopilot) tools.AddComponent<Autopilot>();
 }
 

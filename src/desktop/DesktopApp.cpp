@@ -36,6 +36,7 @@ bool DesktopApp::Start(std::string& error) {
     return false;
   }
   sdlInitialised = true;
+  profiler.MarkStartup("content and save");
   application = std::make_shared<DesktopApplication>(&world);
   WindowSettings ws;
   ws.width = options.width;
@@ -51,6 +52,7 @@ bool DesktopApp::Start(std::string& error) {
     return false;
   }
   world.log.Info("OpenGL " + window->GlDescription());
+  profiler.MarkStartup("window");
 
   textures = std::make_unique<TextureCache>(application.get());
   scene = std::make_unique<SceneRenderer>(*textures);
@@ -59,6 +61,7 @@ bool DesktopApp::Start(std::string& error) {
     Shutdown();
     return false;
   }
+  profiler.MarkStartup("renderer");
   uiRenderer = std::make_unique<UiRenderer>(*textures);
   std::string warning;
   if (!uiRenderer->Init(window->Native(), window->Context(), options.fontDir, warning)) {
@@ -67,6 +70,7 @@ bool DesktopApp::Start(std::string& error) {
     return false;
   }
   if (!warning.empty()) world.log.Warning(warning);
+  profiler.MarkStartup("ui");
 
   ui = std::make_shared<UiEventSystem>(world);
   ui->windowSize = window->WindowSize();
@@ -95,6 +99,7 @@ bool DesktopApp::Start(std::string& error) {
   SdlInput* in = input.get();
   world.SetService<HapticDevice>(std::make_shared<GamepadHapticDevice>(world.log, [in] { return in->ActiveController(); }));
 
+  profiler.MarkStartup("audio");
   renderHook = world.AddFrameHook(FrameStage::Render, [this] { RenderHook(); });
   running = true;
   return true;
@@ -189,6 +194,7 @@ bool DesktopApp::Step(float realDelta) {
 
 int DesktopApp::Run() {
   if (!window) return 1;
+  profiler.MarkStartup("scene");
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   const bool fixed = options.frames > 0;
