@@ -19,6 +19,7 @@
 #include "scenes/GameScenes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
+#include "ui/screens/Screen_GameplayHUD.h"
 
 namespace rr {
 
@@ -126,6 +127,14 @@ int Game::RunDriven() {
   return 0;
 }
 
+void Game::PauseForLostFocus() {
+  GameManager* game = GameManager::Instance.Get();
+  GUIManager* gui = GUIManager::Instance.Get();
+  Screen_GameplayHUD* hud = Screen_GameplayHUD::Instance.Get();
+  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
+  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
+}
+
 int Game::RunDesktop() {
   DesktopOptions d;
   d.width = options.width;
@@ -140,14 +149,7 @@ int Game::RunDesktop() {
     std::fprintf(stderr, "rigrun: %s\n", error.c_str());
     return 1;
   }
-  app.onFocusLost = [] {
-    GameManager* game = GameManager::Instance.Get();
-    GUIManager* gui = GUIManager::Instance.Get();
-    if (!game || !gui || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
-    if (gui->CURRENTSCREENNAME() != ZorScreenName::Hud) return;
-    game->PauseGame();
-    gui->OpenScreenExplicitly(ZorScreenName::Pause);
-  };
+  app.onFocusLost = [] { PauseForLostFocus(); };
   if (!StartLevel()) return 1;
   if (options.autopilot) AddRunTools();
   return app.Run();

@@ -25,6 +25,9 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
+  // Losing the window's focus pauses a running level as the HUD's pause button does; anything
+  // else (the countdown, a result screen, a pause already) is left as it is.
+  static void PauseForLostFocus();
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
 

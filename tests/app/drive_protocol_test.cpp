@@ -80,3 +80,24 @@ TEST_F(DriveSession, BadLinesAnswerWithAReasonAndChangeNothing) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST_F(DriveSession, LosingFocusPausesADrivingRunOnlyAndOnlyOnce) {
+  Send({{"cmd", "frames"}, {"count", 1}});
+  Game::PauseForLostFocus();  // during the countdown: nothing to pause
+  Send({{"cmd", "frames"}, {"count", 1}});
+  EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "HudStart");
+
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  Game::PauseForLostFocus();
+  Game::PauseForLostFocus();  // a second loss while paused changes nothing
+  Send({{"cmd", "frames"}, {"count", 1}});
+  const json stack = Send({{"cmd", "screens"}})["stack"];
+  EXPECT_EQ(stack.back(), "Pause");
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), "Pause"), 1);
+}
+
+}  // namespace
+}  // namespace rr
