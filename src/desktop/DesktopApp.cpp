@@ -5,13 +5,16 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
 #include "desktop/DesktopApplication.h"
 #include "desktop/GamepadHapticDevice.h"
 #include "desktop/ImageFiles.h"
+#include "desktop/OffscreenTarget.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
@@ -45,15 +48,21 @@ bool DesktopApp::Start(std::string& error) {
   ws.vsync = options.vsync && options.frames <= 0;
   ws.hidden = options.hiddenWindow;
   ws.allowOffscreen = options.allowOffscreen;
-  ws.msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (application->qualityLevel >= 2 ? 4 : 0);
+  // The window itself is never multisampled: smooth edges come from an offscreen target, so that
+  // the choice can wait until the renderer is known (a software renderer gets none).
+  ws.msaaSamples = 0;
   window = std::make_unique<SdlWindow>();
   if (!window->Open(ws, error)) {
     Shutdown();
     return false;
   }
   world.log.Info("OpenGL " + window->GlDescription());
+  const bool software = window->IsSoftwareRenderer();
+  msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (!software && application->qualityLevel >= 2 ? 4 : 0);
+  renderScale = options.renderScale > 0.0f ? std::clamp(options.renderScale, 0.25f, 1.0f) : 1.0f;
   profiler.MarkStartup("window");
 
+  target = std::make_unique<OffscreenTarget>();
   textures = std::make_unique<TextureCache>(application.get());
   scene = std::make_unique<SceneRenderer>(*textures);
   if (!scene->Init(error)) {
@@ -64,7 +73,7 @@ bool DesktopApp::Start(std::string& error) {
   profiler.MarkStartup("renderer");
   uiRenderer = std::make_unique<UiRenderer>(*textures);
   std::string warning;
-  if (!uiRenderer->Init(window->Native(), window->Context(), options.fontDir, warning)) {
+  if (!uiRenderer->Init(options.fontDir, warning)) {
     error = warning;
     Shutdown();
     return false;
@@ -119,6 +128,7 @@ void DesktopApp::Shutdown() {
   if (uiRenderer) uiRenderer->Shutdown();
   uiRenderer.reset();
   scene.reset();
+  target.reset();
   textures.reset();
   if (window) window->Close();
   window.reset();
@@ -130,11 +140,22 @@ void DesktopApp::RenderHook() {
   if (!window) return;
   const double t0 = FrameProfiler::ThreadCpuMs();
   const Vec2 drawable = window->DrawableSize();
-  scene->Render(world, drawable);
+  // The 3D view goes through the offscreen target only when it is multisampled or scaled;
+  // otherwise (and if the driver refuses the target) straight into the window.
+  const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
+  const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
+  const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
+  if ((msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
+    target->Bind();
+    scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
+    target->CopyToWindow(dw, dh);
+  } else {
+    scene->Render(world, drawable);
+  }
   const double t1 = FrameProfiler::ThreadCpuMs();
   const Vec2 size = window->WindowSize();
   ui->windowSize = size;
-  uiRenderer->Render(world, size, [this] {
+  uiRenderer->Render(world, size, drawable, [this] {
     if (!options.profile || profiler.FrameTimes().Count() == 0) return;
     char line[96];
     std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),

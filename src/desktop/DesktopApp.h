@@ -23,6 +23,7 @@ class World;
 class SdlWindow;
 class SdlInput;
 class SceneRenderer;
+class OffscreenTarget;
 class UiRenderer;
 class TextureCache;
 class UiEventSystem;
@@ -45,8 +46,11 @@ struct DesktopOptions {
   bool hiddenWindow = false;
   // Render without a display (SDL's offscreen driver) when there is none: for screenshot runs.
   bool allowOffscreen = false;
-  // Multisampling of the window: -1 follows the quality level (4x at High), 0 turns it off.
+  // Multisampling of the 3D view: -1 follows the renderer and the quality level (4x at High on a
+  // GPU, none on a software renderer, which would spend most of its time on it), 0 turns it off.
   int msaaSamples = -1;
+  // The 3D view is drawn at this fraction of the window's size and scaled up (0: full size).
+  float renderScale = 0.0f;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
 
@@ -88,6 +92,7 @@ class DesktopApp {
   DesktopOptions options;
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<OffscreenTarget> target;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiRenderer> uiRenderer;
   std::unique_ptr<SdlInput> input;
@@ -100,6 +105,8 @@ class DesktopApp {
   bool running = false;
   bool sdlInitialised = false;
   double renderCpuMs = 0.0, uiCpuMs = 0.0;
+  int msaaSamples = 0;
+  float renderScale = 1.0f;
 };
 
 }  // namespace rr

@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace rr {
@@ -11,9 +13,14 @@ GlProgram::~GlProgram() {
   if (program) glDeleteProgram(program);
 }
 
-static GLuint Compile(GLenum type, const char* source, std::string& error) {
+static GLuint Compile(GLenum type, const char* source, const char* defines, std::string& error) {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
+  // The #version line must come first: split the source after it.
+  const char* body = std::strchr(source, '\n');
+  body = body ? body + 1 : source + std::strlen(source);
+  const char* parts[3] = {source, defines, body};
+  const GLint lengths[3] = {static_cast<GLint>(body - source), -1, -1};
+  glShaderSource(s, 3, parts, lengths);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -27,10 +34,11 @@ static GLuint Compile(GLenum type, const char* source, std::string& error) {
   return s;
 }
 
-bool GlProgram::Build(const char* vs, const char* fs, std::string& error) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+bool GlProgram::Build(const char* vs, const char* fs, std::string& error, const char* defines) {
+  if (!defines) defines = "";
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, defines, error);
   if (!v) return false;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, defines, error);
   if (!f) {
     glDeleteShader(v);
     return false;

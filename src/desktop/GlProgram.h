@@ -15,8 +15,9 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // Compiles and links; on failure `error` holds the driver's log.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // Compiles and links; on failure `error` holds the driver's log. `defines` (lines such as
+  // "#define TEXTURED\n") go in after each source's #version line, so one source gives variants.
+  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error, const char* defines = "");
   void Use() const;
   unsigned Id() const { return program; }
 

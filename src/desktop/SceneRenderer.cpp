@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
@@ -21,6 +22,10 @@
 namespace rr {
 namespace {
 
+// Lighting is worked out per vertex: the meshes are flat-faced boxes, wedges and planes under one
+// directional sun, so per-pixel lighting would cost every pixel a lot for a look that barely
+// differs (and software GL and small phone GPUs are fill-bound). Fog stays per pixel because the
+// ground and road planes are hundreds of metres across.
 const char* kLitVs = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -28,73 +33,93 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform mat4 u_viewProjection;
+uniform vec3 u_eye;
+uniform vec3 u_toSun;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_emissive;
+uniform float u_shininess;
+uniform int u_unlit;
+uniform int u_twoSided;
+out vec3 v_light;
+out vec3 v_add;
+out vec3 v_fromEye;
+#ifdef TEXTURED
 uniform vec2 u_uvScale;
 uniform vec2 u_uvOffset;
-out vec3 v_world;
-out vec3 v_normal;
 out vec2 v_uv;
+#endif
 void main() {
   vec4 w = u_model * vec4(a_position, 1.0);
-  v_world = w.xyz;
-  v_normal = mat3(u_normalMatrix) * a_normal;
+  v_fromEye = w.xyz - u_eye;
+#ifdef TEXTURED
   v_uv = a_uv * u_uvScale + u_uvOffset;
+#endif
   gl_Position = u_viewProjection * w;
+  if (u_unlit != 0) {
+    v_light = vec3(1.0);
+    v_add = u_emissive;
+    return;
+  }
+  vec3 n = normalize(mat3(u_normalMatrix) * a_normal);
+  vec3 toEye = normalize(-v_fromEye);
+  // A two-sided plane seen from below is lit on the side that faces the eye.
+  if (u_twoSided != 0 && dot(n, toEye) < 0.0) n = -n;
+  float ndl = dot(n, u_toSun);
+  // Wrapped diffuse: soft terminator, no pitch-black sides.
+  float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
+  vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+  vec3 h = normalize(toEye + u_toSun);
+  float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+  v_light = ambient + u_sunColor * diffuse * 0.8;
+  v_add = u_sunColor * specular * 0.5 + vec3(rim) + u_emissive;
 }
 )";
 
 const char* kLitFs = R"(#version 300 es
 precision highp float;
-in vec3 v_world;
-in vec3 v_normal;
+in vec3 v_light;
+in vec3 v_add;
+in vec3 v_fromEye;
+uniform vec4 u_color;
+uniform vec3 u_fogColor;
+uniform vec2 u_fog;  // start, 1 / (end - start)
+#ifdef TEXTURED
 in vec2 v_uv;
 uniform sampler2D u_texture;
-uniform vec4 u_color;
-uniform vec3 u_emissive;
-uniform int u_unlit;
-uniform float u_shininess;
-uniform vec3 u_toSun;
-uniform vec3 u_sunColor;
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientGround;
-uniform vec3 u_eye;
-uniform vec3 u_fogColor;
-uniform vec2 u_fog;
+#endif
 out vec4 fragColor;
 void main() {
-  vec4 base = u_color * texture(u_texture, v_uv);
-  vec3 c = base.rgb;
-  if (u_unlit == 0) {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(u_eye - v_world);
-    float ndl = dot(n, u_toSun);
-    // Wrapped diffuse: soft terminator, no pitch-black sides.
-    float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
-    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    vec3 h = normalize(toEye + u_toSun);
-    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
-    c = base.rgb * (ambient + u_sunColor * diffuse * 0.8) + u_sunColor * specular * 0.5 + vec3(rim);
-  }
-  c += u_emissive;
-  float f = clamp((length(v_world - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+  vec4 base = u_color;
+#ifdef TEXTURED
+  base *= texture(u_texture, v_uv);
+#endif
+  vec3 c = base.rgb * v_light + v_add;
+  float f = clamp((length(v_fromEye) - u_fog.x) * u_fog.y, 0.0, 1.0);
   fragColor = vec4(mix(c, u_fogColor, f * f), base.a);
 }
 )";
 
+// The sky is one triangle over the whole view at the far plane, drawn after the opaque meshes so
+// that only the pixels nothing covers pay for it. The view ray is linear across the screen, so
+// the vertex shader works it out at the corners and the pixels only normalise it.
 const char* kSkyVs = R"(#version 300 es
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+out vec3 v_dir;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_ndc = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  vec4 a = u_inverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 b = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+  v_dir = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFs = R"(#version 300 es
 precision highp float;
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProjection;
+in vec3 v_dir;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_below;
@@ -102,13 +127,15 @@ uniform vec3 u_toSun;
 uniform vec3 u_sunColor;
 out vec4 fragColor;
 void main() {
-  vec4 a = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
-  vec4 b = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(v_dir);
   float t = dir.y;
-  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, pow(t, 0.55)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
+  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, sqrt(t)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
+  // The sun's disc and glow as powers of the cosine by repeated squaring (cheaper than pow).
   float s = max(dot(dir, u_toSun), 0.0);
-  c += u_sunColor * (pow(s, 600.0) * 1.2 + pow(s, 12.0) * 0.18);
+  float s4 = s * s; s4 *= s4;
+  float s16 = s4 * s4; s16 *= s16;
+  float s512 = s16 * s16; s512 *= s512; s512 *= s512; s512 *= s512; s512 *= s512;
+  c += u_sunColor * (s512 * 1.2 + s16 * 0.18);
   fragColor = vec4(c, 1.0);
 }
 )";
@@ -154,8 +181,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-  if (!lit.Build(kLitVs, kLitFs, error) || !sky.Build(kSkyVs, kSkyFs, error) ||
-      !particles.Build(kParticleVs, kParticleFs, error))
+  if (!litPlain.Build(kLitVs, kLitFs, error) || !litTextured.Build(kLitVs, kLitFs, error, "#define TEXTURED\n") ||
+      !sky.Build(kSkyVs, kSkyFs, error) || !particles.Build(kParticleVs, kParticleFs, error))
     return false;
   for (MeshKind k : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Wedge, MeshKind::Sphere,
                      MeshKind::Arrow, MeshKind::Zone}) {
@@ -196,11 +223,13 @@ void SceneRenderer::SetupView(World& world, Vec2 viewport) {
     view.projection = glm::perspective(fovY, aspect, 0.3f, 1000.0f);
   }
   view.viewProjection = view.projection * view.view;
+  view.frustum = Frustum::FromViewProjection(view.viewProjection);
 }
 
 void SceneRenderer::DrawSky(const SceneLighting& light) {
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane behind everything drawn so far: depth-tested, never written.
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   sky.Use();
   sky.Set("u_inverseViewProjection", glm::inverse(view.viewProjection));
   sky.Set("u_top", Rgb(light.skyTop));
@@ -210,35 +239,51 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   sky.Set("u_sunColor", Rgb(light.sunColor));
   glBindVertexArray(skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::BeginLit(const SceneLighting& light) {
-  lit.Use();
-  lit.Set("u_viewProjection", view.viewProjection);
-  lit.Set("u_toSun", -glm::normalize(light.sunDirection));
-  lit.Set("u_sunColor", Rgb(light.sunColor) * light.sunIntensity);
-  lit.Set("u_ambientSky", Rgb(light.ambientSky) * light.ambientIntensity);
-  lit.Set("u_ambientGround", Rgb(light.ambientGround) * light.ambientIntensity);
-  lit.Set("u_eye", view.eye);
-  lit.Set("u_fogColor", Rgb(light.fogColor));
-  lit.Set("u_fog", Vec2(light.fogStart, light.fogEnd));
-  lit.Set("u_texture", 0);
+  const float fogRange = std::max(light.fogEnd - light.fogStart, 0.001f);
+  for (GlProgram* p : {&litPlain, &litTextured}) {
+    p->Use();
+    p->Set("u_viewProjection", view.viewProjection);
+    p->Set("u_toSun", -glm::normalize(light.sunDirection));
+    p->Set("u_sunColor", Rgb(light.sunColor) * light.sunIntensity);
+    p->Set("u_ambientSky", Rgb(light.ambientSky) * light.ambientIntensity);
+    p->Set("u_ambientGround", Rgb(light.ambientGround) * light.ambientIntensity);
+    p->Set("u_eye", view.eye);
+    p->Set("u_fogColor", Rgb(light.fogColor));
+    p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
+  }
+  litTextured.Set("u_texture", 0);
   glActiveTexture(GL_TEXTURE0);
+  current = nullptr;
 }
 
-void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m) {
-  lit.Set("u_model", model);
-  lit.Set("u_normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(model)))));
-  lit.Set("u_color", Rgba(m.color));
-  lit.Set("u_emissive", Rgb(m.emissive));
-  lit.Set("u_unlit", m.unlit ? 1 : 0);
-  lit.Set("u_shininess", m.shininess);
-  lit.Set("u_uvScale", m.textureScale);
-  lit.Set("u_uvOffset", m.textureOffset);
-  unsigned tex = m.texture.empty() ? 0 : textures.Material(m.texture).id;
-  glBindTexture(GL_TEXTURE_2D, tex ? tex : textures.White());
+GlProgram& SceneRenderer::UseLit(bool textured) {
+  GlProgram& p = textured ? litTextured : litPlain;
+  if (current != &p) {
+    p.Use();
+    current = &p;
+  }
+  return p;
+}
+
+void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m, bool twoSided) {
+  const unsigned tex = m.texture.empty() ? 0 : textures.Material(m.texture).id;
+  GlProgram& p = UseLit(tex != 0);
+  p.Set("u_model", model);
+  p.Set("u_normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(model)))));
+  p.Set("u_color", Rgba(m.color));
+  p.Set("u_emissive", Rgb(m.emissive));
+  p.Set("u_unlit", m.unlit ? 1 : 0);
+  p.Set("u_twoSided", twoSided ? 1 : 0);
+  p.Set("u_shininess", m.shininess);
+  if (tex) {
+    p.Set("u_uvScale", m.textureScale);
+    p.Set("u_uvOffset", m.textureOffset);
+    glBindTexture(GL_TEXTURE_2D, tex);
+  }
   mesh.Draw();
 }
 
@@ -252,7 +297,7 @@ void SceneRenderer::DrawGround(const SceneLighting& light) {
   m.textureScale = Vec2(extent / tile);
   m.shininess = 0.0f;
   const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(extent, 1.0f, extent));
-  DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), model, m);
+  DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), model, m, true);
 }
 
 void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
@@ -266,7 +311,7 @@ void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
   Material fill(markColor);
   fill.unlit = true;
   fill.color.a = 0.24f + 0.1f * pulse;
-  DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill);
+  DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill, true);
 
   // The box outline: four strips of even width whatever the zone's proportions.
   Material border(markColor);
@@ -277,19 +322,21 @@ void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
                              {{0, 0, -l * 0.5f + t * 0.5f}, {w, 1, t}},
                              {{w * 0.5f - t * 0.5f, 0, 0}, {t, 1, l - 2 * t}},
                              {{-w * 0.5f + t * 0.5f, 0, 0}, {t, 1, l - 2 * t}}};
-  for (const auto& s : strips) DrawMesh(quad, glm::scale(glm::translate(base, s[0] + Vec3(0, 0.005f, 0)), s[1]), border);
+  for (const auto& s : strips)
+    DrawMesh(quad, glm::scale(glm::translate(base, s[0] + Vec3(0, 0.005f, 0)), s[1]), border, true);
 
   if (zone.zoneMark == ZoneMark::None) return;
   // The mark: a square in the middle, its top towards the zone's forward.
   const float side = std::min(w, l) * 0.62f;
   const Mat4 model = glm::scale(glm::translate(base, Vec3(0, 0.01f, 0)), Vec3(side, 1.0f, side));
-  lit.Set("u_model", model);
-  lit.Set("u_normalMatrix", Mat4(1.0f));
-  lit.Set("u_color", Rgba(Color{markColor.r * 0.9f + 0.1f, markColor.g * 0.9f + 0.1f, markColor.b * 0.9f + 0.1f, 1.0f}));
-  lit.Set("u_emissive", Vec3(0.0f));
-  lit.Set("u_unlit", 1);
-  lit.Set("u_uvScale", Vec2(1.0f));
-  lit.Set("u_uvOffset", Vec2(0.0f));
+  GlProgram& p = UseLit(true);
+  p.Set("u_model", model);
+  p.Set("u_normalMatrix", Mat4(1.0f));
+  p.Set("u_color", Rgba(Color{markColor.r * 0.9f + 0.1f, markColor.g * 0.9f + 0.1f, markColor.b * 0.9f + 0.1f, 1.0f}));
+  p.Set("u_emissive", Vec3(0.0f));
+  p.Set("u_unlit", 1);
+  p.Set("u_uvScale", Vec2(1.0f));
+  p.Set("u_uvOffset", Vec2(0.0f));
   glBindTexture(GL_TEXTURE_2D, textures.ZoneMark(zone.zoneMark).id);
   quad.Draw();
 }
@@ -324,16 +371,21 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
   if (groups.empty()) return;
   PhysicsWorld* physics = PhysicsWorld::Of(world);
   const GlMesh& quad = MeshFor(static_cast<int>(MeshKind::Plane));
+  GlProgram& p = UseLit(true);
   glBindTexture(GL_TEXTURE_2D, textures.Material("shadow").id);
-  lit.Set("u_unlit", 1);
-  lit.Set("u_emissive", Vec3(0.0f));
-  lit.Set("u_uvScale", Vec2(1.0f));
-  lit.Set("u_uvOffset", Vec2(0.0f));
-  lit.Set("u_normalMatrix", Mat4(1.0f));
+  p.Set("u_unlit", 1);
+  p.Set("u_emissive", Vec3(0.0f));
+  p.Set("u_uvScale", Vec2(1.0f));
+  p.Set("u_uvOffset", Vec2(0.0f));
+  p.Set("u_normalMatrix", Mat4(1.0f));
   for (auto& [root, g] : groups) {
     const Transform& t = root->transform;
     const Vec3 centreLocal{(g.min.x + g.max.x) * 0.5f, g.min.y, (g.min.z + g.max.z) * 0.5f};
     const Vec3 bottom = t.TransformPoint(centreLocal);
+    const Vec3 scale = t.LossyScale();
+    const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.15f + 0.5f;
+    // Off screen: no ray cast, no draw.
+    if (!view.frustum.SphereVisible(bottom, 0.5f * glm::length(footprint) + 1.0f)) continue;
     float groundY = light.groundHeight;
     if (physics) {
       RaycastOptions opt;
@@ -346,13 +398,11 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
     const float yaw = glm::radians(t.EulerAngles().y);
-    const Vec3 scale = t.LossyScale();
-    const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.15f + 0.5f;
     Mat4 model = glm::translate(Mat4(1.0f), Vec3(bottom.x, groundY + 0.05f, bottom.z));
     model = glm::rotate(model, yaw, kUp);
     model = glm::scale(model, Vec3(footprint.x, 1.0f, footprint.y));
-    lit.Set("u_model", model);
-    lit.Set("u_color", Vec4(1.0f, 1.0f, 1.0f, light.shadowStrength * fade));
+    p.Set("u_model", model);
+    p.Set("u_color", Vec4(1.0f, 1.0f, 1.0f, light.shadowStrength * fade));
     quad.Draw();
     ++stats.shadows;
   }
@@ -365,6 +415,7 @@ void SceneRenderer::DrawParticles(World& world) {
   for (ParticleEffect* fx : world.FindComponents<ParticleEffect>()) {
     for (const Particle& p : fx->Particles()) {
       const float s = fx->SizeOf(p) * 0.5f;
+      if (!view.frustum.SphereVisible(p.position, s * 1.5f)) continue;
       const Color c = fx->ColorOf(p);
       const float a = p.spin * p.age;
       const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * s;
@@ -378,6 +429,7 @@ void SceneRenderer::DrawParticles(World& world) {
   if (verts.empty()) return;
   stats.particles = static_cast<int>(verts.size() / 6);
   particles.Use();
+  current = nullptr;
   particles.Set("u_viewProjection", view.viewProjection);
   particles.Set("u_texture", 0);
   glBindTexture(GL_TEXTURE_2D, textures.Material("particle").id);
@@ -394,7 +446,6 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SetupView(world, viewport);
-  DrawSky(light);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -402,25 +453,52 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   BeginLit(light);
-  DrawGround(light);
 
-  std::vector<const MeshRenderer*> zones, transparent;
+  // Opaque meshes nearest first, so that the depth test rejects what they hide before it is
+  // shaded. Planes (the level's ground and roads, hundreds of metres across) come after the
+  // rest in scene order, so a road laid over the ground wins where their depths tie.
+  struct Draw {
+    const MeshRenderer* mr;
+    Mat4 model;
+    float distance;
+  };
+  std::vector<Draw> solid, flat, transparent;
+  std::vector<const MeshRenderer*> zones;
   for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
     if (!mr->visible) continue;
     if (mr->mesh == MeshKind::Zone) {
       zones.push_back(mr);
       continue;
     }
-    if (mr->material.IsTransparent()) {
-      transparent.push_back(mr);
+    const Mat4 model = mr->MeshMatrix();
+    const Vec3 centre{model[3]};
+    // The unit mesh fits a box of half-size 0.5: its bounding sphere under the model matrix.
+    const float radius =
+        0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) + glm::dot(Vec3(model[1]), Vec3(model[1])) +
+                         glm::dot(Vec3(model[2]), Vec3(model[2])));
+    if (!view.frustum.SphereVisible(centre, radius)) {
+      ++stats.culled;
       continue;
     }
-    // Planes are seen from both sides.
-    if (mr->mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
-    DrawMesh(MeshFor(static_cast<int>(mr->mesh)), mr->MeshMatrix(), mr->material);
-    if (mr->mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
+    const Draw d{mr, model, glm::distance(centre, view.eye)};
+    if (mr->material.IsTransparent()) transparent.push_back(d);
+    else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
+    else solid.push_back(d);
+  }
+  std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+  for (const Draw& d : solid) {
+    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);
     ++stats.meshes;
   }
+  // Planes are seen from both sides.
+  glDisable(GL_CULL_FACE);
+  for (const Draw& d : flat) {
+    DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), d.model, d.mr->material, true);
+    ++stats.meshes;
+  }
+  DrawGround(light);
+  DrawSky(light);
+  BeginLit(light);
 
   // Decals on the ground: blended, no depth writes, nudged towards the eye.
   glEnable(GL_BLEND);
@@ -431,6 +509,11 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   glPolygonOffset(-1.0f, -4.0f);
   const float t = static_cast<float>(world.time.realTime);
   for (const MeshRenderer* z : zones) {
+    const Vec3 centre = z->GetTransform().Position();
+    if (!view.frustum.SphereVisible(centre, 0.5f * glm::length(Vec2(z->size.x, z->size.z)) + 1.0f)) {
+      ++stats.culled;
+      continue;
+    }
     DrawZone(*z, t);
     ++stats.zones;
   }
@@ -442,12 +525,12 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   // Transparent meshes back to front.
-  std::sort(transparent.begin(), transparent.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-    return glm::distance(a->GetTransform().Position(), view.eye) > glm::distance(b->GetTransform().Position(), view.eye);
-  });
-  glEnable(GL_CULL_FACE);
-  for (const MeshRenderer* mr : transparent) {
-    DrawMesh(MeshFor(static_cast<int>(mr->mesh)), mr->MeshMatrix(), mr->material);
+  std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+  for (const Draw& d : transparent) {
+    const bool plane = d.mr->mesh == MeshKind::Plane;
+    if (plane) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, plane);
     ++stats.meshes;
   }
   glDisable(GL_CULL_FACE);

@@ -1,5 +1,6 @@
-// Draws the 3D world from the active camera: sky gradient, ground, lit meshes, zones as parking
-// boxes with their marks, soft contact shadows under bodies, and particles.
+// Draws the 3D world from the active camera: lit meshes nearest first, the ground, the sky where
+// nothing covers it, zones as parking boxes with their marks, soft contact shadows under bodies,
+// and particles. Meshes outside the view are skipped.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "desktop/GlMesh.h"
 #include "desktop/GlProgram.h"
 #include "desktop/TextureCache.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
 
 namespace rr {
@@ -22,6 +24,7 @@ struct RenderStats {
   int zones = 0;
   int shadows = 0;
   int particles = 0;
+  int culled = 0;  // meshes and zones left out as outside the view
 };
 
 class SceneRenderer {
@@ -41,11 +44,14 @@ class SceneRenderer {
   struct View {
     Mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     Vec3 eye{0.0f};
+    Frustum frustum;
   };
   void SetupView(World& world, Vec2 viewport);
   void DrawSky(const SceneLighting& light);
   void BeginLit(const SceneLighting& light);
-  void DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& material);
+  // The lit program with or without a texture, made current.
+  GlProgram& UseLit(bool textured);
+  void DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& material, bool twoSided);
   void DrawGround(const SceneLighting& light);
   void DrawZone(const MeshRenderer& zone, float time);
   void DrawShadows(World& world, const SceneLighting& light);
@@ -53,7 +59,8 @@ class SceneRenderer {
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
 
   TextureCache& textures;
-  GlProgram lit, sky, particles;
+  GlProgram litPlain, litTextured, sky, particles;
+  GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
   View view;

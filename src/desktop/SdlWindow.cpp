@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cctype>
 #include <string>
 
 namespace rr {
@@ -61,6 +62,7 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
   fullscreen = s.fullscreen;
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  software = IsSoftwareRendererName(renderer ? renderer : "");
   glDescription = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?") + " (" + driver + ")";
   if (epoxy_gl_version() < 30) {
     error = "the display offers no OpenGL ES 3.0 (" + glDescription + ")";
@@ -68,6 +70,14 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     return false;
   }
   return true;
+}
+
+bool SdlWindow::IsSoftwareRendererName(const std::string& glRenderer) {
+  std::string r;
+  for (char c : glRenderer) r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software rasterizer"})
+    if (r.find(name) != std::string::npos) return true;
+  return false;
 }
 
 void SdlWindow::Close() {

@@ -15,8 +15,8 @@ struct WindowSettings {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
-  // 0 or 1 for none; 4 smooths edges (the default for quality High).
-  int msaaSamples = 4;
+  // Multisampling of the window's framebuffer: 0 or 1 for none.
+  int msaaSamples = 0;
   bool hidden = false;
   // SDL falls back to an invisible offscreen display when there is no real one. Only a run that
   // needs no visible window (a screenshot) takes it; otherwise no display is an error.
@@ -49,6 +49,10 @@ class SdlWindow {
   SDL_Window* Native() const { return window; }
   SDL_GLContext Context() const { return context; }
   const std::string& GlDescription() const { return glDescription; }
+  // True when GL is drawn by the CPU (Mesa's llvmpipe, softpipe or swrast, SwiftShader): every
+  // pixel costs CPU time there, so the renderer keeps fill work down.
+  bool IsSoftwareRenderer() const { return software; }
+  static bool IsSoftwareRendererName(const std::string& glRenderer);
 
  private:
   SDL_Window* window = nullptr;
@@ -56,6 +60,7 @@ class SdlWindow {
   bool fullscreen = false;
   bool videoInitialised = false;
   std::string glDescription;
+  bool software = false;
 };
 
 }  // namespace rr

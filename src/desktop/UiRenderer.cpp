@@ -1,11 +1,7 @@
 // UI drawing on ImGui draw lists.
 #include "desktop/UiRenderer.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -14,6 +10,7 @@
 #include <vector>
 
 #include "desktop/TextureCache.h"
+#include "desktop/UiDrawListRenderer.h"
 #include "desktop/UiIcons.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -79,15 +76,12 @@ UiRect LinearFill(const UiRect& r, FillMethod m, int origin, float amount) {
   return out;
 }
 
-// ImGui's GL backend sees GL_POLYGON_MODE in epoxy's desktop headers and calls glPolygonMode,
-// which OpenGL ES does not have (epoxy aborts on it). ES only ever fills polygons: do nothing.
-void EPOXY_CALLSPEC NoPolygonMode(GLenum, GLenum) {}
-
 }  // namespace
 
+UiRenderer::UiRenderer(TextureCache& textures) : textures(textures) {}
 UiRenderer::~UiRenderer() { Shutdown(); }
 
-bool UiRenderer::Init(SDL_Window* window, SDL_GLContext context, const std::string& fontDir, std::string& warning) {
+bool UiRenderer::Init(const std::string& fontDir, std::string& warning) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -95,11 +89,16 @@ bool UiRenderer::Init(SDL_Window* window, SDL_GLContext context, const std::stri
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  io.BackendRendererName = "rigrun";
   static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044, 0x20AC, 0x20AC,
                                    0x2190, 0x2199, 0x2605, 0x2606, 0x2713, 0x2717, 0};
+  // Glyphs are baked large and drawn smaller through mipmaps, so no horizontal oversampling;
+  // the padding keeps neighbouring glyphs apart in the smaller mip levels.
   ImFontConfig cfg;
-  cfg.OversampleH = 2;
+  cfg.OversampleH = 1;
   cfg.OversampleV = 1;
+  io.Fonts->TexGlyphPadding = 4;
+  io.Fonts->Flags |= ImFontAtlasFlags_NoBakedLines;
   const std::string reg = fontDir + "/DejaVuSans.ttf", bld = fontDir + "/DejaVuSans-Bold.ttf";
   if (std::filesystem::exists(reg)) regular = io.Fonts->AddFontFromFileTTF(reg.c_str(), kBakeSize, &cfg, ranges);
   if (std::filesystem::exists(bld)) bold = io.Fonts->AddFontFromFileTTF(bld.c_str(), kBakeSize, &cfg, ranges);
@@ -108,12 +107,15 @@ bool UiRenderer::Init(SDL_Window* window, SDL_GLContext context, const std::stri
     regular = io.Fonts->AddFontDefault();
   }
   if (!bold) bold = regular;
-  if (!epoxy_is_desktop_gl()) epoxy_glPolygonMode = &NoPolygonMode;
-  if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !ImGui_ImplOpenGL3_Init("#version 300 es")) {
-    warning = "cannot start the UI renderer";
+  gl = std::make_unique<UiDrawListRenderer>();
+  std::string error;
+  if (!gl->Init(error)) {
+    warning = "cannot start the UI renderer: " + error;
+    gl.reset();
     ImGui::DestroyContext();
     return false;
   }
+  gl->UploadFonts(*io.Fonts);
   ImGui::StyleColorsDark();
   initialised = true;
   return true;
@@ -121,23 +123,22 @@ bool UiRenderer::Init(SDL_Window* window, SDL_GLContext context, const std::stri
 
 void UiRenderer::Shutdown() {
   if (!initialised) return;
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  gl.reset();
   ImGui::DestroyContext();
   initialised = false;
 }
 
 void UiRenderer::Begin(Vec2 windowSize) {
-  ImGui_ImplOpenGL3_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  // The SDL backend reads the window; keep our idea of its size in step.
-  ImGui::GetIO().DisplaySize = ImVec2(windowSize.x, windowSize.y);
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(std::max(1.0f, windowSize.x), std::max(1.0f, windowSize.y));
+  io.DeltaTime = 1.0f / 60.0f;  // ImGui only draws here: its own clock drives nothing we show
   ImGui::NewFrame();
 }
 
-void UiRenderer::End() {
+void UiRenderer::End(Vec2 framebufferSize) {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (const ImDrawData* data = ImGui::GetDrawData())
+    gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y));
 }
 
 void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {

@@ -3,16 +3,15 @@
 // to the window. It only draws: pointers reach the UI through the UiEventSystem.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "platform/core/Math.h"
 #include "platform/ui/RectTransform.h"
 
-struct SDL_Window;
 struct ImFont;
 struct ImDrawList;
-typedef void* SDL_GLContext;
 
 namespace rr {
 
@@ -21,42 +20,44 @@ class Text;
 class Image;
 class Slider;
 class TextureCache;
+class UiDrawListRenderer;
 struct UiElement;
 
 class UiRenderer {
  public:
-  explicit UiRenderer(TextureCache& textures) : textures(textures) {}
+  explicit UiRenderer(TextureCache& textures);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Sets up Dear ImGui on the window's GL context and loads the fonts (DejaVu Sans regular and
+  // Sets up Dear ImGui on the current GL context and loads the fonts (DejaVu Sans regular and
   // bold from fontDir). A missing font falls back to ImGui's own with a warning in `warning`.
-  bool Init(SDL_Window* window, SDL_GLContext context, const std::string& fontDir, std::string& warning);
+  bool Init(const std::string& fontDir, std::string& warning);
   void Shutdown();
-  // Lays out and draws every canvas over the current framebuffer. `extra` runs inside the ImGui
-  // frame (the developer overlay draws there).
+  // Lays out and draws every canvas over the current framebuffer (`framebufferSize` pixels for
+  // `windowSize` units). `extra` runs inside the ImGui frame (the developer overlay draws there).
   template <class Extra>
-  void Render(World& world, Vec2 windowSize, Extra&& extra) {
+  void Render(World& world, Vec2 windowSize, Vec2 framebufferSize, Extra&& extra) {
     Begin(windowSize);
     DrawWorld(world, windowSize);
     extra();
-    End();
+    End(framebufferSize);
   }
-  void Render(World& world, Vec2 windowSize) {
-    Render(world, windowSize, [] {});
+  void Render(World& world, Vec2 windowSize, Vec2 framebufferSize) {
+    Render(world, windowSize, framebufferSize, [] {});
   }
   int DrawnElements() const { return drawn; }
 
  private:
   void Begin(Vec2 windowSize);
   void DrawWorld(World& world, Vec2 windowSize);
-  void End();
+  void End(Vec2 framebufferSize);
   void DrawImage(ImDrawList* dl, const Image& img, const UiRect& r, float unitPx, Color tint);
   void DrawText(ImDrawList* dl, const Text& text, const UiRect& r, float unitPx);
   void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);
 
   TextureCache& textures;
+  std::unique_ptr<UiDrawListRenderer> gl;
   ImFont* regular = nullptr;
   ImFont* bold = nullptr;
   bool initialised = false;

@@ -15,8 +15,9 @@
 // was worked out at (Transform's world version), and its body with the ancestry and the set of
 // bodies it was looked up in. A body keeps the layout of its compound shape with stamps relative
 // to the body, so a truck that moves does not rebuild its shape, and its pose with the stamp of
-// its last write-back. Ray casts refresh the broadphase boxes of the objects that moved since the
-// step, not of every object.
+// its last write-back. Static objects sleep, as Bullet's own static bodies do, so a step does not
+// recompute their broadphase boxes: Sync does when it moves one. Ray casts refresh the boxes of
+// the other objects that moved since the step, not of every object.
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -151,9 +152,11 @@ struct ColliderEntry {
   BodyEntry* owner = nullptr;  // where it was placed last sync (compound child or attached)
   Vec3 halfExtents{0.0f};      // of `shape`
   // The body it rides on, looked up with this ancestry (object and component count, from its own
-  // object up) while the world's bodies read `bodiesStamp`.
+  // object up) while the world's bodies read `bodiesStamp`; `chainVersion` is the world stamp the
+  // ancestry was last compared at (a reparent always renews it).
   std::vector<ChainLink> chain;
   uint64_t bodiesStamp = 0;
+  uint64_t chainVersion = 0;
   BodyEntry* body = nullptr;
   // World pose of the box centre and the half extents, worked out at this world stamp, centre
   // and size.
@@ -273,6 +276,8 @@ struct PhysicsWorld::Impl {
   explicit Impl(World& w) : world(w) {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setGravity(btVector3(0, -9.81f, 0));
+    // Only active objects get new broadphase boxes each step (see Sync for the static ones).
+    dynamics.setForceUpdateAllAabbs(false);
   }
 
   ~Impl() {
@@ -296,22 +301,32 @@ struct PhysicsWorld::Impl {
   }
 
   // The collider's body, looked up again only when its ancestry or the set of bodies changed.
-  // Also returns the collider's world stamp, read on the same walk up.
+  // Also returns the collider's world stamp, read on the same walk up. A body joins or leaves
+  // through Register/Unregister (the stamp), and only a change of a world stamp can mean a
+  // reparent, so an unmoved collider skips comparing its ancestry.
   BodyEntry* CachedOwner(ColliderEntry& e, uint64_t& worldVersion) {
+    const SceneObject* self = &e.collider->Object();
     uint64_t v = 0;
-    size_t n = 0;
-    bool same = e.bodiesStamp == bodiesStamp;
-    for (const SceneObject* o = &e.collider->Object(); o; o = o->Parent(), ++n) {
-      v = std::max(v, o->transform.Version());
-      if (same && (n >= e.chain.size() || !(e.chain[n] == ChainLink{o, o->Components().size()}))) same = false;
-    }
+    for (const SceneObject* o = self; o; o = o->Parent()) v = std::max(v, o->transform.Version());
     worldVersion = v;
-    if (same && n == e.chain.size()) return e.body;
+    if (e.bodiesStamp != bodiesStamp) return LookUpOwner(e, v);
+    if (v == e.chainVersion) return e.body;
+    // Moved, or moved elsewhere in the tree.
+    size_t n = 0;
+    for (const SceneObject* o = self; o; o = o->Parent(), ++n)
+      if (n >= e.chain.size() || !(e.chain[n] == ChainLink{o, o->Components().size()})) return LookUpOwner(e, v);
+    if (n != e.chain.size()) return LookUpOwner(e, v);
+    e.chainVersion = v;
+    return e.body;
+  }
+
+  BodyEntry* LookUpOwner(ColliderEntry& e, uint64_t worldVersion) {
     e.chain.clear();
     for (const SceneObject* o = &e.collider->Object(); o; o = o->Parent())
       e.chain.push_back({o, o->Components().size()});
     e.body = OwnerOf(*e.collider);
     e.bodiesStamp = bodiesStamp;
+    e.chainVersion = worldVersion;
     return e.body;
   }
 
@@ -325,6 +340,16 @@ struct PhysicsWorld::Impl {
     e.poseCenter = c.center;
     e.poseSize = c.size;
     return true;
+  }
+
+  // `o` moved outside a step: ray casts refresh its box first. A static object gets it at once,
+  // since the step leaves sleeping objects alone.
+  void Moved(btCollisionObject* o) {
+    if (o->isStaticObject()) {
+      dynamics.updateSingleAabb(o);
+      return;
+    }
+    if (std::find(movedSinceStep.begin(), movedSinceStep.end(), o) == movedSinceStep.end()) movedSinceStep.push_back(o);
   }
 
   void ForgetMoved(const btCollisionObject* o) {
@@ -384,7 +409,7 @@ struct PhysicsWorld::Impl {
       const Kind kind = owner ? Kind::AttachedTrigger : (c->isTrigger ? Kind::StaticTrigger : Kind::StaticSolid);
       const bool moved = UpdatePose(e, worldVersion);
       const bool rebuild = !e.object || e.proxy.kind != kind || e.owner != owner ||
-                           glm::any(glm::greaterThan(glm::abs(e.half - e.halfExtents), Vec3(1e-5f)));
+                           (moved && glm::any(glm::greaterThan(glm::abs(e.half - e.halfExtents), Vec3(1e-5f))));
       if (rebuild) {
         RemoveColliderObject(e);
         e.shape = MakeBox(e.half);
@@ -399,6 +424,7 @@ struct PhysicsWorld::Impl {
         } else {
           flags |= btCollisionObject::CF_STATIC_OBJECT;
           if (kind == Kind::StaticTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+          e.object->setActivationState(ISLAND_SLEEPING);
         }
         e.object->setCollisionFlags(flags);
         e.object->setFriction(c->friction);
@@ -412,10 +438,10 @@ struct PhysicsWorld::Impl {
           const btTransform& cur = e.object->getWorldTransform();
           if (!SamePose(ToVec3(cur.getOrigin()), ToQuat(cur.getRotation()), e.position, e.rotation)) {
             e.object->setWorldTransform(ToBt(e.position, e.rotation));
-            movedSinceStep.push_back(e.object.get());
+            Moved(e.object.get());
           }
         }
-        e.object->setFriction(c->friction);
+        if (e.object->getFriction() != c->friction) e.object->setFriction(c->friction);
       }
     }
 
@@ -563,12 +589,12 @@ struct PhysicsWorld::Impl {
         // Only the world transform: Bullet derives the kinematic velocity from the motion, so a
         // moving kinematic body pushes what it meets.
         e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
-        movedSinceStep.push_back(e.body.get());
+        Moved(e.body.get());
       } else if (!SamePose(objPos, objRot, e.lastPosition, e.lastRotation)) {
         // The game moved the object: the body jumps there.
         e.body->setWorldTransform(ToBt(bodyPos, bodyRot));
         e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
-        movedSinceStep.push_back(e.body.get());
+        Moved(e.body.get());
       }
       e.lastPosition = objPos;
       e.lastRotation = objRot;

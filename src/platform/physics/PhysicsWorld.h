@@ -13,6 +13,8 @@
 //   body's object too. `other` (and Collision::other) is the other collider's object. A contact
 //   involving a trigger is a trigger contact on both sides. Two static colliders never meet.
 // - Raycast may be called at any time (it sees the transforms as they are at the call).
+// Picking up changes is cheap for whatever did not change (a collider compares the stamps of its
+// transforms, see Transform::WorldVersion), so queries may be made often.
 #pragma once
 
 #include <limits>

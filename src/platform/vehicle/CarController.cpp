@@ -16,33 +16,37 @@ namespace rr {
 
 namespace {
 
+RaycastWheelSetup WheelSetup(const VehicleTuning& t, const WheelSpec& w) {
+  RaycastWheelSetup s;
+  s.position = w.position;
+  s.radius = t.wheelRadius;
+  s.restLength = t.suspensionRestLength;
+  s.travel = t.suspensionTravel;
+  s.stiffness = t.suspensionStiffness;
+  s.dampingCompression = t.dampingCompression;
+  s.dampingRelaxation = t.dampingRelaxation;
+  s.grip = t.tyreGrip;
+  s.rollInfluence = t.rollInfluence;
+  return s;
+}
+
 std::vector<RaycastWheelSetup> WheelSetups(const VehicleTuning& t) {
   std::vector<RaycastWheelSetup> out;
-  for (const WheelSpec& w : t.wheels) {
-    RaycastWheelSetup s;
-    s.position = w.position;
-    s.radius = t.wheelRadius;
-    s.restLength = t.suspensionRestLength;
-    s.travel = t.suspensionTravel;
-    s.stiffness = t.suspensionStiffness;
-    s.dampingCompression = t.dampingCompression;
-    s.dampingRelaxation = t.dampingRelaxation;
-    s.grip = t.tyreGrip;
-    s.rollInfluence = t.rollInfluence;
-    out.push_back(s);
-  }
+  for (const WheelSpec& w : t.wheels) out.push_back(WheelSetup(t, w));
   return out;
 }
 
-bool SameSetups(const std::vector<RaycastWheelSetup>& a, const std::vector<RaycastWheelSetup>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto &x = a[i], &y = b[i];
-    if (x.position != y.position || x.radius != y.radius || x.restLength != y.restLength || x.travel != y.travel ||
-        x.stiffness != y.stiffness || x.dampingCompression != y.dampingCompression ||
-        x.dampingRelaxation != y.dampingRelaxation || x.grip != y.grip || x.rollInfluence != y.rollInfluence)
-      return false;
-  }
+bool SameSetup(const RaycastWheelSetup& x, const RaycastWheelSetup& y) {
+  return x.position == y.position && x.radius == y.radius && x.restLength == y.restLength && x.travel == y.travel &&
+         x.stiffness == y.stiffness && x.dampingCompression == y.dampingCompression &&
+         x.dampingRelaxation == y.dampingRelaxation && x.grip == y.grip && x.rollInfluence == y.rollInfluence;
+}
+
+// Whether wheels built from `built` still match the tuning (checked every step, so no copies).
+bool BuiltFromTuning(const std::vector<RaycastWheelSetup>& built, const VehicleTuning& t) {
+  if (built.size() != t.wheels.size()) return false;
+  for (size_t i = 0; i < built.size(); ++i)
+    if (!SameSetup(built[i], WheelSetup(t, t.wheels[i]))) return false;
   return true;
 }
 
@@ -108,11 +112,10 @@ bool CarController::EnsureWheels() {
     wheels.reset();
     return false;
   }
-  auto setups = WheelSetups(tuning);
-  if (!wheels || !wheels->BuiltFor(native) || !SameSetups(setups, builtSetups)) {
+  if (!wheels || !wheels->BuiltFor(native) || !BuiltFromTuning(builtSetups, tuning)) {
     wheels.reset();
-    wheels = std::make_unique<RaycastWheels>(*physics, *rb, *native, setups);
-    builtSetups = std::move(setups);
+    builtSetups = WheelSetups(tuning);
+    wheels = std::make_unique<RaycastWheels>(*physics, *rb, *native, builtSetups);
   }
   wheels->Refresh();
   return true;

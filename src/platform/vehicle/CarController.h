@@ -74,7 +74,7 @@ class CarController : public Component {
   std::function<void(IndicatorState)> onIndicatorsOn;
   std::function<void()> onIndicatorsOff;
 
-  // --- engine sound values for the audio layer ---
+  // --- engine sound values for the audio layer (EngineAudio plays them) ---
   // Updated each frame and physics step only while soundsEnabled; with it clear the volume reads
   // 0, so the truck is silent.
   bool soundsEnabled = true;

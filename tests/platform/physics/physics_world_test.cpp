@@ -1,8 +1,13 @@
 // Bodies, colliders, contacts and ray casts through a real world stepping Bullet on its clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -341,6 +346,174 @@ TEST_F(PhysicsTest, BoundsCoverTheSolidCollidersOfATree) {
     EXPECT_NEAR(b->max[i], Vec3(2, 3, 8)[i], 1e-5f);
   }
   EXPECT_FALSE(physics.Bounds(sensor)) << "triggers do not count";
+}
+
+// What a ray sees, for the tables below: the object's name (nullptr: nothing) and the distance.
+struct Seen {
+  const char* object;
+  float distance;
+  float tolerance = 1e-3f;
+};
+
+void ExpectSeen(const std::optional<RaycastHit>& hit, const Seen& want, const char* when) {
+  if (!want.object) {
+    EXPECT_FALSE(hit) << when << ": hit " << hit->object->name;
+    return;
+  }
+  ASSERT_TRUE(hit) << when << ": nothing hit, expected " << want.object;
+  EXPECT_EQ(hit->object->name, want.object) << when;
+  EXPECT_NEAR(hit->distance, want.distance, want.tolerance) << when;
+}
+
+// A small yard: a crate under a "Props" root, an empty "Shelf" up in the air, a kinematic truck
+// with a cab child and a barrel (a dynamic body), all on the ground. Tops: crate y = 1, truck
+// y = 2, cab y = 3 (at z = 1), barrel y = 1.
+class SceneChangeTest : public PhysicsTest {
+ public:
+  SceneChangeTest() {
+    Ground();
+    props = &world.CreateObject("Props");
+    crate = &props->CreateChild("Crate");
+    crate->transform.SetLocalPosition({0, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    shelf = &world.CreateObject("Shelf");
+    shelf->transform.SetPosition({0, 4, 0});
+    truck = &Box("Truck", {10, 1, 0}, false, {2, 2, 4});
+    Body(*truck).isKinematic = true;
+    cab = &truck->CreateChild("Cab");
+    cab->transform.SetLocalPosition({0, 1.5f, 1});
+    cab->AddComponent<BoxCollider>();
+    barrel = &Box("Barrel", {-10, 0.5f, 0});
+    Body(*barrel);
+    world.AdvanceFrames(1);
+  }
+
+  SceneObject *props, *crate, *shelf, *truck, *cab, *barrel;
+};
+
+struct ChangeRow {
+  const char* name;
+  Vec3 origin;  // of a ray straight down
+  Seen before;
+  std::function<void(SceneChangeTest&)> change;
+  Seen after;
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* os) { *os << row.name; }
+
+class SceneChangeRays : public SceneChangeTest, public ::testing::WithParamInterface<ChangeRow> {};
+
+// The physics world keeps what it worked out from the scene until the scene changes: a ray cast
+// before a change must not leave anything stale for the rays after it.
+TEST_P(SceneChangeRays, ARayAfterAChangeSeesTheSceneAsItIsNow) {
+  const ChangeRow& row = GetParam();
+  ExpectSeen(physics.RaycastDown(row.origin), row.before, "before");
+  ExpectSeen(physics.RaycastDown(row.origin), row.before, "again before");
+  row.change(*this);
+  ExpectSeen(physics.RaycastDown(row.origin), row.after, "right after the change");
+  world.AdvanceFrames(2);
+  ExpectSeen(physics.RaycastDown(row.origin), row.after, "after two frames");
+}
+
+using Yard = SceneChangeTest;
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SceneChangeRays,
+    ::testing::Values(
+        // Static colliders: the object, its parent, its box, its place in the tree.
+        ChangeRow{"MoveTheObject", {3, 10, 0}, {"Ground", 10},
+                  [](Yard& y) { y.crate->transform.SetPosition({3, 0.5f, 0}); }, {"Crate", 9}},
+        ChangeRow{"MoveItsParent", {0, 10, 0}, {"Crate", 9},
+                  [](Yard& y) { y.props->transform.SetPosition({0, 2, 0}); }, {"Crate", 7}},
+        ChangeRow{"ScaleItsParent", {0, 10, 0}, {"Crate", 9},
+                  [](Yard& y) { y.props->transform.SetLocalScale(Vec3(2)); }, {"Crate", 8}},
+        ChangeRow{"GrowTheBox", {0, 10, 0}, {"Crate", 9},
+                  [](Yard& y) { y.crate->GetComponent<BoxCollider>()->size = {1, 3, 1}; }, {"Crate", 8}},
+        ChangeRow{"RecentreTheBox", {0, 10, 0}, {"Crate", 9},
+                  [](Yard& y) { y.crate->GetComponent<BoxCollider>()->center = {0, 1, 0}; }, {"Crate", 8}},
+        ChangeRow{"ReparentTheObject", {0, 10, 0}, {"Crate", 9},
+                  [](Yard& y) { y.crate->SetParent(y.shelf, false); }, {"Crate", 5}},
+        // Bodies moved by the game; sideways means clear of where the broadphase last had them.
+        ChangeRow{"LiftAKinematicBody", {10, 10, -1}, {"Truck", 8},
+                  [](Yard& y) { y.truck->transform.SetPosition({10, 3, 0}); }, {"Truck", 6}},
+        ChangeRow{"SlideAKinematicBody", {16, 10, -1}, {"Ground", 10},
+                  [](Yard& y) { y.truck->transform.SetPosition({16, 1, 0}); }, {"Truck", 8}},
+        ChangeRow{"TeleportADynamicBody", {-16, 10, 0}, {"Ground", 10},
+                  [](Yard& y) { y.barrel->transform.SetPosition({-16, 0.5f, 0}); }, {"Barrel", 9, 0.05f}},
+        ChangeRow{"TurnAKinematicBody", {10, 10, 1}, {"Cab", 7},
+                  [](Yard& y) { y.truck->transform.SetRotation(QuatFromEuler({0, 180, 0})); }, {"Truck", 8}},
+        // A collider that is part of a body's shape.
+        ChangeRow{"MoveAColliderOnABody", {10, 10, 1}, {"Cab", 7},
+                  [](Yard& y) { y.cab->transform.SetLocalPosition({0, 2.5f, 1}); }, {"Cab", 6}},
+        ChangeRow{"GrowAColliderOnABody", {10, 10, 1}, {"Cab", 7},
+                  [](Yard& y) { y.cab->GetComponent<BoxCollider>()->size = {1, 3, 1}; }, {"Cab", 6}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+enum class Join { BodyAddedAbove, ReparentedUnderBody };
+
+class JoinTest : public PhysicsTest, public ::testing::WithParamInterface<Join> {};
+
+// A static box floating in the air becomes part of a body, either way round, and falls with it as
+// a part of it: it lands on the ground (a static box that only follows its parent's transform
+// would never touch the static ground).
+TEST_P(JoinTest, AStaticColliderThatComesUnderABodyMovesWithIt) {
+  SceneObject& ground = Ground();
+  SceneObject& holder = world.CreateObject("Holder");
+  holder.transform.SetPosition({0, 5, 0});
+  SceneObject& box = holder.CreateChild("Box");
+  box.AddComponent<BoxCollider>();
+  auto& log = box.AddComponent<ContactLog>();
+  // A body floating beside the box until it is let go.
+  SceneObject& faller = Box("Faller", {1.2f, 5, 0});
+  Body(faller).useGravity = false;
+  world.AdvanceRealTime(0.5);
+  ASSERT_NEAR(box.transform.Position().y, 5.0f, 1e-4f) << "static until it joins";
+  ASSERT_EQ(physics.RaycastDown({0, 10, 0})->object, &box);
+
+  if (GetParam() == Join::BodyAddedAbove) {
+    Body(holder);
+  } else {
+    box.SetParent(&faller, true);  // no body comes or goes: only the box's ancestry changes
+    faller.GetComponent<RigidBody>()->useGravity = true;
+  }
+  // At once, before any step: the box is no object of its own but a part of its body's shape
+  // (ground, the holder's body with the box, the faller; or ground and the faller with the box).
+  EXPECT_EQ(physics.CollisionObjectCount(), GetParam() == Join::BodyAddedAbove ? 3 : 2);
+  world.AdvanceRealTime(3.0);
+
+  EXPECT_NEAR(box.transform.Position().y, 0.5f, 0.05f) << "it fell to the ground with its body";
+  EXPECT_NEAR(box.transform.Position().x, 0.0f, 0.05f);
+  EXPECT_EQ(log.Count(false, &ground), 1) << "the box itself landed";
+  auto hit = physics.RaycastDown(box.transform.Position() + Vec3(0, 5, 0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, JoinTest, ::testing::Values(Join::BodyAddedAbove, Join::ReparentedUnderBody));
+
+// Far from the origin a moving body's colliders read slightly different relative poses each step
+// in floats; that is no change of its shape, so the body keeps its place in the Bullet world (and
+// the contacts and solver state that go with it).
+TEST_F(PhysicsTest, ABodyFarFromTheOriginKeepsItsShapeWhileItMoves) {
+  SceneObject& truck = Box("Truck", {0, 1, -220}, false, {2, 2, 6});
+  auto& rb = Body(truck);
+  rb.useGravity = false;
+  rb.centerOfMass = {0, -0.6f, 0.3f};
+  SceneObject& cab = truck.CreateChild("Cab");
+  cab.transform.SetLocalPosition({0, 1.5f, 2});
+  cab.AddComponent<BoxCollider>().size = {2, 1, 1.5f};
+  world.AdvanceFrames(1);
+  btRigidBody* native = physics.NativeBody(rb);
+  ASSERT_NE(native, nullptr);
+  const btCollisionShape* shape = native->getCollisionShape();
+  rb.SetVelocity({3, 0, -12});
+  rb.SetAngularVelocity({0, 0.7f, 0});
+  for (int step = 0; step < 200; ++step) {
+    world.AdvanceFrames(1, 0.02f);
+    ASSERT_EQ(native->getCollisionShape(), shape) << "shape rebuilt at step " << step << ", z "
+                                                  << truck.transform.Position().z;
+  }
+  EXPECT_LT(truck.transform.Position().z, -260.0f);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// A framebuffer the 3D view draws into instead of the window's: multisampled (smooth edges on GPUs
+// whose window has no multisampling) or smaller than the window (fewer pixels to fill on a
+// software renderer), then copied to the window's framebuffer.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class OffscreenTarget {
+ public:
+  OffscreenTarget() = default;
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  // (Re)creates the buffers when the size or the samples change; false when the driver refuses
+  // them (then draw straight into the window).
+  bool Prepare(int width, int height, int samples);
+  void Bind() const;
+  // Copies the picture into the window's framebuffer of the given size (scaled with filtering
+  // when the sizes differ) and leaves that framebuffer bound.
+  void CopyToWindow(int windowWidth, int windowHeight) const;
+  void Release();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  int Samples() const { return samples; }
+
+ private:
+  unsigned framebuffer = 0, color = 0, depth = 0;
+  // Multisampled pictures are resolved into this first when they must also be scaled.
+  unsigned resolveFramebuffer = 0, resolveColor = 0;
+  int width = 0, height = 0, samples = 0;
+};
+
+}  // namespace rr
