@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/EngineAudio.h"
 #include "platform/vehicle/Trailer.h"
 #include "run/Cargo.h"
 #include "run/DummyTruckHandler.h"
@@ -313,7 +314,8 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
     auto& engine = audio.CreateChild("Engine").AddComponent<AudioSource>();
     engine.clip = desc.engineClip;
     engine.loop = true;
-    engine.playOnActivate = true;
+    engine.playOnActivate = false;  // EngineAudio starts it and follows the revs
+    engine.Object().AddComponent<EngineAudio>();
   }
 
   SceneObject& sensor = truck.CreateChild("Parking Sensor");

@@ -16,6 +16,7 @@
 #pragma GCC diagnostic pop
 
 #include <cstring>
+#include <vector>
 
 namespace rr {
 
@@ -33,7 +34,14 @@ PixelImage ImageFiles::Load(const std::string& file) {
 
 bool ImageFiles::WritePng(const std::string& file, const PixelImage& image) {
   if (image.Empty()) return false;
-  return stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+  stbi_write_png_compression_level = 9;
+  bool opaque = true;
+  for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+  if (!opaque) return stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+  // Screenshots are opaque: without the alpha channel the file is a good deal smaller.
+  std::vector<uint8_t> rgb(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
+  for (size_t p = 0, q = 0; q < rgb.size(); p += 4, q += 3) std::memcpy(&rgb[q], &image.rgba[p], 3);
+  return stbi_write_png(file.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3) != 0;
 }
 
 }  // namespace rr

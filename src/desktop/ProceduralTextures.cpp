@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rr {
 namespace {
@@ -30,34 +31,66 @@ float Hash(int x, int y) {
   return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 
-float ValueNoise(float x, float y, int period) {
-  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-  auto h = [&](int ix, int iy) { return Hash(((ix % period) + period) % period, ((iy % period) + period) % period); };
-  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  const float a = h(x0, y0) + (h(x0 + 1, y0) - h(x0, y0)) * sx;
-  const float b = h(x0, y0 + 1) + (h(x0 + 1, y0 + 1) - h(x0, y0 + 1)) * sx;
-  return a + (b - a) * sy;
-}
+// Tiling value noise on a lattice of period x period hashed values, smoothly interpolated.
+class ValueNoise {
+ public:
+  explicit ValueNoise(int period) : period(period), lattice(static_cast<size_t>(period) * static_cast<size_t>(period)) {
+    for (int y = 0; y < period; ++y)
+      for (int x = 0; x < period; ++x) lattice[static_cast<size_t>(y * period + x)] = Hash(x, y);
+  }
+  // x, y >= 0, in lattice cells.
+  float At(float x, float y) const {
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float a = H(x0, y0) + (H(x0 + 1, y0) - H(x0, y0)) * sx;
+    const float b = H(x0, y0 + 1) + (H(x0 + 1, y0 + 1) - H(x0, y0 + 1)) * sx;
+    return a + (b - a) * sy;
+  }
+
+ private:
+  // Lattice coordinates run from 0 to period (texture pixels are never negative): wrap the last.
+  float H(int ix, int iy) const {
+    const int x = ix >= period ? ix - period : ix, y = iy >= period ? iy - period : iy;
+    return lattice[static_cast<size_t>(y * period + x)];
+  }
+  int period;
+  std::vector<float> lattice;
+};
 
 // A few octaves of tiling noise over a size x size texture.
-float Fbm(int px, int py, int size, int baseCells) {
-  float sum = 0, amp = 0.5f, norm = 0;
-  int cells = baseCells;
-  for (int o = 0; o < 4; ++o) {
-    sum += amp * ValueNoise(static_cast<float>(px) * cells / size, static_cast<float>(py) * cells / size, cells);
-    norm += amp;
-    amp *= 0.5f;
-    cells *= 2;
+class Fbm {
+ public:
+  Fbm(int size, int baseCells) : size(size) {
+    for (int o = 0; o < kOctaves; ++o) {
+      cellsOf[o] = baseCells << o;
+      octaves.emplace_back(cellsOf[o]);
+    }
   }
-  return sum / norm;
-}
+  float At(int px, int py) const {
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int o = 0; o < kOctaves; ++o) {
+      const int cells = cellsOf[o];
+      sum += amp * octaves[static_cast<size_t>(o)].At(static_cast<float>(px) * cells / size, static_cast<float>(py) * cells / size);
+      norm += amp;
+      amp *= 0.5f;
+    }
+    return sum / norm;
+  }
+
+ private:
+  static constexpr int kOctaves = 4;
+  int size;
+  std::vector<ValueNoise> octaves;
+  int cellsOf[kOctaves] = {};
+};
 
 PixelImage Surface(int size, Vec3 base, float noiseAmount, int cells, float grain) {
   PixelImage img = Blank(size, size);
+  const Fbm fbm(size, cells);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float n = (Fbm(x, y, size, cells) - 0.5f) * noiseAmount + (Hash(x, y) - 0.5f) * grain;
+      const float n = (fbm.At(x, y) - 0.5f) * noiseAmount + (Hash(x, y) - 0.5f) * grain;
       Put(img, x, y, base.x + n, base.y + n, base.z + n);
     }
   return img;
@@ -137,17 +170,36 @@ bool ProceduralTextures::ZoneMarkCovers(ZoneMark mark, float x, float y) {
 
 PixelImage ProceduralTextures::ZoneMarkImage(ZoneMark mark, int size) {
   PixelImage img = Blank(size, size);
-  // 4 x 4 samples per pixel for smooth edges.
+  auto covers = [&](float px, float py) {
+    return ZoneMarkCovers(mark, px / static_cast<float>(size) * 2.0f - 1.0f, 1.0f - py / static_cast<float>(size) * 2.0f);
+  };
+  // Coverage at the pixel corners first: a pixel whose corners and centre agree is wholly in or
+  // out (every stroke of a mark is many pixels wide), and only the pixels along an edge take
+  // 4 x 4 samples for a smooth outline.
+  const int n = size + 1;
+  std::vector<uint8_t> corner(static_cast<size_t>(n) * static_cast<size_t>(n));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      corner[static_cast<size_t>(y * n + x)] = covers(static_cast<float>(x), static_cast<float>(y)) ? 1 : 0;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      int hits = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float u = (static_cast<float>(x) + (sx + 0.5f) / 4.0f) / static_cast<float>(size) * 2.0f - 1.0f;
-          const float v = 1.0f - (static_cast<float>(y) + (sy + 0.5f) / 4.0f) / static_cast<float>(size) * 2.0f;
-          hits += ZoneMarkCovers(mark, u, v) ? 1 : 0;
-        }
-      Put(img, x, y, 1, 1, 1, static_cast<float>(hits) / 16.0f);
+      const int c = corner[static_cast<size_t>(y * n + x)] + corner[static_cast<size_t>(y * n + x + 1)] +
+                    corner[static_cast<size_t>((y + 1) * n + x)] + corner[static_cast<size_t>((y + 1) * n + x + 1)];
+      const bool centre = covers(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      float a = 0.0f;
+      if ((c == 0 && !centre) || (c == 4 && centre)) {
+        a = centre ? 1.0f : 0.0f;
+      } else {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx)
+            hits += covers(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
+                           static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f)
+                        ? 1
+                        : 0;
+        a = static_cast<float>(hits) / 16.0f;
+      }
+      Put(img, x, y, 1, 1, 1, a);
     }
   return img;
 }

@@ -65,7 +65,9 @@ int AppDataManager::IncrementLEVEL_SESSIONS() {
 
 VehicleControlType AppDataManager::CURRENT_CONTROLS() {
   const int stored = SaveStore::GetInt(SaveKeys::CURRENT_CONTROLS, SaveKeys::CURRENT_CONTROLS_DEFAULT);
-  return static_cast<VehicleControlType>(IsVehicleControlType(stored) ? stored : SaveKeys::CURRENT_CONTROLS_DEFAULT);
+  // Read as stored: the level controller leaves the driving controls as they are for a value that
+  // names no control type.
+  return static_cast<VehicleControlType>(stored);
 }
 
 void AppDataManager::SetCURRENT_CONTROLS(VehicleControlType value) {

@@ -53,8 +53,7 @@ class AppDataManager : public Component {
   // One more session, saturating at the 32-bit maximum; returns the new count.
   static int IncrementLEVEL_SESSIONS();
 
-  // "CURRENT_CONTROLS", default STEERING. A stored value that names no control type reads as
-  // STEERING. Writing does not apply the controls to a running level.
+  // "CURRENT_CONTROLS", default STEERING; read as stored, without validation.
   static VehicleControlType CURRENT_CONTROLS();
   static void SetCURRENT_CONTROLS(VehicleControlType value);
 

@@ -1,6 +1,7 @@
 #include "run/TruckController.h"
 
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenRunner.h"
@@ -45,9 +46,18 @@ void TruckController::OnTriggerEntered(SceneObject& other) {
     GetWorld().time.timeScale = 0.0f;
   } else if (other.CompareTag("LoaderTrigger")) {
     if (route) route->SetTanker();
+    UseUp(other);
   } else if (other.CompareTag("Load")) {
     if (route) route->LoadTanker();
+    UseUp(other);
   }
+}
+
+void TruckController::UseUp(SceneObject& zone) {
+  // A zone does its job once, as a parked-on zone does: driving out and back in must not move the
+  // route on again (that would skip the loading and let the level be won without cargo).
+  for (BoxCollider* box : zone.GetComponentsInChildren<BoxCollider>())
+    if (box->isTrigger) box->enabled = false;
 }
 
 void TruckController::OnCollided(const Collision& collision) {

@@ -30,6 +30,7 @@ class TruckController : public Component {
   void OnCollided(const Collision& collision) override;
 
  private:
+  void UseUp(SceneObject& zone);
   bool isLevelFailed = false;
 };
 

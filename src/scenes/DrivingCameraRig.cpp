@@ -24,6 +24,11 @@ void DrivingCameraRig::OnLateFrame() {
   GameManager* game = GameManager::Instance.Get();
   SceneObject* truck = game ? game->vehicle.Get() : nullptr;
   if (!truck) return;
+  if (game->isLevelComplete && !finishShown) {
+    finishShown = true;
+    game->FinishCameraActivate();
+    if (SceneObject* finish = finishCamera.Get()) finish->SetActive(true);
+  }
   if (auto* c = chase.Get(); c && followed.Get() != truck) {
     followed = truck;
     c->target = truck;

@@ -1,6 +1,6 @@
 // Glue of the gameplay scene's cameras: the chase camera follows the spawned truck with the
-// distances the saved-data manager gives, and the intro camera circles the truck during the
-// countdown, one view per count.
+// distances the saved-data manager gives, the intro camera circles the truck during the
+// countdown, one view per count, and the finish camera takes over when the level is complete.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -14,6 +14,7 @@ class DrivingCameraRig : public Component {
  public:
   Ref<ChaseCamera> chase;
   Ref<SceneObject> introCamera;
+  Ref<SceneObject> finishCamera;
 
   void OnCreate() override;
   void OnLateFrame() override;
@@ -21,6 +22,7 @@ class DrivingCameraRig : public Component {
  private:
   Ref<SceneObject> followed;
   float introAngle = 0.0f;
+  bool finishShown = false;
 };
 
 }  // namespace rr

@@ -83,6 +83,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   auto& rig = world.CreateObject("CameraRig").AddComponent<DrivingCameraRig>();
   rig.chase = chase;
   rig.introCamera = intro;
+  rig.finishCamera = finish;
 
   // The screens, over the view.
   SceneObject& canvas = world.CreateObject("Canvas");

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -10,6 +12,9 @@
 #include "progress/Level.h"
 #include "progress/LevelsManager.h"
 #include "run/GameManager.h"
+#include "services/SoundType.h"
+#include "services/ZorSoundManager.h"
+#include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
@@ -135,9 +140,18 @@ void ResultScreens::Build(SceneObject& canvas) {
   Action(pause, "Home", -220, 0x5e6b78, "ui/home").AddListener([&world] { GoTo(world, kMainMenu); });
   Action(pause, "Restart", 0, UiFactory::kAccent, "ui/restart").AddListener([&world] { GoTo(world, kGamePlay); });
   Action(pause, "Resume", 220, UiFactory::kGo, "ui/play").AddListener([&world] {
-    world.time.timeScale = 1.0f;
     if (auto* gui = GUIManager::Instance.Get()) gui->Back();
-    if (auto* game = GameManager::Instance.Get()) game->ResumeGame();
+    GameManager* game = GameManager::Instance.Get();
+    if (game) game->ResumeGame();
+    world.time.timeScale = 1.0f;
+    AudioListener::SetPaused(world, false);
+    if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::BUTTON);
+    if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->MediumImpact();
+    // Undo what the pause button did to the truck: its sounds back on, back into the simulation.
+    if (game) {
+      if (SceneObject* sounds = game->carAudioSource.Get()) sounds->SetActive(true);
+      if (RigidBody* body = game->TruckBody()) body->isKinematic = false;
+    }
   });
   pause.SetActive(false);
 }

@@ -101,3 +101,30 @@ TEST_F(DriveSession, LosingFocusPausesADrivingRunOnlyAndOnlyOnce) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST_F(DriveSession, ResumingAfterAPauseGivesTheTruckBackToTheDriver) {
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  ASSERT_EQ(Send({{"cmd", "click"}, {"path", "Canvas/GameplayHUD/Pause"}})["clicked"], true);
+  Send({{"cmd", "advance"}, {"seconds", 1.0}});
+  ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "Pause");
+  ASSERT_EQ(Send({{"cmd", "click"}, {"path", "Canvas/Pause/Panel/Resume"}})["clicked"], true);
+  Send({{"cmd", "frames"}, {"count", 1}});
+  EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "GameplayHUD");
+
+  Send({{"cmd", "drive"}, {"throttle", 1.0}});
+  Send({{"cmd", "advance"}, {"seconds", 3.0}});
+  EXPECT_GT(Send({{"cmd", "drive"}, {"throttle", 1.0}})["kmh"].get<float>(), 10.0f) << "the truck moves again";
+  const json roots = Send({{"cmd", "roots"}})["roots"];
+  bool soundsOn = false;
+  for (const auto& name : roots) {
+    const json found = Send({{"cmd", "find"}, {"path", name.get<std::string>() + "/All Audio Sources"}});
+    if (found["ok"] == true) soundsOn = found["active"];
+  }
+  EXPECT_TRUE(soundsOn) << "the truck's sounds are back";
+}
+
+}  // namespace
+}  // namespace rr

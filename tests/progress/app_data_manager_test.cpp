@@ -95,10 +95,13 @@ TEST_F(AppData, SpendingOnlyHappensWhenTheBalanceCoversThePrice) {
   }
 }
 
-TEST_F(AppData, StoredControlsOutsideTheEnumReadAsSteering) {
+TEST_F(AppData, StoredControlsAreReadAsStoredAndWrittenAsTheirValue) {
+  // A value outside the enumeration reaches the level controller as it is, which then leaves the
+  // driving controls unchanged.
   const std::pair<int, VehicleControlType> rows[] = {
-      {1, VehicleControlType::BUTTONS}, {2, VehicleControlType::STEERING}, {3, VehicleControlType::TILT},
-      {0, VehicleControlType::STEERING}, {4, VehicleControlType::STEERING}, {-1, VehicleControlType::STEERING},
+      {1, VehicleControlType::BUTTONS},          {2, VehicleControlType::STEERING},
+      {3, VehicleControlType::TILT},             {0, static_cast<VehicleControlType>(0)},
+      {4, static_cast<VehicleControlType>(4)},   {-1, static_cast<VehicleControlType>(-1)},
   };
   for (auto [stored, expected] : rows) {
     store->SetInt("CURRENT_CONTROLS", stored);

@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A loader or load zone works once: backing out and driving in again must not skip a point.
+TEST_F(ContactTest, AUsedLoaderZoneDoesNotMoveTheRouteOnAgain) {
+  StartRun(LevelFromJson(BaseLevel()));
+  Slide(Vec3(0.0f, 0.0f, 18.0f), Vec3(0.0f, 0.0f, 10.0f), 1.2);
+  ASSERT_EQ(Route()->CurrentPointIndex(), 2);
+  Slide(Vec3(0.0f, 0.0f, 18.0f), Vec3(0.0f, 0.0f, 10.0f), 1.2);
+  EXPECT_EQ(Route()->CurrentPointIndex(), 2);
+  EXPECT_EQ(instruction->text, "Load");
+}
+
 // A Finish zone that is not the last point (possible in code, refused in level files) still moves
 // the route on and slows the game to a stop, which real-time waits outlast.
 TEST_F(ContactTest, FinishBeforeTheEndAdvancesAndFreezesTheGame) {

@@ -1,0 +1,96 @@
+// The desktop renderer on a real level in a real window (run under xvfb-run for software GL):
+// the wall time of one frame while the autopilot drives (with and without multisampling), the
+// time from an empty world to the first rendered frame, and the start-up cost of the built-in
+// textures. Without a display the window benchmarks report an error and the others still run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/Game.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/ProceduralTextures.h"
+#include "platform/core/World.h"
+#include "run/Autopilot.h"
+
+namespace rr {
+namespace {
+
+struct RunningLevel {
+  std::unique_ptr<Game> game;
+  std::unique_ptr<DesktopApp> app;
+  std::string error;
+};
+
+// The game as the executable wires it for a window, on easy:1 with the autopilot driving.
+RunningLevel StartLevelInWindow(int msaaSamples) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  RunningLevel r;
+  AppOptions o;
+  o.level = "easy:1";
+  o.dataDir = (std::filesystem::temp_directory_path() / "rigrun-render-bench").string();
+  o.seed = 3;
+  r.game = std::make_unique<Game>(o);
+  if (!r.game->Prepare()) {
+    r.error = "content did not load";
+    return r;
+  }
+  DesktopOptions d;
+  d.vsync = false;
+  d.audio = false;
+  d.msaaSamples = msaaSamples;
+  r.app = std::make_unique<DesktopApp>(r.game->GetWorld(), d);
+  if (!r.app->Start(r.error) || !r.game->StartLevel()) {
+    if (r.error.empty()) r.error = "the level did not start";
+    r.app.reset();
+    return r;
+  }
+  r.game->GetWorld().CreateObject("Pilot").AddComponent<Autopilot>();
+  return r;
+}
+
+// One frame (input, logic, physics, 3D, UI, swap) while driving; arg: multisampling samples.
+void BM_RenderLevelFrame(benchmark::State& state) {
+  RunningLevel level = StartLevelInWindow(static_cast<int>(state.range(0)));
+  if (!level.app) {
+    state.SkipWithError(level.error.c_str());
+    return;
+  }
+  // Past the countdown, and every shader variant compiled.
+  for (int i = 0; i < 300; ++i) level.app->Step(1.0f / 60.0f);
+  for (auto _ : state) level.app->Step(1.0f / 60.0f);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderLevelFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// From an empty world to the first rendered frame of the level: content, window, renderer, UI,
+// scene build and the first frame with its texture and shader work.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    RunningLevel level = StartLevelInWindow(-1);
+    if (!level.app) {
+      state.SkipWithError(level.error.c_str());
+      return;
+    }
+    level.app->Step(1.0f / 60.0f);
+    state.PauseTiming();
+    level.app.reset();
+    level.game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ProceduralSurface(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ProceduralTextures::Make("grass"));
+}
+BENCHMARK(BM_ProceduralSurface)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneMarkImage(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ProceduralTextures::ZoneMarkImage(ZoneMark::FuelStation));
+}
+BENCHMARK(BM_ZoneMarkImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rr
