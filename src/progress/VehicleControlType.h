@@ -10,7 +10,4 @@ enum class VehicleControlType : int {
   TILT = 3,      // tilting the device
 };
 
-// True for 1, 2 and 3: the values a stored int may hold to name a control type.
-constexpr bool IsVehicleControlType(int value) { return value >= 1 && value <= 3; }
-
 }  // namespace rr
