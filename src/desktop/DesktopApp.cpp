@@ -190,6 +190,11 @@ bool DesktopApp::CaptureNextFrame() {
 
 const PixelImage& DesktopApp::Captured() const { return *captured; }
 
+const RenderStats& DesktopApp::SceneStats() const {
+  static const RenderStats none;
+  return scene ? scene->Stats() : none;
+}
+
 bool DesktopApp::WriteScreenshot(const std::string& path) const { return ImageFiles::WritePng(path, *captured); }
 
 bool DesktopApp::Step(float realDelta) {

@@ -30,6 +30,7 @@ class UiEventSystem;
 class SdlAudioDevice;
 class DesktopApplication;
 struct PixelImage;
+struct RenderStats;
 
 struct DesktopOptions {
   int width = 1280;
@@ -82,6 +83,8 @@ class DesktopApp {
   bool WriteScreenshot(const std::string& path) const;
 
   UiEventSystem& Ui() { return *ui; }
+  // What the 3D pass drew and left out in the last frame.
+  const RenderStats& SceneStats() const;
   const FrameProfiler& Profiler() const { return profiler; }
   const SdlWindow& Window() const { return *window; }
 
