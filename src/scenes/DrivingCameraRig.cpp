@@ -1,8 +1,10 @@
 #include "scenes/DrivingCameraRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Animator.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "progress/AppDataManager.h"
@@ -32,6 +34,13 @@ void DrivingCameraRig::OnLateFrame() {
   if (auto* c = chase.Get(); c && followed.Get() != truck) {
     followed = truck;
     c->target = truck;
+    // The saved-data distance counts from the truck's back, as the player sees it, not from its
+    // middle: a long rig would otherwise fill the screen.
+    if (auto* physics = PhysicsWorld::Of(GetWorld()))
+      if (auto bounds = physics->Bounds(*truck)) {
+        const Vec3 e = bounds->Extents();
+        c->distance += std::max(e.x, e.z);
+      }
     c->Snap();
   }
   // The intro view: a slow turn around the truck, from a new side at each count.

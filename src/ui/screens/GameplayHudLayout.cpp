@@ -133,7 +133,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   tank.SetActive(false);
 
   // --- the drag hint, until the player's first drag ---
-  SceneObject& hand = F::Node(screen, "DragHand", kCenter, Vec2(0.0f, -120.0f), Vec2(150.0f));
+  SceneObject& hand = F::Node(screen, "DragHand", kCenter, Vec2(-480.0f, -60.0f), Vec2(150.0f));
   Image& handImage = hand.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.9f}, "ui/hand");
   handImage.raycastTarget = false;
   SceneObject& handText = F::Node(hand, "Text", kBottom, Vec2(0.0f, 60.0f), Vec2(560.0f, 48.0f));
