@@ -60,9 +60,9 @@ void BM_RenderLevelFrame(benchmark::State& state) {
   // Past the countdown, and every shader variant compiled.
   for (int i = 0; i < 300; ++i) level.app->Step(1.0f / 60.0f);
   for (auto _ : state) level.app->Step(1.0f / 60.0f);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderLevelFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+// Wall time: a software renderer does most of its work on its own threads.
+BENCHMARK(BM_RenderLevelFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // From an empty world to the first rendered frame of the level: content, window, renderer, UI,
 // scene build and the first frame with its texture and shader work.
@@ -80,7 +80,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_ProceduralSurface(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProceduralTextures::Make("grass"));

@@ -586,8 +586,9 @@ void Build(const LevelSpec& L, SceneObject& root) {
     const Vec2 d = r.to - r.from;
     o.transform.SetLocalPosition(Vec3(mid.x, 0.01f, mid.y));
     o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f));
-    // A little longer than the segment, so joined segments leave no gap at the bend.
-    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 1.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0x5a5d62),
+    // A little longer than the segment, so joined segments leave no gap at the bend. White: the
+    // road texture carries the asphalt and the markings.
+    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 1.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0xffffff),
                       r.texture);
     m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
   }

@@ -243,6 +243,9 @@ std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonRead
     const std::string path = "content/sounds/" + name + ".wav";
     std::string why;
     desc->engineClip = AudioClip::FromWav(name, root / path, &why);
+    // The reason names the file by its full path; the line names it by its content path already.
+    const std::string full = (root / path).string() + ": ";
+    if (why.rfind(full, 0) == 0) why.erase(0, full.size());
     if (!desc->engineClip) sound.Fail("no usable sound " + path + ": " + why);
   }
 

@@ -56,9 +56,8 @@ bool DesktopApp::Start(std::string& error) {
     Shutdown();
     return false;
   }
-  world.log.Info("OpenGL " + window->GlDescription());
-  const bool software = window->IsSoftwareRenderer();
-  msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (!software && application->qualityLevel >= 2 ? 4 : 0);
+  world.log.Info("OpenGL " + window->GlDescription() +
+                 (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
   renderScale = options.renderScale > 0.0f ? std::clamp(options.renderScale, 0.25f, 1.0f) : 1.0f;
   profiler.MarkStartup("window");
 
@@ -93,6 +92,7 @@ bool DesktopApp::Start(std::string& error) {
   input->onFocusLost = [this] {
     if (onFocusLost) onFocusLost();
   };
+  profiler.MarkStartup("input");
 
   std::shared_ptr<AudioDevice> audio;
   if (options.audio) {
@@ -142,6 +142,10 @@ void DesktopApp::RenderHook() {
   const Vec2 drawable = window->DrawableSize();
   // The 3D view goes through the offscreen target only when it is multisampled or scaled;
   // otherwise (and if the driver refuses the target) straight into the window.
+  // Multisampling follows the quality level, which the settings may change while the game runs.
+  const bool software = window->IsSoftwareRenderer();
+  const int msaaSamples =
+      options.msaaSamples >= 0 ? options.msaaSamples : (!software && application->qualityLevel >= 2 ? 4 : 0);
   const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
   const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
@@ -150,6 +154,7 @@ void DesktopApp::RenderHook() {
     scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
     target->CopyToWindow(dw, dh);
   } else {
+    target->Release();  // nothing held when not in use (a no-op after the first time)
     scene->Render(world, drawable);
   }
   const double t1 = FrameProfiler::ThreadCpuMs();

@@ -108,7 +108,6 @@ class DesktopApp {
   bool running = false;
   bool sdlInitialised = false;
   double renderCpuMs = 0.0, uiCpuMs = 0.0;
-  int msaaSamples = 0;
   float renderScale = 1.0f;
 };
 

@@ -49,6 +49,7 @@ class FrameProfiler {
   const SampleSeries& Render() const { return render; }
   const SampleSeries& Ui() const { return ui; }
   double StartToFirstFrameMs() const { return firstFrameMs; }
+  const std::vector<std::pair<std::string, double>>& StartupSteps() const { return startupSteps; }
 
   // The report, one measure a line.
   std::string Report() const;

@@ -20,8 +20,13 @@ void OffscreenTarget::Release() {
 }
 
 bool OffscreenTarget::Prepare(int w, int h, int s) {
-  if (framebuffer && w == width && h == height && s == samples) return true;
+  if (framebuffer && w == width && h == height && s == asked) return true;
+  // A refused set-up is not tried again every frame.
+  if (!framebuffer && w == refused[0] && h == refused[1] && s == refused[2]) return false;
   Release();
+  refused[0] = w;
+  refused[1] = h;
+  refused[2] = s;
   if (w <= 0 || h <= 0) return false;
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -46,20 +51,22 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   width = w;
   height = h;
   samples = use;
+  asked = s;
+  refused[0] = refused[1] = refused[2] = -1;
   return true;
 }
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
-void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) const {
+void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) {
   const bool scaled = windowWidth != width || windowHeight != height;
   GLuint from = framebuffer;
-  if (samples > 1 && scaled) {
-    // A multisampled picture can only be resolved at its own size: resolve, then scale.
-    auto* self = const_cast<OffscreenTarget*>(this);
+  if (samples > 1) {
+    // A multisampled picture resolves only into a buffer of its own size and format (the
+    // window's may differ in both): resolve into one, then copy that.
     if (!resolveFramebuffer) {
-      glGenFramebuffers(1, &self->resolveFramebuffer);
-      glGenRenderbuffers(1, &self->resolveColor);
+      glGenFramebuffers(1, &resolveFramebuffer);
+      glGenRenderbuffers(1, &resolveColor);
       glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
       glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);

@@ -20,7 +20,7 @@ class OffscreenTarget {
   void Bind() const;
   // Copies the picture into the window's framebuffer of the given size (scaled with filtering
   // when the sizes differ) and leaves that framebuffer bound.
-  void CopyToWindow(int windowWidth, int windowHeight) const;
+  void CopyToWindow(int windowWidth, int windowHeight);
   void Release();
 
   int Width() const { return width; }
@@ -29,9 +29,11 @@ class OffscreenTarget {
 
  private:
   unsigned framebuffer = 0, color = 0, depth = 0;
-  // Multisampled pictures are resolved into this first when they must also be scaled.
+  // Multisampled pictures are resolved into this first.
   unsigned resolveFramebuffer = 0, resolveColor = 0;
   int width = 0, height = 0, samples = 0;
+  int asked = 0;  // the samples asked for (the driver may give fewer)
+  int refused[3] = {-1, -1, -1};  // width, height and samples the driver last refused
 };
 
 }  // namespace rr

@@ -254,7 +254,7 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
         const float dx = (x + 0.5f) / s * 2 - 1, dy = (y + 0.5f) / s * 2 - 1;
         const float d = std::sqrt(dx * dx + dy * dy);
         // Shadows: a solid core and a soft rim; particles: a round dot with a soft edge.
-        float a = shadow ? std::clamp((1.0f - d) * 2.2f, 0.0f, 1.0f) : std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
+        float a = shadow ? std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f) : std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
         a = a * a * (3 - 2 * a);
         Put(img, x, y, shadow ? 0 : 1, shadow ? 0 : 1, shadow ? 0 : 1, a);
       }

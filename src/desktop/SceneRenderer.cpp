@@ -1,4 +1,5 @@
-// The 3D pass: one lit shader for meshes, zones and shadows, a sky pass and a particle pass.
+// The 3D pass: a lit program (with and without a texture) for meshes, zones and shadows, a sky
+// pass and a particle pass.
 #include "desktop/SceneRenderer.h"
 
 #include <epoxy/gl.h>
@@ -70,11 +71,16 @@ void main() {
   // Wrapped diffuse: soft terminator, no pitch-black sides.
   float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
   vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-  vec3 h = normalize(toEye + u_toSun);
-  float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
   v_light = ambient + u_sunColor * diffuse * 0.8;
-  v_add = u_sunColor * specular * 0.5 + vec3(rim) + u_emissive;
+  v_add = u_emissive;
+  // Highlight and rim depend on the eye: on planes (ground, roads, water, hundreds of metres
+  // across) their corner values would smear over the whole surface, so only meshes get them.
+  if (u_twoSided == 0) {
+    vec3 h = normalize(toEye + u_toSun);
+    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+    v_add += u_sunColor * specular * 0.5 + vec3(rim);
+  }
 }
 )";
 
@@ -383,7 +389,8 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     const Vec3 centreLocal{(g.min.x + g.max.x) * 0.5f, g.min.y, (g.min.z + g.max.z) * 0.5f};
     const Vec3 bottom = t.TransformPoint(centreLocal);
     const Vec3 scale = t.LossyScale();
-    const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.15f + 0.5f;
+    // A little wider than the body, so the soft rim shows around it and grounds it.
+    const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.25f + 1.0f;
     // Off screen: no ray cast, no draw.
     if (!view.frustum.SphereVisible(bottom, 0.5f * glm::length(footprint) + 1.0f)) continue;
     float groundY = light.groundHeight;
@@ -391,7 +398,15 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
       RaycastOptions opt;
       opt.hitTriggers = false;
       opt.ignore = root;
-      if (auto hit = physics->Raycast(bottom + Vec3(0, 0.5f, 0), -kUp, 50.0f, opt)) groundY = hit->point.y;
+      if (auto hit = physics->Raycast(bottom + Vec3(0, 0.5f, 0), -kUp, 50.0f, opt)) {
+        groundY = hit->point.y;
+        // A hit above the caster's own bottom is a collider it stands inside (a tree's crown
+        // around the top of its trunk's box): look again from just under the caster.
+        if (groundY > bottom.y + 0.05f) {
+          const auto below = physics->Raycast(bottom - Vec3(0, 0.01f, 0), -kUp, 50.0f, opt);
+          groundY = below ? below->point.y : light.groundHeight;
+        }
+      }
     }
     const float height = bottom.y - groundY;
     if (height < -0.5f) continue;

@@ -40,8 +40,9 @@ bool SdlAudioDevice::Open(std::string& error) {
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The audio subsystem stays up for SDL_Quit to close: quitting it now would wait on SDL's
+    // device-watching thread, a tenth of a second of start-up on machines without sound.
     error = std::string("no audio output: ") + Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   int freq = 0, channels = 0;

@@ -236,8 +236,11 @@ TEST_F(TruckTemplateTest, ABadTrailerFileIsReportedAgainstItselfAndLoadingNeverT
   // A content folder of its own: the shipped truck with a trailer file that lacks a cargo item.
   const std::filesystem::path root = std::filesystem::path(RIGRUN_TEST_BINARY_DIR) / "truck_template_test";
   std::filesystem::create_directories(root / "content/trucks");
+  std::filesystem::create_directories(root / "content/sounds");
   std::filesystem::copy_file(std::filesystem::path(RIGRUN_SOURCE_DIR) / kTruckFiles[0], root / kTruckFiles[0],
                              std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(std::filesystem::path(RIGRUN_SOURCE_DIR) / "content/sounds/engine.wav",
+                             root / "content/sounds/engine.wav", std::filesystem::copy_options::overwrite_existing);
   nlohmann::json trailers =
       nlohmann::json::parse(ReadText(std::filesystem::path(RIGRUN_SOURCE_DIR) / "content/trucks/trailers.json"));
   trailers["concrete"]["cargo"].erase("Sand");

@@ -1,5 +1,8 @@
-// The numbers --profile prints: nearest-rank percentiles of frame times.
+// The numbers --profile prints: nearest-rank percentiles of frame times, and the start-up steps
+// that make up the time to the first frame.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "desktop/FrameProfiler.h"
 
@@ -30,6 +33,31 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
     EXPECT_NE(r.find(part), std::string::npos) << part;
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
   EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
+}
+
+TEST(FrameProfiler, StartupStepsAddUpToTheFirstFrame) {
+  FrameProfiler p;
+  p.MarkStartup("window");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+  p.MarkStartup("ui");
+  p.FirstFrameRendered();
+  p.FirstFrameRendered();  // only the first one counts
+  const auto& steps = p.StartupSteps();
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].first, "window");
+  EXPECT_EQ(steps[1].first, "ui");
+  EXPECT_EQ(steps[2].first, "first frame");
+  EXPECT_GE(steps[1].second, 5.0) << "a step lasts from the mark before it";
+  double sum = 0;
+  for (const auto& [name, ms] : steps) sum += ms;
+  EXPECT_NEAR(sum, p.StartToFirstFrameMs(), 0.01);
+  const std::string r = p.Report();
+  const std::string line = r.substr(r.find("start-up steps"));
+  EXPECT_LT(line.find("window"), line.find("ui "));
+  EXPECT_LT(line.find("ui "), line.find("first frame "));
+  EXPECT_NE(line.find("first frame "), std::string::npos) << r;
 }
 
 }  // namespace

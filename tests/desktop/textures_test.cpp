@@ -1,9 +1,12 @@
-// Built-in textures: zone marks that differ by shape, not only by colour, and surfaces that tile.
+// Built-in textures: zone marks that differ by shape, not only by colour, and surfaces that tile;
+// PNG files that keep the pixels they were given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "desktop/ImageFiles.h"
 #include "desktop/ProceduralTextures.h"
 
 namespace rr {
@@ -59,6 +62,27 @@ TEST(ZoneMarks, ImagesAreWhiteWithCoverageInAlphaAndReadTheRightWayRound) {
   EXPECT_GT(leftInk, rightInk / 2);
 }
 
+TEST(ZoneMarks, EdgeSamplingMatchesSamplingEveryPixel) {
+  // The image supersamples only pixels whose corners disagree; sampling every pixel 4 x 4 must
+  // give the very same coverage, so no stroke or corner of a mark is lost.
+  const int n = 96;
+  for (ZoneMark m : kMarks) {
+    const PixelImage img = ProceduralTextures::ZoneMarkImage(m, n);
+    int differ = 0;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx)
+            hits += ProceduralTextures::ZoneMarkCovers(m, (x + (sx + 0.5f) / 4.0f) / n * 2 - 1,
+                                                       1 - (y + (sy + 0.5f) / 4.0f) / n * 2);
+        const int expected = static_cast<int>(hits / 16.0f * 255.0f + 0.5f);
+        differ += img.At(x, y)[3] != expected;
+      }
+    EXPECT_EQ(differ, 0) << ZoneMarkName(m);
+  }
+}
+
 TEST(SurfaceTextures, KnownNamesTileAndUnknownOnesAreEmpty) {
   for (const char* name : {"asphalt", "road", "grass", "concrete", "dirt", "sand", "checker", "stripes"}) {
     const PixelImage img = ProceduralTextures::Make(name);
@@ -76,6 +100,21 @@ TEST(SurfaceTextures, KnownNamesTileAndUnknownOnesAreEmpty) {
     EXPECT_LE(step(w - 1, 0), inside * 2 + 8) << name;
   }
   EXPECT_TRUE(ProceduralTextures::Make("no such texture").Empty());
+}
+
+TEST(PngFiles, PicturesWithAndWithoutTransparencyReadBackAsWritten) {
+  for (uint8_t alpha : {uint8_t(255), uint8_t(90)}) {
+    PixelImage img;
+    img.width = 7;
+    img.height = 3;
+    for (int i = 0; i < img.width * img.height; ++i)
+      img.rgba.insert(img.rgba.end(), {uint8_t(i * 11), uint8_t(255 - i), uint8_t(i * 3), i == 4 ? alpha : uint8_t(255)});
+    const std::string file = std::string(RIGRUN_TEST_BINARY_DIR) + "/png_round_trip.png";
+    ASSERT_TRUE(ImageFiles::WritePng(file, img)) << int(alpha);
+    const PixelImage back = ImageFiles::Load(file);
+    EXPECT_EQ(back.width, 7);
+    EXPECT_EQ(back.rgba, img.rgba) << "alpha " << int(alpha);
+  }
 }
 
 }  // namespace

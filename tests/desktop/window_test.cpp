@@ -1,5 +1,7 @@
-// The desktop game end to end on a real window (Xvfb in CI): the demo scene renders, the picture
-// is not blank, the UI lands where the layout says, and a click on the drawn button reaches it.
+// The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
+// render path (straight to the window, multisampled, scaled), the picture is not blank, the UI and
+// its text land where the layout says, meshes outside the view are left out and only those, and a
+// click on the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,13 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <vector>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "DemoScene.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ImageFiles.h"
+#include "desktop/SceneRenderer.h"
 #include "desktop/SdlWindow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
@@ -23,17 +29,28 @@ namespace {
 
 class DesktopWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  void SetUp() override { Open(Defaults()); }
+
+  static DesktopOptions Defaults() {
     DesktopOptions o;
     o.width = 1280;
     o.height = 720;
     o.frames = 30;
     o.vsync = false;
+    return o;
+  }
+  void Open(const DesktopOptions& o) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     app = std::make_unique<DesktopApp>(world, o);
     std::string error;
     if (!app->Start(error)) GTEST_SKIP() << "no display to open a window on (" << error << "); run under xvfb-run";
     BuildDemoScene(world, demo);
+  }
+  const PixelImage& RenderAndCapture() {
+    app->Step(1.0f / 60.0f);
+    EXPECT_TRUE(app->CaptureNextFrame());
+    app->Step(1.0f / 60.0f);
+    return app->Captured();
   }
 
   const uint8_t* Pixel(const PixelImage& img, Vec2 p) {
@@ -45,7 +62,27 @@ class DesktopWindowTest : public ::testing::Test {
   std::unique_ptr<DesktopApp> app;
 };
 
-TEST_F(DesktopWindowTest, RendersTheSceneAndItsUiIntoAScreenshot) {
+bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }
+
+// Straight into the window, multisampled offscreen, and drawn smaller then scaled up: the same
+// picture comes out of each.
+struct RenderPath {
+  const char* name;
+  int msaaSamples;
+  float renderScale;
+};
+
+class DesktopRenderPaths : public DesktopWindowTest, public ::testing::WithParamInterface<RenderPath> {
+ protected:
+  void SetUp() override {
+    DesktopOptions o = Defaults();
+    o.msaaSamples = GetParam().msaaSamples;
+    o.renderScale = GetParam().renderScale;
+    Open(o);
+  }
+};
+
+TEST_P(DesktopRenderPaths, RendersTheSceneAndItsUiIntoAScreenshot) {
   for (int i = 0; i < 29; ++i) ASSERT_TRUE(app->Step(1.0f / 60.0f));
   ASSERT_TRUE(app->CaptureNextFrame());
   app->Step(1.0f / 60.0f);
@@ -78,6 +115,55 @@ TEST_F(DesktopWindowTest, RendersTheSceneAndItsUiIntoAScreenshot) {
   EXPECT_LT(green[0], 120);
   const uint8_t* below = Pixel(img, {r.Center().x, r.max.y + 25});
   EXPECT_FALSE(below[1] > 150 && below[0] < 120) << "the button should end at its rect";
+
+  // The title's glyphs: white strokes on the dark bar, neither missing nor filled-in boxes.
+  UiElement title;
+  ASSERT_TRUE(UiLayout::Find(*world.Find("Canvas/TopBar/Title"), {1280, 720}, title));
+  const UiRect tr = title.WindowRect();
+  int white = 0, total = 0;
+  for (int y = static_cast<int>(tr.min.y); y < static_cast<int>(tr.max.y); ++y)
+    for (int x = static_cast<int>(tr.min.x); x < static_cast<int>(tr.max.x); ++x, ++total) {
+      const uint8_t* p = Pixel(img, {static_cast<float>(x), static_cast<float>(y)});
+      white += p[0] > 220 && p[1] > 220 && p[2] > 220;
+    }
+  EXPECT_GT(white, total / 50) << "no text drawn in the title";
+  EXPECT_LT(white, total / 3) << "the title is a white block, not glyphs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DesktopRenderPaths,
+                         ::testing::Values(RenderPath{"Direct", 0, 0.0f}, RenderPath{"Multisampled", 4, 0.0f},
+                                           RenderPath{"HalfSize", 0, 0.5f}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DesktopWindowTest, MeshesOutsideTheViewAreLeftOutAndOnlyThose) {
+  const PixelImage& before = RenderAndCapture();
+  ASSERT_FALSE(before.Empty());
+  const int culledBefore = app->SceneStats().culled;
+
+  const Camera* cam = Camera::Active(world);
+  ASSERT_NE(cam, nullptr);
+  const Vec2 window{1280, 720};
+  Material red(Color::Rgb(0xff0000));
+  red.unlit = true;
+  auto box = [&](const char* name, Vec3 at) {
+    SceneObject& o = world.CreateObject(name);
+    o.transform.SetPosition(at);
+    o.AddComponent<MeshRenderer>(MeshKind::Box, Vec3(4.0f), red);
+  };
+  Vec3 origin, dir;
+  // In plain view; behind the camera; centred just off the left edge with its side reaching in.
+  cam->ScreenRay({640, 330}, window, origin, dir);
+  const Vec3 inView = origin + dir * 12.0f;
+  box("InView", inView);
+  box("Behind", cam->GetTransform().Position() - cam->GetTransform().Forward() * 10.0f);
+  cam->ScreenRay({-40, 330}, window, origin, dir);
+  box("Straddling", origin + dir * 15.0f);
+
+  const PixelImage& img = RenderAndCapture();
+  EXPECT_EQ(app->SceneStats().culled, culledBefore + 1) << "only the box behind the camera is outside the view";
+  const Vec3 p = cam->WorldToScreen(inView, window);
+  EXPECT_TRUE(IsRed(Pixel(img, {p.x, p.y})));
+  EXPECT_TRUE(IsRed(Pixel(img, {2, 330}))) << "a mesh reaching into the view from outside is drawn";
 }
 
 TEST_F(DesktopWindowTest, AClickOnTheDrawnButtonReachesItThroughSdlEvents) {
@@ -136,6 +222,24 @@ TEST(DesktopWindow, NoDisplayGivesAClearErrorThatPointsAtHeadless) {
     EXPECT_FALSE(w.Open(WindowSettings{}, error)) << r.name;
     EXPECT_NE(error.find("--headless"), std::string::npos) << r.name << ": " << error;
   }
+}
+
+TEST(DesktopWindow, SoftwareRenderersAreToldApartByTheirGlRendererName) {
+  struct Row {
+    const char* renderer;
+    bool software;
+  };
+  const Row rows[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Google SwiftShader", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},  // LLVM alone is no sign
+      {"Adreno (TM) 640", false},
+      {"", false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(SdlWindow::IsSoftwareRendererName(r.renderer), r.software) << r.renderer;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class SceneLighting : public Component {
   float fogStart = 120.0f;
   float fogEnd = 420.0f;
   // 0 no contact shadows .. 1 black.
-  float shadowStrength = 0.5f;
+  float shadowStrength = 0.6f;
   // A wide ground plane under the scene, so nothing floats over the sky's horizon.
   bool drawGround = true;
   float groundHeight = -0.02f;
