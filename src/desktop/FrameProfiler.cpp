@@ -64,7 +64,7 @@ void FrameProfiler::AddCpu(double logicMs, double renderMs, double uiMs) {
 void FrameProfiler::FirstFrameRendered() {
   if (firstFrameMs >= 0.0) return;
   MarkStartup("first frame");
-  firstFrameMs = MsSinceProcessStart();
+  firstFrameMs = lastMarkMs;  // the same reading of the clock, so the steps add up exactly
 }
 
 void FrameProfiler::MarkStartup(const char* step) {
