@@ -16,7 +16,9 @@ using json = nlohmann::json;
 class DriveSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string dir = RIGRUN_TEST_BINARY_DIR "/drive-session";
+    // One save folder per test: CTest runs the tests of this fixture side by side.
+    const std::string dir = std::string(RIGRUN_TEST_BINARY_DIR "/drive-session-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir);
     AppOptions options;
     options.headless = options.drive = true;
