@@ -1,1 +1,0 @@
-// Placeholder object file for a layer folder that has no sources yet.
