@@ -20,7 +20,7 @@ void RunReporter::Say(std::string line) {
   lines.push_back(std::move(line));
 }
 
-void RunReporter::OnFrame() {
+void RunReporter::OnLateFrame() {
   GameManager* game = GameManager::Instance.Get();
   LevelHandler* route = LevelHandler::Instance.Get();
   if (!game) return;

@@ -18,8 +18,8 @@ class RunReporter : public Component {
   bool Finished() const { return finished; }
   bool Won() const { return won; }
 
-  void OnFrame() override;
-  void OnLateFrame() override { OnFrame(); }
+  // After routines and tweens, so an event is told in the frame it happens.
+  void OnLateFrame() override;
 
  private:
   void Say(std::string line);

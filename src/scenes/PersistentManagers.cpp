@@ -21,10 +21,8 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   content.vehicles.ApplyTo(vehicles);
   world.CreateObject("ZorAnalyticsManager").AddComponent<ZorAnalyticsManager>();
 
-  SceneObject& sound = world.CreateObject("ZorSoundManager");
-  auto& soundManager = sound.AddComponent<ZorSoundManager>();
-  soundManager.audioSource = &sound.AddComponent<AudioSource>();
-  soundManager.sounds = content.soundTable;
+  // The sound manager takes (or adds) the audio source of its own object when it is created.
+  world.CreateObject("ZorSoundManager").AddComponent<ZorSoundManager>().sounds = content.soundTable;
 
   SceneObject& music = world.CreateObject("ZorMusicManager");
   auto& track = music.AddComponent<AudioSource>();
