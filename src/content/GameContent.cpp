@@ -1,4 +1,5 @@
 #include "content/GameContent.h"
+#include "SourceDir.h"
 
 #include <cstdlib>
 

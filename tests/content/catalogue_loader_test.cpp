@@ -1,6 +1,7 @@
 // The level and truck catalogues: the shipped files load, and each kind of bad content gives one
 // error line naming the file and the field.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>

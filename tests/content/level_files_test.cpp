@@ -2,6 +2,7 @@
 // autopilot (points a sensible distance apart, nothing solid on the straight legs between them);
 // together they use every kind of zone.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 // The level loader: what a level file builds (the parts other code relies on), and one clear error
 // naming the file and the field for every kind of bad content.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,6 +1,7 @@
 // The shipped trucks in a physics world: each drives, brakes and pulls each of its trailers, and
 // its gearbox and dashboard reach the level controller's reversing beep and indicator ticking.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 // The shipped truck files and what the truck loader builds from them: the drivable rig with its
 // trailers, cargo and fuel rig, the cut-scene look-alike, and one clear line for bad content.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The authored sound table and its clips: every kind has an entry, and every clip it names is a
 // short mono 16-bit WAV that the game can read.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
 // The headless application: records addresses and quits, and finds resources under content/.
 #include "platform/application/Application.h"
+#include "SourceDir.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,9 +9,6 @@
 
 #include "platform/core/World.h"
 
-#ifndef RIGRUN_SOURCE_DIR
-#define RIGRUN_SOURCE_DIR "."
-#endif
 
 namespace rr {
 
