@@ -28,6 +28,7 @@ bool GameContent::Load() {
   vehicles = std::move(vh.value);
   try {
     LoadSounds();
+    LoadSettings();
   } catch (const ContentError& e) {
     error = e.what();
     return false;
@@ -64,6 +65,26 @@ void GameContent::LoadSounds() {
     music = Clip(name);
     if (!music) m["clip"].Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
   }
+}
+
+void GameContent::LoadSettings() {
+  const JsonReader file = JsonReader::Load(root, std::string(SettingsFile));
+  file.AllowOnly({"appIdentifier", "promotedAppIdentifier", "publisherName", "privacyPageUrl", "storePageUrlPrefix",
+                  "publisherSearchUrlPrefix", "adAndroidGameId", "adIosGameId", "adAndroidRewardedPlacement",
+                  "adIosRewardedPlacement"});
+  BuildSettings s;
+  auto read = [&](const char* name, std::string& field) { field = file.Get(name, field.c_str()); };
+  read("appIdentifier", s.appIdentifier);
+  read("promotedAppIdentifier", s.promotedAppIdentifier);
+  read("publisherName", s.publisherName);
+  read("privacyPageUrl", s.privacyPageUrl);
+  read("storePageUrlPrefix", s.storePageUrlPrefix);
+  read("publisherSearchUrlPrefix", s.publisherSearchUrlPrefix);
+  read("adAndroidGameId", s.adAndroidGameId);
+  read("adIosGameId", s.adIosGameId);
+  read("adAndroidRewardedPlacement", s.adAndroidRewardedPlacement);
+  read("adIosRewardedPlacement", s.adIosRewardedPlacement);
+  settings = std::move(s);
 }
 
 std::filesystem::path GameContent::ClipFile(const std::string& name) const {

@@ -10,6 +10,7 @@
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
+#include "services/BuildSettings.h"
 #include "services/ZorSound.h"
 
 namespace rr {
@@ -30,6 +31,8 @@ class GameContent : public TemplateFactory {
   // The sound manager's table and the music track (content/sounds/sounds.json).
   std::vector<ZorSound> soundTable;
   AudioClipRef music;
+  // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
+  BuildSettings settings;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;
@@ -48,7 +51,9 @@ class GameContent : public TemplateFactory {
 
  private:
   static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
+  static constexpr std::string_view SettingsFile = "content/settings/build.json";
   void LoadSounds();
+  void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
   std::filesystem::path root;
