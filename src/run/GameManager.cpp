@@ -21,13 +21,11 @@
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
+#include "run/RunScreens.h"
 #include "run/TruckController.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/Screen_GameplayHUD.h"
-#include "ui/screens/Screen_LevelWin.h"
 
 namespace rr {
 
@@ -62,13 +60,6 @@ void HapticFailure() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
 }
 
-void HudStartTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StartTimerAlert();
-}
-
-void HudStopTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StopTimerAlert();
-}
 
 }  // namespace
 
@@ -165,11 +156,12 @@ TimedRoutine GameManager::LevelTimer() {
   for (;;) {
     if (!isPaused && !isLevelComplete) timer -= 1.0f;
     // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
-    if (timer >= 19.0f && timer < 20.0f) HudStartTimerAlert();
+    if (timer >= 19.0f && timer < 20.0f)
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StartTimerAlert();
     if (timer <= 0.0f) {
       LevelFailed();
       timer = 0.0f;
-      HudStopTimerAlert();
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StopTimerAlert();
     }
     // Real time: the clock keeps counting at any time scale.
     co_await WaitRealSeconds(1.0);
@@ -194,12 +186,7 @@ void GameManager::LevelCompleted() {
 TimedRoutine GameManager::OpenLevelWinScreen() {
   co_await WaitRealSeconds(2.5);
   GetWorld().time.timeScale = 1.0f;
-  if (auto* gui = GUIManager::Instance.Get()) {
-    gui->OpenScreenExplicitly(ZorScreenName::Win);
-    SceneObject* panel = gui->CURRENTPANEL();
-    if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr)
-      win->Show(currentLevel, timer, EarnCoins(), AchievedStars());
-  }
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(*this);
   if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
   HapticSuccess();
   if (auto* car = Car()) car->KillEngine();
@@ -228,7 +215,7 @@ void GameManager::LevelFailed() {
 
 TimedRoutine GameManager::FailDelay() {
   co_await WaitRealSeconds(1.5);
-  if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Lose);
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenFail();
   HapticFailure();
 }
 
@@ -238,7 +225,7 @@ void GameManager::ReviveGame() {
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
   StartLevelTimer();
-  if (auto* gui = GUIManager::Instance.Get()) gui->Back();
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->Back();
   GetWorld().time.timeScale = 1.0f;
 }
 

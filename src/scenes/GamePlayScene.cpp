@@ -16,7 +16,6 @@
 #include "scenes/DrivingCameraRig.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/ResultScreens.h"
-#include "scenes/TimerAlertSound.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/GUIManager.h"
@@ -95,10 +94,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   start.hudStart->cinematicCamera = intro;
   GameplayHudLayout::Parts hud = GameplayHudLayout::Build(canvas);
   hud.hud->hornSoudClip = content.Clip("horn");
-  if (auto* alert = hud.hud->text_levelTimer.Get() ? hud.hud->text_levelTimer->Object().GetComponent<AudioSource>() : nullptr) {
-    alert->clip = content.Clip("timer_alert");
-    canvas.AddComponent<TimerAlertSound>().source = alert;
-  }
+  hud.timerAlert->clip = content.Clip("timer_alert");
   ResultScreens::Build(canvas);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
 

@@ -19,6 +19,7 @@
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/HudDrivingControls.h"
 #include "ui/screens/Screen_GameplayHUD.h"
+#include "ui/screens/TimerAlertSound.h"
 
 namespace rr {
 
@@ -84,7 +85,9 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& timerText = F::Node(timerPill, "Time", kTop, Vec2(0.0f, 44.0f), Vec2(400.0f, 66.0f));
   Text& timer = F::Label(timerText, "00:00:00", 62.0f, TextAlign::Center, true);
   // The alert sound of the last seconds plays from the timer text.
-  timerText.AddComponent<AudioSource>().loop = true;
+  AudioSource& timerAlert = timerText.AddComponent<AudioSource>();
+  timerAlert.loop = true;
+  screen.AddComponent<TimerAlertSound>().source = timerAlert;
 
   SceneObject& pause = F::Node(screen, "Pause", kTopRight, Vec2(-40.0f, 36.0f), Vec2(140.0f));
   Button& pauseButton = F::IconButton(pause, Panel(), "ui/pause");
@@ -258,6 +261,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   parts.fuelProgressBar = &gaugeFill;
   parts.fuelProgressText = &fuelText;
   parts.fuelTankPanel = &tankPanel;
+  parts.timerAlert = &timerAlert;
   // Shown by the screen manager after the start countdown.
   screen.SetActive(false);
   return parts;
