@@ -78,9 +78,11 @@ class TrackingSax {
     frames.pop_back();
     return dom.end_array();
   }
-  bool parse_error(size_t byte, const std::string&, const nlohmann::json::exception& e) {
+  bool parse_error(size_t byte, const std::string& token, const nlohmann::json::exception& e) {
+    // The number's first character: the error comes when the whole token has been read.
     if (dynamic_cast<const nlohmann::json::out_of_range*>(&e))
-      error = ContentError(file, PendingPath(), "a number too large to read, at " + LineAndColumn(text, byte));
+      error = ContentError(file, PendingPath(),
+                           "a number too large to read, at " + LineAndColumn(text, byte + 1 - std::min(byte, token.size())));
     else
       error = ContentError(file, "", DescribeParseError(text, byte, e.what()));
     return false;
