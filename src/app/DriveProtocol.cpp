@@ -1,4 +1,5 @@
 #include "app/DriveProtocol.h"
+#include "run/GameTags.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,7 +78,7 @@ std::string DriveProtocol::Handle(const std::string& line) {
       world.input.SetKey(k->key, down);
     } else if (cmd == "drive") {
       CarController* car = nullptr;
-      for (SceneObject* o : world.FindObjectsWithTag("Player"))
+      for (SceneObject* o : world.FindObjectsWithTag(GameTags::Player))
         if ((car = o->GetComponentInChildren<CarController>())) break;
       if (!car) return Fail("no truck").dump();
       car->input.throttle = in.value("throttle", 0.0f);

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/CatalogueLoader.h"
+#include "content/ContentError.h"
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
@@ -15,15 +17,19 @@
 
 namespace rr {
 
+class JsonReader;
+
 class GameContent : public TemplateFactory {
  public:
   // `root` holds content/.
   explicit GameContent(std::filesystem::path root);
 
-  // Reads the catalogues and every level and truck file they name. False with `error` set when
-  // anything is wrong.
+  // Reads the catalogues and every level and truck file they name. False with Failure() set when
+  // anything is wrong; nothing throws.
   bool Load();
+  // The one error line of the last Load ("" after a successful one).
   const std::string& Error() const { return error; }
+  const std::optional<ContentError>& Failure() const { return failure; }
   const std::filesystem::path& Root() const { return root; }
 
   LevelCatalogue levels;
@@ -52,13 +58,18 @@ class GameContent : public TemplateFactory {
  private:
   static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
   static constexpr std::string_view SettingsFile = "content/settings/build.json";
+  static constexpr size_t kMaxSounds = 64;
+  static constexpr size_t kMaxClipsPerSound = 16;
   void LoadSounds();
+  // A clip's bare name, checked.
+  static std::string ClipName(const JsonReader& field);
   void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
   std::filesystem::path root;
   TruckTemplateLoader trucks;
   std::string error;
+  std::optional<ContentError> failure;
   mutable std::map<std::string, AudioClipRef> clips;
 };
 

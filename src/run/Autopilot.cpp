@@ -1,4 +1,5 @@
 #include "run/Autopilot.h"
+#include "run/GameTags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ float SignedAngle(const Transform& t, const Vec3& direction) {
 
 CarController* Autopilot::Car() {
   if (auto* car = carRef.Get()) return car;
-  for (SceneObject* o : GetWorld().FindObjectsWithTag("Player")) {
+  for (SceneObject* o : GetWorld().FindObjectsWithTag(GameTags::Player)) {
     if (auto* car = o->GetComponentInChildren<CarController>()) {
       truckRef = o;
       carRef = car;

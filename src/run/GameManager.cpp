@@ -1,4 +1,5 @@
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 
 #include <cmath>
 #include <cstdio>
@@ -126,7 +127,7 @@ void GameManager::SpawnVehicle() {
   TweenScale(truck, size, 0.5f);
   if (auto* marker = currentPosition.Get())
     marker->transform.SetPositionAndRotation(truck.transform.Position(), truck.transform.Rotation());
-  carAudioSource.Reset(truck.FindChild("All Audio Sources"));
+  carAudioSource.Reset(truck.FindChild(ChildNames::AllAudioSources));
 }
 
 TimedRoutine GameManager::TimeScaleGuard() {

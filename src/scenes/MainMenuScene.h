@@ -1,6 +1,8 @@
 // The menu scene, "MainMenu": for now one screen that leads into the next level of the easy run.
 #pragma once
 
+#include "progress/SceneNames.h"
+
 namespace rr {
 
 class GameContent;
@@ -8,7 +10,7 @@ class World;
 
 class MainMenuScene {
  public:
-  static constexpr const char* Name = "MainMenu";
+  static constexpr const char* Name = SceneNames::MainMenu;
   static void Build(World& world, const GameContent& content);
 };
 

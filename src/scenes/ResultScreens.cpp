@@ -1,4 +1,5 @@
 #include "scenes/ResultScreens.h"
+#include "progress/SceneNames.h"
 
 #include <string>
 
@@ -24,8 +25,8 @@ namespace rr {
 
 namespace {
 
-constexpr const char* kGamePlay = "GamePlay";
-constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kGamePlay = SceneNames::GamePlay;
+constexpr const char* kMainMenu = SceneNames::MainMenu;
 
 // Takes the run's result once the level controller has handed it to the win screen: records
 // the best time and the stars, pays the reward 0.75 s later (at once when the player leaves

@@ -1,12 +1,10 @@
 // The numbers that make a truck drive like a truck. Defaults give a three-axle rig of about
-// six tonnes that reaches 80 km/h in a few seconds; the content loader may read them from JSON.
+// six tonnes that reaches 80 km/h in a few seconds; the content loader reads them from a truck file.
 // Positions are in the truck object's local space (Y up, forward +Z, right -X) and scale with it.
 #pragma once
 
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
 
@@ -62,11 +60,6 @@ struct VehicleTuning {
   std::vector<WheelSpec> wheels = DefaultWheels();
 
   static std::vector<WheelSpec> DefaultWheels();
-
-  // Reads the fields present in `j` (the names above; "wheels" is a list of objects with
-  // "position" [x, y, z], "steered", "driven", "handbrake"); fields left out keep their value.
-  // On a field of the wrong type or an unknown field, returns false with `error` naming it.
-  bool ReadJson(const nlohmann::json& j, std::string& error);
 };
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 // The driving HUD: its show and hide steps, the timer display, the timer alert, pause and horn.
 #include "ui/screens/Screen_GameplayHUD.h"
+#include "run/GameTags.h"
 
 #include <cstdio>
 #include <string>
@@ -110,7 +111,7 @@ void Screen_GameplayHUD::Button_PauseClicked() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->MediumImpact();
   if (!gm) return;
   if (auto* truck = gm->vehicle.Get()) {
-    if (auto* sounds = truck->FindChild("All Audio Sources")) sounds->SetActive(false);
+    if (auto* sounds = truck->FindChild(ChildNames::AllAudioSources)) sounds->SetActive(false);
   }
   if (auto* body = gm->TruckBody()) body->isKinematic = true;
 }

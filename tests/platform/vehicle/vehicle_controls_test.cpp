@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/World.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
@@ -142,42 +140,6 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   world.AdvanceRealTime(2.0);
   EXPECT_EQ(cam->orbitYaw, 0.0f) << "eases back behind the truck";
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.1f);
-}
-
-TEST(VehicleTuning, ReadsTheFieldsGivenAndNamesTheBadOne) {
-  struct Row {
-    const char* json;
-    bool ok;
-    const char* error;
-  };
-  const Row rows[] = {
-      {R"({"topSpeed": 70, "centerOfMass": [0, 0.4, 0]})", true, ""},
-      {R"({"wheels": [{"position": [1, 1, 2], "steered": true}, {"position": [-1, 1, 2], "driven": true}]})", true, ""},
-      {R"({"topSpeed": "fast"})", false, "vehicle tuning: \"topSpeed\" must be a number"},
-      {R"({"chassisSize": [1, 2]})", false, "vehicle tuning: \"chassisSize\" must be [x, y, z]"},
-      {R"({"mass": 1, "topSped": 70})", false, "vehicle tuning: unknown field \"topSped\""},
-      {R"({"wheels": [{"steered": true}]})", false, "vehicle tuning: wheels[0].position must be [x, y, z]"},
-      {R"({"wheels": [{"position": [0, 0, 0], "driven": 1}]})", false, "vehicle tuning: wheels[0].driven must be true or false"},
-      {R"({"wheels": []})", false, "vehicle tuning: \"wheels\" must be a non-empty list"},
-  };
-  for (const Row& row : rows) {
-    VehicleTuning t;
-    const VehicleTuning before = t;
-    std::string error;
-    EXPECT_EQ(t.ReadJson(nlohmann::json::parse(row.json), error), row.ok) << row.json;
-    EXPECT_EQ(error, row.error) << row.json;
-    if (!row.ok) {
-      EXPECT_EQ(t.mass, before.mass) << "a failed read changes nothing";
-      EXPECT_EQ(t.wheels.size(), before.wheels.size());
-    }
-  }
-  VehicleTuning t;
-  std::string error;
-  ASSERT_TRUE(t.ReadJson(nlohmann::json::parse(rows[1].json), error));
-  ASSERT_EQ(t.wheels.size(), 2u);
-  EXPECT_TRUE(t.wheels[0].steered && !t.wheels[0].driven);
-  EXPECT_TRUE(t.wheels[1].driven && !t.wheels[1].steered);
-  EXPECT_EQ(t.wheels[1].position, Vec3(-1, 1, 2));
 }
 
 }  // namespace
