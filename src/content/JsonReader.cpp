@@ -49,6 +49,9 @@ JsonReader JsonReader::Parse(std::string_view text, std::string file) {
     doc->root = nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
     throw ContentError(doc->file, "", DescribeParseError(text, e));
+  } catch (const nlohmann::json::exception&) {
+    // out_of_range: a number beyond a double (1e999).
+    throw ContentError(doc->file, "", "a number out of range");
   }
   const nlohmann::json* root = &doc->root;
   return JsonReader(std::move(doc), root, "");
