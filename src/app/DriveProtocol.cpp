@@ -1,5 +1,7 @@
 #include "app/DriveProtocol.h"
 
+#include "app/AdsDriveCommands.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
@@ -126,6 +128,8 @@ std::string DriveProtocol::Handle(const std::string& line) {
       out["next"] = lines.size();
     } else if (cmd == "quit") {
       quit = true;
+    } else if (auto ads = AdsDriveCommands::Handle(world, cmd, in)) {
+      out.update(*ads);
     } else {
       return Fail("unknown cmd \"" + cmd + "\"").dump();
     }

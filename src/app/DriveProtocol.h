@@ -11,6 +11,7 @@
 //   {"cmd":"screens"}                               -> {"ok":true,"stack":["Start HUD", …]}
 //   {"cmd":"log","since":0}                         -> {"ok":true,"lines":[…],"next":12}
 //   {"cmd":"quit"}
+// and the rewarded-video commands of AdsDriveCommands.h ("ads", "ad-show", "ad-skip", "ad-close", "ad-wait").
 // A bad line answers {"ok":false,"error":"…"} and changes nothing.
 #pragma once
 

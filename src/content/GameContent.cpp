@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "content/AdsContentLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
@@ -29,6 +30,7 @@ bool GameContent::Load() {
   try {
     LoadSounds();
     LoadSettings();
+    ads = AdsContentLoader::Load(root);
   } catch (const ContentError& e) {
     error = e.what();
     return false;
