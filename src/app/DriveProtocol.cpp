@@ -1,5 +1,7 @@
 #include "app/DriveProtocol.h"
 
+#include "app/AdsDriveCommands.h"
+
 #include <cxxabi.h>
 
 #include <cfloat>
@@ -203,7 +205,13 @@ int Request::Int(std::string_view name, int min, int max, int defaultValue) cons
 
 // --- the protocol ----------------------------------------------------------------------------
 
-DriveProtocol::DriveProtocol(World& world) : world(world) { AddBuiltIns(); }
+DriveProtocol::DriveProtocol(World& world) : world(world) {
+  AddBuiltIns();
+  for (const char* name : AdsDriveCommands::Names)
+    Add(name, [name](Request& r) {
+      if (auto answer = AdsDriveCommands::Handle(r.world, name, r.in)) r.out.update(*answer);
+    });
+}
 DriveProtocol::~DriveProtocol() = default;
 
 void DriveProtocol::Add(std::string name, Handler handler) {

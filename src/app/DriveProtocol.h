@@ -45,6 +45,12 @@
 // | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch}], next         |
 // | app          |                                            | urls: addresses opened, quit: quit asked      |
 // | commands     |                                            | commands: every cmd of this table             |
+// | ads          |                                            | the ads manager's, adapter's, player's and    |
+// |              |                                            | SDK's state                                   |
+// | ad-show      |                                            | a watch button's press: ShowVideoAd           |
+// | ad-skip      |                                            | the ad player's skip control (no reward)      |
+// | ad-close     |                                            | the ad player's close control, once run out   |
+// | ad-wait      | until available|ended; seconds (30)        | frames run until then or the time is up       |
 // | quit         |                                            |                                               |
 //
 // "events" are the run reporter's lines (route points, coupling, fuel, coins, the result) across

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/ZorAdsManager.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -48,6 +50,13 @@ bool Game::Prepare() {
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
   GameManager::developerMode = options.developerMode;
+  // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
+  // game's clock when the run is headless (driven or not), so such a run repeats.
+  HouseAdsConfig ads = content->ads.houseSdk;
+  if (options.seed) ads.seed = options.seed;
+  if (options.drive || options.headless) HouseAdsSdk::InstallOnWorldClock(*world, std::move(ads));
+  else HouseAdsSdk::Install(*world, std::move(ads));
+  ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
 }

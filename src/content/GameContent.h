@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
 #include "content/ContentError.h"
 #include "content/TemplateFactory.h"
@@ -39,6 +40,8 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
+  AdsSettings ads;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;
