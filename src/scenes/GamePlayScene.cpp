@@ -17,6 +17,7 @@
 #include "scenes/PersistentManagers.h"
 #include "scenes/ResultScreens.h"
 #include "scenes/TimerAlertSound.h"
+#include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/GUIManager.h"
@@ -65,6 +66,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // Every level brings its own ground.
   world.CreateObject("Lighting").AddComponent<SceneLighting>().drawGround = false;
   world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
+  ZorSceneLoader::Create(world);
 
   // Cameras: the intro camera shows the countdown, the chase camera the drive, the finish camera
   // the end of the route.

@@ -13,6 +13,7 @@
 #include "progress/LevelsManager.h"
 #include "run/GameManager.h"
 #include "services/SoundType.h"
+#include "services/ZorSceneLoader.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
@@ -73,7 +74,7 @@ class WinResultText : public Component {
 
 void GoTo(World& world, const char* scene) {
   world.time.timeScale = 1.0f;
-  world.LoadScene(scene);
+  if (auto* loader = ZorSceneLoader::Instance.Get()) loader->LoadScene(scene);
 }
 
 void PlayNext(World& world) {
