@@ -1,5 +1,8 @@
 #include "scenes/PersistentManagers.h"
 
+#include "ads/AttPermissionRequest.h"
+#include "ads/ZorAdsManager.h"
+#include "ads/ZorNovaAdsImplementation.h"
 #include "content/GameContent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -32,6 +35,18 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   track.loop = true;
   track.playOnActivate = true;
   music.AddComponent<ZorMusicManager>();
+
+  // The ads manager with its network adapter on the same object; the start-up component runs once
+  // per run of the app, after the manager has registered.
+  const bool adsStarted = static_cast<bool>(ZorAdsManager::Instance);
+  SceneObject& ads = world.CreateObject("ZorAdsManager");
+  ads.AddComponent<ZorAdsManager>();
+  auto& nova = ads.AddComponent<ZorNovaAdsImplementation>();
+  nova.ANDROIDID = content.settings.adAndroidGameId;
+  nova.IOSID = content.settings.adIosGameId;
+  nova.androidRewardedPlacementString = content.settings.adAndroidRewardedPlacement;
+  nova.iOSRewardedPlacementString = content.settings.adIosRewardedPlacement;
+  if (!adsStarted) world.CreateObject("AttPermissionRequest").AddComponent<AttPermissionRequest>();
 }
 
 }  // namespace rr
