@@ -102,6 +102,11 @@ class GamePlayFixture : public ::testing::Test {
     }
     return events.Tap(el.WindowRect().min + el.WindowRect().Size() * 0.5f);
   }
+  Vec2 CentreOf(const std::string& path) {
+    UiElement el;
+    EXPECT_TRUE(UiLayout::Find(Find("Canvas/" + path), kWindow, el)) << path;
+    return el.WindowRect().min + el.WindowRect().Size() * 0.5f;
+  }
   std::string TextAt(const std::string& path) { return Find("Canvas/" + path).GetComponent<Text>()->text; }
 
   int Coins() const { return store->GetInt("COINS", 500); }
