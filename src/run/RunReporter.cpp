@@ -79,7 +79,8 @@ void RunReporter::OnLateFrame() {
   }
   if (game->isLevelFailed && !failed) {
     failed = true;
-    Say("level failed, time left " + GameManager::FormatToTimeString(game->timer));
+    Say("level failed" + (game->failReason.empty() ? std::string() : ": " + game->failReason) + ", time left " +
+        GameManager::FormatToTimeString(game->timer));
     finished = true;
   }
   if (!game->isLevelFailed) failed = false;

@@ -32,7 +32,7 @@ class RunScreens {
   // One more blink loop of the HUD's timer text; Stop ends every loop and the alert sound.
   virtual void StartTimerAlert() = 0;
   virtual void StopTimerAlert() = 0;
-  // The result on the win screen once it is the screen on top and has been shown.
+  // The result on the win screen once it has been shown (also under the rating pop-up).
   virtual std::optional<WinResult> ShownWin() const = 0;
 
   // The world's screens, or null when no screen layer is there.

@@ -13,6 +13,7 @@
 #include "services/ZorMusicManager.h"
 #include "services/ZorSoundManager.h"
 #include "ui/screens/AdPlayerOverlay.h"
+#include "ui/screens/ZorRateManager.h"
 
 namespace rr {
 
@@ -24,6 +25,7 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   auto& vehicles = world.CreateObject("VehiclesManager").AddComponent<VehiclesManager>();
   content.vehicles.ApplyTo(vehicles);
   world.CreateObject("ZorAnalyticsManager").AddComponent<ZorAnalyticsManager>();
+  world.CreateObject("ZorRateManager").AddComponent<ZorRateManager>().appIdentifier = content.settings.appIdentifier;
 
   // The sound manager takes (or adds) the audio source of its own object when it is created.
   world.CreateObject("ZorSoundManager").AddComponent<ZorSoundManager>().sounds = content.soundTable;

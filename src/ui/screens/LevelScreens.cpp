@@ -47,7 +47,10 @@ void LevelScreens::StopTimerAlert() {
 }
 
 std::optional<RunScreens::WinResult> LevelScreens::ShownWin() const {
-  const Screen_LevelWin* win = WinOnTop();
+  // The win screen, also when the rating pop-up lies over it.
+  GUIManager* gui = GUIManager::Instance.Get();
+  SceneObject* panel = gui ? gui->FindPanel(ZorScreenName::Win) : nullptr;
+  const Screen_LevelWin* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr;
   if (!win || win->showCount == 0) return std::nullopt;
   return WinResult{win->shownStars, win->coinsGained, win->shownLevelTime};
 }
