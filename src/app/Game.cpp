@@ -17,6 +17,7 @@
 #include "run/RunReporter.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -66,6 +67,12 @@ bool Game::StartLevel() {
   return true;
 }
 
+bool Game::StartFirstScene() {
+  // The menu, unless a level is asked for (the autopilot needs one: it drives easy:1 by default).
+  if (options.level.empty() && !options.autopilot) return world->LoadScene(MainMenuScene::Name);
+  return StartLevel();
+}
+
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
   auto& reporter = tools.AddComponent<RunReporter>();
@@ -100,7 +107,7 @@ int Game::Run() {
 }
 
 int Game::RunHeadless() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   auto* reporter = world->FindComponent<RunReporter>();
   // Without a frame limit a headless run ends with the level (or after an hour of game time).
@@ -116,7 +123,7 @@ int Game::RunHeadless() {
 }
 
 int Game::RunDriven() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   DriveProtocol protocol(*world);
   std::string line;
@@ -150,7 +157,7 @@ int Game::RunDesktop() {
     return 1;
   }
   app.onFocusLost = [] { PauseForLostFocus(); };
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
   return app.Run();
 }

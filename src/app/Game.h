@@ -25,6 +25,8 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
+  // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
+  bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
   // else (the countdown, a result screen, a pause already) is left as it is.
   static void PauseForLostFocus();
