@@ -75,6 +75,7 @@ bool Game::StartFirstScene() {
 
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
+  tools.SurviveSceneLoads();  // the reporter and the autopilot go on after a Restart or a Next
   auto& reporter = tools.AddComponent<RunReporter>();
   // Standard output belongs to the line protocol when it runs; the events then go to standard error.
   FILE* out = options.drive ? stderr : stdout;

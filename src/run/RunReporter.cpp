@@ -20,10 +20,27 @@ void RunReporter::Say(std::string line) {
   lines.push_back(std::move(line));
 }
 
+void RunReporter::ResetRun() {
+  lastPoint = -1;
+  coupled = false;
+  cargoShown = true;
+  fuelPanelShown = fuelTankShown = false;
+  lastCoins = 0;
+  complete = failed = rewardTold = false;
+  finished = won = false;
+}
+
 void RunReporter::OnLateFrame() {
   GameManager* game = GameManager::Instance.Get();
   LevelHandler* route = LevelHandler::Instance.Get();
   if (!game) return;
+  // A Restart or a Next builds a new run: its events start afresh, the lines so far stay.
+  if (watched.Get() != game) {
+    if (watched.Get() || runs > 0) Say("run started");
+    ResetRun();
+    watched = game;
+    ++runs;
+  }
 
   if (route && route->CurrentPointIndex() != lastPoint) {
     const int index = route->CurrentPointIndex();
@@ -46,12 +63,13 @@ void RunReporter::OnLateFrame() {
       cargoShown = shown;
     }
   }
-  if (SceneObject* panel = game->fuelPanel.Get(); panel && panel->ActiveInHierarchy() != fuelPanelShown) {
+  // The game's own flags, not what is visible: a pause hides the HUD with its panels mid-fill.
+  if (SceneObject* panel = game->fuelPanel.Get(); panel && panel->ActiveSelf() != fuelPanelShown) {
     fuelPanelShown = !fuelPanelShown;
     Say(fuelPanelShown ? "fuel station: buying fuel" : "fuel station: tank full");
   }
   if (auto* tank = game->fuelTankPanel.Get()) {
-    const bool shown = tank->Object().ActiveInHierarchy();
+    const bool shown = tank->Object().ActiveSelf();
     if (shown && !fuelTankShown) Say("fuel delivery started");
     if (!shown && fuelTankShown) Say("fuel delivered");
     fuelTankShown = shown;
