@@ -44,6 +44,7 @@
 // | log          | since (default 0)                          | lines, next                                   |
 // | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch}], next         |
 // | app          |                                            | urls: addresses opened, quit: quit asked      |
+// | date         | set "YYYY-MM-DD", or days (±); both optional | today, claimable (the daily-reward day)     |
 // | commands     |                                            | commands: every cmd of this table             |
 // | quit         |                                            |                                               |
 //

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
@@ -127,6 +128,7 @@ int Game::RunDriven() {
   if (!StartFirstScene()) return 1;
   AddRunTools();
   DriveProtocol protocol(*world);
+  CalendarDriveCommand::AddTo(protocol);
   std::string line;
   while (!protocol.QuitAsked() && std::getline(std::cin, line)) {
     if (line.empty()) continue;
