@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
 #include "run/Autopilot.h"
 #include "run/GameManager.h"
@@ -65,6 +66,8 @@ bool Game::StartLevel() {
   // scene's first frame starts it.
   world->LoadScene(GamePlayScene::Name);
   if (auto* levels = LevelsManager::Instance.Get()) levels->currentSelectedLevel = level;
+  // The mode being played follows the level, so Next on the win screen stays in it.
+  if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = level->type;
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/Trailer.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
 #include "progress/SaveKeys.h"
@@ -167,7 +168,7 @@ TimedRoutine GameManager::LevelTimer() {
     // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
     if (timer >= 19.0f && timer < 20.0f) HudStartTimerAlert();
     if (timer <= 0.0f) {
-      LevelFailed();
+      LevelFailed(kFailTimeUp);
       timer = 0.0f;
       HudStopTimerAlert();
     }
@@ -216,8 +217,9 @@ TimedRoutine GameManager::WinFire() {
   PlaySound(SoundType::WinFire);
 }
 
-void GameManager::LevelFailed() {
+void GameManager::LevelFailed(const std::string& reason) {
   if (isLevelComplete) return;
+  if (!isLevelFailed || failReason.empty()) failReason = reason;
   // No test of isLevelFailed: each call opens the fail screen again, which is a no-op once it is
   // on top.
   StartRoutine(FailDelay());
@@ -234,6 +236,7 @@ TimedRoutine GameManager::FailDelay() {
 
 void GameManager::ReviveGame() {
   isLevelFailed = false;
+  failReason.clear();
   isPaused = false;
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
@@ -486,6 +489,59 @@ SceneObject* GameManager::CutSceneTruck() const {
   if (currentSelectedTruckIndex < 0 || currentSelectedTruckIndex >= static_cast<int>(cutSceneTrucks.size()))
     return nullptr;
   return cutSceneTrucks[static_cast<size_t>(currentSelectedTruckIndex)].Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Holding the truck during a pause
+
+namespace {
+RigidBody* TrailerBody(CarController* car) {
+  Trailer* trailer = car ? car->CoupledTrailer() : nullptr;
+  return trailer ? trailer->Object().GetComponent<RigidBody>() : nullptr;
+}
+}  // namespace
+
+void GameManager::FreezeTruck() {
+  if (SceneObject* truck = vehicle.Get())
+    if (SceneObject* sounds = truck->FindChild("All Audio Sources")) sounds->SetActive(false);
+  RigidBody* body = TruckBody();
+  if (!body) return;
+  // A second pause while frozen keeps the speed of the first.
+  if (!body->isKinematic) {
+    heldSpeed = {};
+    heldSpeed.truck = body->Velocity();
+    heldSpeed.truckSpin = body->AngularVelocity();
+    if (RigidBody* trailer = TrailerBody(Car())) {
+      heldSpeed.trailer = trailer->Velocity();
+      heldSpeed.trailerSpin = trailer->AngularVelocity();
+    }
+    heldSpeed.held = true;
+  }
+  body->isKinematic = true;
+}
+
+void GameManager::UnfreezeTruck() {
+  if (SceneObject* sounds = carAudioSource.Get()) sounds->SetActive(true);
+  RigidBody* body = TruckBody();
+  if (!body) return;
+  body->isKinematic = false;
+  // The body re-enters the simulation at rest in the next physics step; the speed goes back in
+  // the step after it.
+  heldSpeed.stepsUntilRestore = 2;
+}
+
+void GameManager::OnPhysicsStep() {
+  if (!heldSpeed.held || heldSpeed.stepsUntilRestore <= 0) return;
+  if (--heldSpeed.stepsUntilRestore > 0) return;
+  heldSpeed.held = false;
+  RigidBody* body = TruckBody();
+  if (!body || body->isKinematic) return;
+  body->SetVelocity(heldSpeed.truck);
+  body->SetAngularVelocity(heldSpeed.truckSpin);
+  if (RigidBody* trailer = TrailerBody(Car())) {
+    trailer->SetVelocity(heldSpeed.trailer);
+    trailer->SetAngularVelocity(heldSpeed.trailerSpin);
+  }
 }
 
 }  // namespace rr

@@ -80,7 +80,8 @@ void RunReporter::OnLateFrame() {
   }
   if (game->isLevelFailed && !failed) {
     failed = true;
-    Say("level failed, time left " + GameManager::FormatToTimeString(game->timer));
+    Say("level failed" + (game->failReason.empty() ? std::string() : ": " + game->failReason) + ", time left " +
+        GameManager::FormatToTimeString(game->timer));
     finished = true;
   }
   if (!game->isLevelFailed) failed = false;
@@ -91,7 +92,8 @@ void RunReporter::OnLateFrame() {
   }
   if (complete && !rewardTold) {
     if (GUIManager* gui = GUIManager::Instance.Get()) {
-      SceneObject* panel = gui->CURRENTPANEL();
+      // The win screen, also when the rating pop-up lies over it.
+      SceneObject* panel = gui->FindPanel(ZorScreenName::Win);
       if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr; win && win->showCount > 0) {
         rewardTold = true;
         Say("win: " + std::to_string(win->shownStars) + " stars, coin reward " + std::to_string(win->coinsGained) +

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
+#include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/MenuKeys.h"
@@ -27,6 +28,7 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
+  ZorSceneLoader::Create(world);
 }
 
 }  // namespace rr

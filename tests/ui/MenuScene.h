@@ -97,6 +97,8 @@ class MenuScene : public ::testing::Test {
     world->AdvanceFrames(1);
     return clicked;
   }
+  // The scene loader's transition, in real time.
+  void PassTransition() { world->AdvanceRealTime(2.2); }
   void Key(rr::Key key) {
     world->input.SetKey(key, true);
     world->AdvanceFrames(1);

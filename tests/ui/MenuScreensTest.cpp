@@ -174,6 +174,8 @@ TEST_F(MenuTest, FreeModeGoesStraightIntoAFreeLevel) {
   Tap("Canvas/Main/Play");
   Tap("Canvas/ModeSelect/Free");
   ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
+  EXPECT_EQ(Top(), ZorScreenName::ModeSelect) << "never the level select";
+  PassTransition();
   EXPECT_EQ(world->ActiveScene(), "GamePlay");
   ASSERT_TRUE(Levels().currentSelectedLevel);
   EXPECT_EQ(Levels().currentSelectedLevel->type, LevelType::FREE);
@@ -253,8 +255,10 @@ TEST_F(LevelSelectTest, LocksStarsAndTheProgressFollowTheSave) {
   EXPECT_EQ(TextOf("Canvas/LevelSelect/Progress"), "( 2 / 12 )");
 
   EXPECT_FALSE(Tap(kPages + "Page - 1/2")) << "a locked level cannot be tapped";
+  PassTransition();
   EXPECT_EQ(world->ActiveScene(), "MainMenu");
   ASSERT_TRUE(Tap(kPages + "Page - 1/1"));
+  PassTransition();
   EXPECT_EQ(world->ActiveScene(), "GamePlay");
   EXPECT_EQ(Levels().currentSelectedLevel, easy.At(1));
 }
@@ -264,6 +268,7 @@ TEST_F(LevelSelectTest, LetsGoStartsTheNextLevelOfTheMode) {
   LevelsList& hard = Levels().hardLevels;
   Levels().UnlockAndSetNextLevel(*hard.At(0));
   ASSERT_TRUE(Tap("Canvas/LevelSelect/LetsGo"));
+  PassTransition();
   EXPECT_EQ(world->ActiveScene(), "GamePlay");
   EXPECT_EQ(Levels().currentSelectedLevel, hard.At(1));
   EXPECT_EQ(audio->PlayCount("lets_go"), 1);

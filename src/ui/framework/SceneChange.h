@@ -1,5 +1,5 @@
-// How the menus leave their scene: every scene change of a menu button goes through here, at
-// normal game speed.
+// How the menus leave their scene: through the scene's loader and its transition (straight to the
+// scene in a world that has no loader), at normal game speed.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The top bar: its widgets, the coin counter and its buttons.
 #include "ui/framework/TopBar.h"
 
+#include "ads/ZorAdsManager.h"
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -14,15 +15,6 @@
 #include "ui/framework/GUIManager.h"
 
 namespace rr {
-
-namespace {
-
-// The rewarded-video service of the ads manager; none is wired into this build yet, so no video
-// is ever ready and the button stays faded.
-bool VideoAvailable() { return false; }
-void ShowVideo(std::function<void()> /*onRewarded*/) {}
-
-}  // namespace
 
 std::string TopBar::WithThousands(int value) {
   const bool negative = value < 0;
@@ -126,10 +118,15 @@ void TopBar::Button_AvatarClicked() {
   ButtonFeedback::Press();
 }
 
-bool TopBar::IsVideoReady() { return VideoAvailable(); }
+bool TopBar::IsVideoReady() {
+  const ZorAdsManager* ads = ZorAdsManager::Instance.Get();
+  return ads && ads->IsVideoAdAvailable();
+}
 
 void TopBar::Button_AddFreeCoinsClicked() {
-  ShowVideo([] {
+  ZorAdsManager* ads = ZorAdsManager::Instance.Get();
+  if (!ads) return;
+  ads->ShowVideoAd([] {
     const AppDataManager* data = AppDataManager::Instance.Get();
     AppDataManager::AddCOINS(data ? data->freeCurrencyReward : 1000);
   });

@@ -8,15 +8,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/ui/Text.h"
 #include "progress/Subscription.h"
 
 namespace rr {
 
 class Button;
 class Image;
-class SceneObject;
-class Text;
 
 class TopBar : public Component {
  public:
