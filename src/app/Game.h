@@ -32,12 +32,14 @@ class Game {
   static void PauseForLostFocus();
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
+  // The run reporter (its lines on standard output, or standard error under --drive) and, with
+  // --autopilot, the autopilot.
+  void AddRunTools();
 
  private:
   int RunHeadless();
   int RunDriven();
   int RunDesktop();
-  void AddRunTools();
 
   AppOptions options;
   std::unique_ptr<World> world;

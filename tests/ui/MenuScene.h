@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/GameContent.h"
+#include "platform/ads_sdk/ScriptedAdsSdk.h"
 #include "platform/application/Application.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -40,6 +41,7 @@ class MenuScene : public ::testing::Test {
   std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
   std::shared_ptr<NullAudioDevice> audio = std::make_shared<NullAudioDevice>();
   std::shared_ptr<ManualDateSource> clock = std::make_shared<ManualDateSource>(LocalDate{2026, 12, 24});
+  std::shared_ptr<ScriptedAdsSdk> ads = std::make_shared<ScriptedAdsSdk>();
   std::shared_ptr<Application> app;
   std::unique_ptr<World> world;
   std::unique_ptr<UiEventSystem> events;
@@ -62,6 +64,7 @@ class MenuScene : public ::testing::Test {
     app = std::make_shared<Application>(world.get());
     world->SetService<Application>(app);
     world->SetService<DateSource>(clock);
+    AdsSdk::Install(*world, ads);
     events = std::make_unique<UiEventSystem>(*world);
     events->windowSize = kWindow;
     GameScenes::Register(*world, *content);

@@ -62,13 +62,30 @@ TEST_F(MenuTest, MainHidesTheBackButtonAndLeavingItBringsItBack) {
   EXPECT_FALSE(Shown("Canvas/TopBar/Back"));
 }
 
-TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayNothing) {
+TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayOnlyForACompletedOne) {
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Never;
   StartWithRewardTaken();
-  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/FreeCoins/Reward"), "1000");
-  EXPECT_FALSE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
-  Tap("Canvas/TopBar/Coins/FreeCoins");
   world->AdvanceRealTime(2.0);
+  Button& button = *Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>();
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/FreeCoins/Reward"), "1000");
+  EXPECT_FALSE(button.interactable) << "no video loaded";
+  Tap("Canvas/TopBar/Coins/FreeCoins");
+  world->AdvanceRealTime(1.0);
   EXPECT_EQ(AppDataManager::COINS(), 500);
+
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fill;
+  ads->showScript = {{ScriptedAdsSdk::ShowOutcome::Skip}, {ScriptedAdsSdk::ShowOutcome::Complete}};
+  StartWithRewardTaken();
+  world->AdvanceRealTime(2.0);
+  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  world->AdvanceRealTime(2.0);
+  EXPECT_EQ(AppDataManager::COINS(), 500) << "a skipped video pays nothing";
+  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  world->AdvanceRealTime(2.0);
+  EXPECT_EQ(AppDataManager::COINS(), 1500);
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "1,500");
 }
 
 TEST_F(MenuTest, BothBarsOpenSettingsAndMoreGamesSearchesThePublisherSafely) {
