@@ -8,6 +8,9 @@
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "app/Game.h"
+#include "platform/core/World.h"
+#include "platform/vehicle/CarController.h"
+#include "ui/framework/GUIManager.h"
 
 namespace rr {
 namespace {
@@ -108,6 +111,43 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
   const json bad = json::parse(protocol->Handle(R"({"cmd":"date","set":"2026-02-30"})"));
   EXPECT_EQ(bad["ok"], false);
   EXPECT_EQ(bad["error"], "set is a date YYYY-MM-DD");
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(LevelSettings, ChoosingTiltInsideARunningLevelSwitchesTheTruckAtOnce) {
+  const std::string dir = RIGRUN_TEST_BINARY_DIR "/menu-drive-level-settings";
+  std::filesystem::remove_all(dir);
+  AppOptions options;
+  options.headless = options.drive = true;
+  options.dataDir = dir;
+  options.level = "easy:1";
+  Game game(options);
+  ASSERT_TRUE(game.Prepare());
+  ASSERT_TRUE(game.StartFirstScene());
+  DriveProtocol protocol(game.GetWorld());
+  auto send = [&](const json& line) { return json::parse(protocol.Handle(line.dump())); };
+  send({{"cmd", "advance"}, {"seconds", 4.5}});
+  ASSERT_EQ(send({{"cmd", "click"}, {"path", "Canvas/GameplayHUD/Pause"}})["clicked"], true);
+  send({{"cmd", "frames"}, {"count", 1}});
+  ASSERT_EQ(send({{"cmd", "screens"}})["stack"].back(), "Pause");
+
+  GUIManager::Instance->OpenScreenExplicitly(ZorScreenName::Settings);
+  ASSERT_EQ(send({{"cmd", "screens"}})["stack"].back(), "Settings");
+  EXPECT_EQ(send({{"cmd", "tap"}, {"path", "Canvas/Settings/Panel/Controls/Tilt"}})["clicked"], true);
+  EXPECT_EQ(send({{"cmd", "store"}, {"key", "CURRENT_CONTROLS"}})["value"], 3);
+  CarController* car = nullptr;
+  for (SceneObject* o : game.GetWorld().FindObjectsWithTag("Player"))
+    if ((car = o->GetComponentInChildren<CarController>())) break;
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->mobileMode, MobileControlMode::GyroTilt);
+
+  EXPECT_EQ(send({{"cmd", "tap"}, {"path", "Canvas/Settings/Panel/Close"}})["clicked"], true);
+  EXPECT_EQ(send({{"cmd", "screens"}})["stack"].back(), "Pause") << "back to the pause screen";
 }
 
 }  // namespace
