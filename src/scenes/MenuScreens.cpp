@@ -131,7 +131,6 @@ void BuildModeSelect(SceneObject& canvas, MenuKeys& keys) {
   SceneObject& s = NewScreen(canvas, "ModeSelect", ZorScreenName::ModeSelect, true);
   auto& screen = s.AddComponent<Screen_ModeSelect>();
   Ref<Screen_ModeSelect> mode(screen);
-  Caption(s, "Heading", {0.5f, 0.0f}, {0, 190}, {1400, 100}, "Choose a mode", 72, TextAlign::Center, true);
   const ModeCard cards[] = {
       {"Free", "FREE", "Open roads, a random job", "ui/steering"},
       {"Easy", "EASY", "Learn the trade, level by level", "ui/truck"},
@@ -209,8 +208,10 @@ ObjectTemplate LevelItem() {
       stars.image_showingStars.emplace_back(img);
     }
     SceneObject& lock = UiFactory::Fill(root, "Image_Lock");
-    lock.AddComponent<Image>(Color{0, 0, 0, 0.55f}, "ui/rounded").raycastTarget = false;
-    SceneObject& lockIcon = UiFactory::Node(lock, "Icon", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    Image& shade = lock.AddComponent<Image>(Color{0, 0, 0, 0.45f}, "ui/rounded");
+    shade.cornerRadius = 40.0f;
+    shade.raycastTarget = false;
+    SceneObject& lockIcon = UiFactory::Node(lock, "Icon", {0.5f, 1.0f}, {0, -20}, {90, 90});
     lockIcon.AddComponent<Image>(Color{}, "ui/lock").raycastTarget = false;
   });
 }
@@ -250,19 +251,19 @@ struct VolumeRow {
 
 VolumeRow Volume(SceneObject& panel, const char* name, float y, const char* icon, const char* label) {
   SceneObject& row = UiFactory::Node(panel, name, {0.5f, 0.0f}, {0, y}, {1200, 130});
-  Caption(row, "Name", {0.0f, 0.5f}, {130, 0}, {230, 80}, label, 40, TextAlign::Left, true);
+  Caption(row, "Name", {0.0f, 0.5f}, {130, 0}, {200, 80}, label, 40, TextAlign::Left, true);
   Image& pic = UiFactory::Node(row, "Icon", {0.0f, 0.5f}, {20, 0}, {90, 90}).AddComponent<Image>(Color{}, icon);
   pic.preserveAspect = true;
   pic.raycastTarget = false;
-  Button& minus = Icon(row, "Minus", {0.0f, 0.5f}, {370, 0}, 130, "ui/arrow-left");
-  SceneObject& track = UiFactory::Node(row, "Track", {0.0f, 0.5f}, {530, 0}, {440, 60});
+  Button& minus = TextButton(row, "Minus", {0.0f, 0.5f}, {330, 0}, {130, 130}, "-", kSecondary, 80);
+  SceneObject& track = UiFactory::Node(row, "Track", {0.0f, 0.5f}, {490, 0}, {400, 60});
   Image& fill = UiFactory::Fill(track, "Fill").AddComponent<Image>(Color::Rgb(UiFactory::kGo), "ui/rounded");
   fill.fillMethod = FillMethod::Horizontal;
   fill.raycastTarget = false;
   Slider& slider = UiFactory::Fill(track, "Slider").AddComponent<Slider>();
   slider.fillColor = Color{0, 0, 0, 0};
-  Button& plus = Icon(row, "Plus", {0.0f, 0.5f}, {1000, 0}, 130, "ui/arrow-right");
-  Text& percent = Caption(row, "Percent", {1.0f, 0.5f}, {-10, 0}, {100, 80}, "", 40, TextAlign::Right, true);
+  Button& plus = TextButton(row, "Plus", {0.0f, 0.5f}, {920, 0}, {130, 130}, "+", kSecondary, 80);
+  Text& percent = Caption(row, "Percent", {1.0f, 0.5f}, {0, 0}, {130, 80}, "", 40, TextAlign::Right, true);
   return {&slider, &fill, &percent, &pic, &minus, &plus};
 }
 
@@ -417,7 +418,8 @@ void BuildDailyReward(SceneObject& canvas, const GameContent& content, MenuKeys&
   SceneObject& scrim = UiFactory::Fill(s, "Scrim");
   scrim.AddComponent<Image>(Color{0, 0, 0, 0.5f}, "");
   SceneObject& panel = UiFactory::Node(s, "Panel", {0.5f, 0.5f}, {0, 40}, {1700, 780});
-  UiFactory::Panel(panel);
+  // Opaque: nothing of the screen below reads through the calendar.
+  UiFactory::Panel(panel, Color::Rgb(UiFactory::kPanel, 0.97f));
   Caption(panel, "Title", {0.5f, 0.0f}, {0, 30}, {1000, 100}, "Daily reward", 68, TextAlign::Center, true);
   Caption(panel, "Hint", {0.5f, 0.0f}, {0, 130}, {1400, 60}, "Come back every day: the rewards grow.", 36);
 
@@ -425,6 +427,7 @@ void BuildDailyReward(SceneObject& canvas, const GameContent& content, MenuKeys&
   SceneObject& calendarObject = canvas.CreateChild("DailyRewardCalendar");
   auto& calendar = calendarObject.AddComponent<DailyRewardCalendar>();
   calendar.dayCoins = MenuScreens::DailyRewardDays(content, canvas);
+  calendar.waitingColor = Color::Rgb(kSecondary);
   const int days = calendar.DayCount();
   const float cell = 200.0f, gap = 22.0f;
   const float width = days * cell + (days - 1) * gap;

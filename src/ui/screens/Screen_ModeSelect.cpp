@@ -8,6 +8,7 @@
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/SceneChange.h"
+#include "ui/framework/TopBar.h"
 
 namespace rr {
 
@@ -22,6 +23,7 @@ void Screen_ModeSelect::SetCURRENT_LEVELTYPE(LevelType type) {
 }
 
 void Screen_ModeSelect::OnActivate() {
+  if (auto* bar = TopBar::Instance.Get()) bar->SetTitle(text_Title);
   HoverSetter(SaveStore::GetInt(SaveKeys::CurrentMode, SaveKeys::CurrentMode_DEFAULT));
   if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = CURRENT_LEVELTYPE();
 }

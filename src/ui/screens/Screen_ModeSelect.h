@@ -2,6 +2,7 @@
 // level; easy and hard open the level select. The choice and its highlight are remembered.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,6 +17,7 @@ class Screen_ModeSelect : public Component {
  public:
   // One highlight per mode button; exactly the chosen one is shown.
   std::vector<Ref<SceneObject>> hoverImage;
+  std::string text_Title = "Choose a mode";
 
   // "CURRENT_LEVELTYPE", default EASY; a stored value that names no mode reads EASY.
   static LevelType CURRENT_LEVELTYPE();
