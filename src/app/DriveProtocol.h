@@ -44,6 +44,7 @@
 // | log          | since (default 0)                          | lines, next                                   |
 // | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch}], next         |
 // | app          |                                            | urls: addresses opened, quit: quit asked      |
+// | date         | set "YYYY-MM-DD", or days (±); both optional | today, claimable (the daily-reward day)     |
 // | commands     |                                            | commands: every cmd of this table             |
 // | ads          |                                            | the ads manager's, adapter's, player's and    |
 // |              |                                            | SDK's state                                   |
@@ -51,6 +52,7 @@
 // | ad-skip      |                                            | the ad player's skip control (no reward)      |
 // | ad-close     |                                            | the ad player's close control, once run out   |
 // | ad-wait      | until available|ended; seconds (30)        | frames run until then or the time is up       |
+// | date         | set "YYYY-MM-DD" or days (optional)        | today, claimable: the calendar's claimable day|
 // | quit         |                                            |                                               |
 //
 // "events" are the run reporter's lines (route points, coupling, fuel, coins, the result) across

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ads/ZorAdsManager.h"
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
@@ -20,6 +21,7 @@
 #include "run/RunReporter.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -78,6 +80,12 @@ bool Game::StartLevel() {
   return true;
 }
 
+bool Game::StartFirstScene() {
+  // The menu, unless a level is asked for (the autopilot needs one: it drives easy:1 by default).
+  if (options.level.empty() && !options.autopilot) return world->LoadScene(MainMenuScene::Name);
+  return StartLevel();
+}
+
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
   tools.SurviveSceneLoads();  // the reporter and the autopilot go on after a Restart or a Next
@@ -113,7 +121,7 @@ int Game::Run() {
 }
 
 int Game::RunHeadless() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   auto* reporter = world->FindComponent<RunReporter>();
   // Without a frame limit a headless run ends with the level (or after an hour of game time).
@@ -129,9 +137,10 @@ int Game::RunHeadless() {
 }
 
 int Game::RunDriven() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   DriveProtocol protocol(*world);
+  CalendarDriveCommand::AddTo(protocol);
   std::string line;
   while (!protocol.QuitAsked() && std::getline(std::cin, line)) {
     if (line.empty()) continue;
@@ -163,7 +172,7 @@ int Game::RunDesktop() {
     return 1;
   }
   app.onFocusLost = [] { PauseForLostFocus(); };
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
   return app.Run();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/AdsContentLoader.h"
+#include "content/DailyRewardsLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
@@ -34,6 +35,9 @@ bool GameContent::Load() {
   if (auto r = GuardedLoad(std::string(SoundsFile), [&] { return (LoadSounds(), true); }); !r) return fail(*r.error);
   if (auto r = GuardedLoad(std::string(SettingsFile), [&] { return (LoadSettings(), true); }); !r)
     return fail(*r.error);
+  auto days = DailyRewardsLoader::Load(root);
+  if (!days) return fail(*days.error);
+  dailyRewardDays = std::move(days.value);
   if (auto r = GuardedLoad(AdsContentLoader::SdkFile, [&] { return (ads = AdsContentLoader::Load(root), true); }); !r)
     return fail(*r.error);
   levels = std::move(lv.value);

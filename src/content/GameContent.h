@@ -40,6 +40,8 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The coins of each day of the daily-reward cycle (content/catalogue/daily_rewards.json).
+  std::vector<int> dailyRewardDays;
   // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
   AdsSettings ads;
 

@@ -14,6 +14,7 @@
 #include "run/CameraFollow.h"
 #include "run/GameManager.h"
 #include "scenes/DrivingCameraRig.h"
+#include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
@@ -109,6 +110,8 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   hud.hud->hornSoudClip = content.Clip("horn");
   hud.timerAlert->clip = content.Clip("timer_alert");
   InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix);
+  // Settings, for the pause screen: opened by name, the controls switch the running truck.
+  MenuScreens::BuildSettings(canvas, content);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
 
   // The level controller and what it drives.

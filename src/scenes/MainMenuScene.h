@@ -1,4 +1,5 @@
-// The menu scene, "MainMenu": for now one screen that leads into the next level of the easy run.
+// The menu scene, "MainMenu": the main screen, mode and level select, settings, the daily reward,
+// and the bars around them.
 #pragma once
 
 #include "progress/SceneNames.h"
