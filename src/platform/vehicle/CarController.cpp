@@ -136,12 +136,16 @@ void CarController::Drive(float dt) {
   const float forwardKmh = ForwardSpeedKmh();
 
   if (autoReverse) {
-    if (gear == Gear::Forward && in.brake > 0.1f && in.throttle < 0.1f && forwardKmh < 1.0f)
+    if (gear == Gear::Forward && in.brake > 0.1f && in.throttle < 0.1f && forwardKmh < 1.0f) {
       gear = Gear::Reverse;
-    else if (gear == Gear::Reverse && in.throttle > 0.1f && forwardKmh > -1.0f)
+      reverseByBrake = true;
+    } else if (gear == Gear::Reverse && reverseByBrake && in.throttle > 0.1f && forwardKmh > -1.0f) {
       gear = Gear::Forward;
-    // In reverse the brake pedal drives backwards and the gas pedal brakes.
-    if (gear == Gear::Reverse) std::swap(in.throttle, in.brake);
+      reverseByBrake = false;
+    }
+    // Backing up on the held brake: the brake pedal drives backwards and the gas pedal brakes.
+    // A reverse gear the player selected keeps the pedals as they are.
+    if (gear == Gear::Reverse && reverseByBrake) std::swap(in.throttle, in.brake);
   }
 
   const float dir = gear == Gear::Forward ? 1.0f : -1.0f;
@@ -154,7 +158,9 @@ void CarController::Drive(float dt) {
     drive = in.throttle * tuning.engineTorque * tuning.driveRatio / std::max(tuning.wheelRadius, 0.05f) * fade * dir;
   }
   float brake = in.brake * tuning.brakeForce;
-  if (drive == 0.0f && brake == 0.0f) brake = tuning.coastForce;
+  // Off the throttle: rolling resistance and engine braking, the latter growing with speed.
+  if (drive == 0.0f && brake == 0.0f)
+    brake = tuning.coastForce + tuning.engineBraking * std::fabs(forwardKmh) / 3.6f * (engineRunning ? 1.0f : 0.0f);
 
   const size_t n = wheels->Count();
   size_t driven = 0, handbraked = 0;

@@ -49,8 +49,9 @@ class CarController : public Component {
   // --- driving input, read at each physics step ---
   VehicleInput input;
   // When set, holding the brake at a standstill selects reverse and then drives backwards, and
-  // the throttle at a standstill selects forward again (keyboard and autopilot driving). Leave it
-  // clear when the dashboard gear toggle chooses the direction.
+  // the throttle at a standstill selects forward again (keyboard and gamepad driving). A reverse
+  // gear chosen with SetGear is kept: the throttle drives backwards and the brake brakes. Leave
+  // it clear when only the dashboard gear toggle chooses the direction.
   bool autoReverse = false;
   // Phones and tablets: the scheme SetMobileInput reads.
   MobileControlMode mobileMode = MobileControlMode::TouchButtons;
@@ -58,7 +59,11 @@ class CarController : public Component {
 
   // --- gearbox ---
   Gear GetGear() const { return gear; }
-  void SetGear(Gear g) { gear = g; }
+  // A gear set here is the player's (the dashboard toggle, R): the pedals keep their meaning.
+  void SetGear(Gear g) {
+    gear = g;
+    reverseByBrake = false;
+  }
   // On each physics step: entering reverse starts the reversing sound and calls onReverseStart;
   // leaving it stops the sound and calls onReverseStop. Each fires once per change.
   std::function<void()> onReverseStart;
@@ -116,6 +121,7 @@ class CarController : public Component {
   bool EnsureWheels();
 
   Gear gear = Gear::Forward;
+  bool reverseByBrake = false;  // reverse entered by the held brake (autoReverse), not chosen
   IndicatorState indicators = IndicatorState::Off;
   bool reverseSoundPlaying = false;
   float steerAngle = 0.0f;

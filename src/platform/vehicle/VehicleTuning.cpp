@@ -40,6 +40,7 @@ bool VehicleTuning::ReadJson(const nlohmann::json& j, std::string& error) {
       {"brakeForce", &VehicleTuning::brakeForce},
       {"handbrakeForce", &VehicleTuning::handbrakeForce},
       {"coastForce", &VehicleTuning::coastForce},
+      {"engineBraking", &VehicleTuning::engineBraking},
       {"idleRpm", &VehicleTuning::idleRpm},
       {"maxRpm", &VehicleTuning::maxRpm},
       {"maxSteerAngle", &VehicleTuning::maxSteerAngle},
