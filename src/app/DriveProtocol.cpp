@@ -80,10 +80,14 @@ std::string DriveProtocol::Handle(const std::string& line) {
       for (SceneObject* o : world.FindObjectsWithTag("Player"))
         if ((car = o->GetComponentInChildren<CarController>())) break;
       if (!car) return Fail("no truck").dump();
-      car->input.throttle = in.value("throttle", 0.0f);
-      car->input.brake = in.value("brake", 0.0f);
-      car->input.steer = in.value("steer", 0.0f);
-      car->input.handbrake = in.value("handbrake", false);
+      // The protocol's input outranks the autopilot's and the player's until "release".
+      if (in.value("release", false)) {
+        car->Release(CarController::Driver::DriveProtocol);
+      } else {
+        car->Offer(CarController::Driver::DriveProtocol,
+                   {.throttle = in.value("throttle", 0.0f), .brake = in.value("brake", 0.0f),
+                    .steer = in.value("steer", 0.0f), .handbrake = in.value("handbrake", false)});
+      }
       if (in.contains("reverse")) car->SetGear(in["reverse"].get<bool>() ? Gear::Reverse : Gear::Forward);
       out["kmh"] = car->ForwardSpeedKmh();
     } else if (cmd == "advance") {

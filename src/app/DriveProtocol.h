@@ -5,7 +5,8 @@
 //   {"cmd":"click","path":"…"}                      -> {"ok":true}   (a Button on that object)
 //   {"cmd":"text","path":"…"}                       -> {"ok":true,"text":"00:01:15"}
 //   {"cmd":"key","key":"W","down":true}             -> {"ok":true}
-//   {"cmd":"drive","throttle":1,"brake":0,"steer":-0.5,"handbrake":false}
+//   {"cmd":"drive","throttle":1,"brake":0,"steer":-0.5,"handbrake":false}  (outranks autopilot and player)
+//   {"cmd":"drive","release":true}                  -> the autopilot or the player drives again
 //   {"cmd":"advance","seconds":1.5} / {"cmd":"frames","count":10}
 //   {"cmd":"store","key":"COINS","type":"int","default":500} -> {"ok":true,"exists":false,"value":500}
 //   {"cmd":"screens"}                               -> {"ok":true,"stack":["Start HUD", …]}

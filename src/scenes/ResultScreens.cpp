@@ -16,6 +16,7 @@
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/KeyShortcut.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/Screen_LevelWin.h"
@@ -153,6 +154,8 @@ void ResultScreens::Build(SceneObject& canvas) {
       if (RigidBody* body = game->TruckBody()) body->isKinematic = false;
     }
   });
+  // P, Escape and the gamepad's Start resume as they paused.
+  if (SceneObject* resume = pause.FindChild("Panel")->FindChild("Resume")) resume->AddComponent<KeyShortcut>();
   pause.SetActive(false);
 }
 

@@ -97,6 +97,30 @@ void CarController::PressIndicator(IndicatorState button) {
   if (onIndicatorsOn) onIndicatorsOn(button);
 }
 
+void CarController::Offer(Driver who, const VehicleInput& in) {
+  offers[static_cast<size_t>(who)] = in;
+  TakeOfferedInput();
+}
+
+void CarController::Release(Driver who) {
+  const bool wasDriving = CurrentDriver() == who;
+  offers[static_cast<size_t>(who)].reset();
+  // The truck does not keep a departed driver's pedals held.
+  if (wasDriving) input = {};
+  TakeOfferedInput();
+}
+
+CarController::Driver CarController::CurrentDriver() const {
+  for (size_t i = offers.size(); i-- > 0;)
+    if (offers[i]) return static_cast<Driver>(i);
+  return Driver::Count;
+}
+
+void CarController::TakeOfferedInput() {
+  const Driver d = CurrentDriver();
+  if (d != Driver::Count) input = *offers[static_cast<size_t>(d)];
+}
+
 void CarController::OnActivate() { rpm = engineRunning ? tuning.idleRpm : 0.0f; }
 
 void CarController::OnDeactivate() {
@@ -123,6 +147,7 @@ bool CarController::EnsureWheels() {
 
 void CarController::OnPhysicsStep() {
   const float dt = GetWorld().time.fixedDeltaTime;
+  TakeOfferedInput();
   if (EnsureWheels()) Drive(dt);
   RunGearbox();
   UpdateSounds();
@@ -230,7 +255,10 @@ void CarController::UpdateSounds() {
   reverseVolume = reverseSoundPlaying ? 1.0f : 0.0f;
 }
 
-void CarController::OnFrame() { UpdateSounds(); }
+void CarController::OnFrame() {
+  TakeOfferedInput();
+  UpdateSounds();
+}
 
 void CarController::OnLateFrame() {
   if (!wheels) return;

@@ -3,8 +3,11 @@
 // It needs a RigidBody on its object (AddTo builds the whole set) and a PhysicsWorld installed.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -47,6 +50,14 @@ class CarController : public Component {
   // A dead engine gives no drive and no RPM; brakes and steering still work.
 
   // --- driving input, read at each physics step ---
+  // Who may drive, lowest precedence first: the player's controls, the autopilot, the QA line
+  // protocol. Each offers its input; at every frame and physics step the highest one that holds
+  // an offer writes `input` (the only writer while any offer stands), the others wait.
+  enum class Driver : uint8_t { Player, Autopilot, DriveProtocol, Count };
+  void Offer(Driver who, const VehicleInput& in);
+  void Release(Driver who);
+  // The driver whose input the truck takes; Count while nobody offers (input is left as set).
+  Driver CurrentDriver() const;
   VehicleInput input;
   // When set, holding the brake at a standstill selects reverse and then drives backwards, and
   // the throttle at a standstill selects forward again (keyboard and gamepad driving). A reverse
@@ -119,6 +130,7 @@ class CarController : public Component {
   void RunGearbox();
   void UpdateSounds();
   bool EnsureWheels();
+  void TakeOfferedInput();
 
   Gear gear = Gear::Forward;
   bool reverseByBrake = false;  // reverse entered by the held brake (autoReverse), not chosen
@@ -130,6 +142,7 @@ class CarController : public Component {
   std::unique_ptr<RaycastWheels> wheels;
   std::vector<RaycastWheelSetup> builtSetups;
   Ref<Trailer> trailerRef;
+  std::array<std::optional<VehicleInput>, static_cast<size_t>(Driver::Count)> offers;
   int hitchJoint = 0;
 };
 

@@ -51,6 +51,13 @@ struct VehicleTuning {
   float highSpeedSteerAngle = 7.0f;     // degrees, at top speed (limited steering at speed)
   float steerSpeed = 120.0f;            // degrees per second the wheels turn towards the input
 
+  // --- chase camera ---
+  // Metres behind the truck's back and above its origin, and how far ahead of it the camera
+  // looks; 0 keeps the game's saved-data defaults.
+  float cameraDistance = 0.0f;
+  float cameraHeight = 0.0f;
+  float cameraLookAhead = 0.0f;
+
   // --- wheels and suspension ---
   float wheelRadius = 0.52f;
   float wheelWidth = 0.4f;
