@@ -455,7 +455,11 @@ void DriveProtocol::AddBuiltIns() {
     const bool reverse = r.Bool("reverse", false);
     CarController* car = PlayerCar(r.world);
     if (!car) throw DriveError("no truck");
-    car->input = input;
+    // The protocol's input outranks the autopilot's and the player's until "release".
+    if (r.Bool("release", false))
+      car->Release(CarController::Driver::DriveProtocol);
+    else
+      car->Offer(CarController::Driver::DriveProtocol, input);
     if (shift) car->SetGear(reverse ? Gear::Reverse : Gear::Forward);
     r.out["kmh"] = car->ForwardSpeedKmh();
   });

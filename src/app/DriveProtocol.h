@@ -31,7 +31,8 @@
 // | object       | path                                       | position, localPosition, rotation, scale,     |
 // |              |                                            | speed (m/s), kmh (a truck)                    |
 // | key          | key; down (default true)                   |                                               |
-// | drive        | throttle, brake, steer, handbrake, reverse | kmh                                           |
+// | drive        | throttle, brake, steer, handbrake, reverse | kmh; outranks the autopilot and the player    |
+// |              | or release: true (they drive again)        |                                               |
 // | autopilot    | on                                         | on                                            |
 // | advance      | seconds (0..3600)                          | time: real seconds since start                |
 // | frames       | count (0..1000000)                         | frame                                         |

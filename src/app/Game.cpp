@@ -149,13 +149,7 @@ int Game::RunDriven() {
   return 0;
 }
 
-void Game::PauseForLostFocus() {
-  GameManager* game = GameManager::Instance.Get();
-  GUIManager* gui = GUIManager::Instance.Get();
-  Screen_GameplayHUD* hud = Screen_GameplayHUD::Instance.Get();
-  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
-  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
-}
+void Game::PauseForLostFocus() { Screen_GameplayHUD::PauseForLostFocus(); }
 
 int Game::RunDesktop() {
   DesktopOptions d;

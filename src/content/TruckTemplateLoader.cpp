@@ -214,6 +214,10 @@ VehicleTuning TruckTemplateLoader::ReadTuning(const JsonReader& j) {
       {"brakeForce", &VehicleTuning::brakeForce, 0.0f, 2000000.0f},
       {"handbrakeForce", &VehicleTuning::handbrakeForce, 0.0f, 2000000.0f},
       {"coastForce", &VehicleTuning::coastForce, 0.0f, 200000.0f},
+      {"engineBraking", &VehicleTuning::engineBraking, 0.0f, 100000.0f},
+      {"cameraDistance", &VehicleTuning::cameraDistance, 0.0f, 100.0f},
+      {"cameraHeight", &VehicleTuning::cameraHeight, 0.0f, 50.0f},
+      {"cameraLookAhead", &VehicleTuning::cameraLookAhead, 0.0f, 100.0f},
       {"idleRpm", &VehicleTuning::idleRpm, 100.0f, 10000.0f},
       {"maxRpm", &VehicleTuning::maxRpm, 200.0f, 20000.0f},
       {"maxSteerAngle", &VehicleTuning::maxSteerAngle, 1.0f, 80.0f},
@@ -231,7 +235,7 @@ VehicleTuning TruckTemplateLoader::ReadTuning(const JsonReader& j) {
       {"antiRollStiffness", &VehicleTuning::antiRollStiffness, 0.0f, 10000000.0f},
   };
   j.AllowOnly({"mass", "topSpeed", "reverseTopSpeed", "engineTorque", "driveRatio", "topSpeedFade", "brakeForce",
-               "handbrakeForce", "coastForce", "idleRpm", "maxRpm", "maxSteerAngle", "highSpeedSteerAngle",
+               "handbrakeForce", "coastForce", "engineBraking", "cameraDistance", "cameraHeight", "cameraLookAhead", "idleRpm", "maxRpm", "maxSteerAngle", "highSpeedSteerAngle",
                "steerSpeed", "wheelRadius", "wheelWidth", "suspensionRestLength", "suspensionTravel",
                "suspensionStiffness", "dampingCompression", "dampingRelaxation", "tyreGrip", "rollInfluence",
                "antiRollStiffness", "centerOfMass", "chassisSize", "chassisCenter", "wheels"});

@@ -42,7 +42,11 @@ void Autopilot::OnPhysicsStep() {
   SceneObject* truck = truckRef.Get();
   if (!car || !truck) return;
   last = Steer(*truck, *car);
-  car->input = last;
+  car->Offer(CarController::Driver::Autopilot, last);
+}
+
+void Autopilot::OnDeactivate() {
+  if (CarController* car = carRef.Get()) car->Release(CarController::Driver::Autopilot);
 }
 
 VehicleInput Autopilot::Steer(SceneObject& truck, CarController& car) {

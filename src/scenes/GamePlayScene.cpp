@@ -13,7 +13,7 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
 #include "run/GameManager.h"
-#include "scenes/DrivingCameraRig.h"
+#include "run/DrivingCameraRig.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"

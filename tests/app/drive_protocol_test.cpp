@@ -153,3 +153,24 @@ TEST_F(DriveSession, ResumingAfterAPauseGivesTheTruckBackToTheDriver) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+// One key pauses and resumes; P, Escape and the gamepad's Start are the same action.
+TEST_F(DriveSession, ThePauseKeysTogglePause) {
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "GameplayHUD");
+  for (const char* key : {"P", "Escape", "P", "Escape"}) {
+    SCOPED_TRACE(key);
+    const std::string before = Send({{"cmd", "screens"}})["stack"].back();
+    Send({{"cmd", "key"}, {"key", key}, {"down", true}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    Send({{"cmd", "key"}, {"key", key}, {"down", false}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), before == "Pause" ? "GameplayHUD" : "Pause");
+  }
+}
+
+}  // namespace
+}  // namespace rr

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -129,8 +131,8 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   int drags = 0;
   area.onDrag = [&] { ++drags; };
   area.BeginDrag();
-  area.Drag({150, 0});  // 45 degrees round to the truck's right (+Z when facing +X)
-  area.Drag({150, 40});
+  area.Drag({450, 0});  // 45 degrees round to the truck's right (+Z when facing +X)
+  area.Drag({450, 40});
   world.AdvanceRealTime(2.0);
   EXPECT_EQ(drags, 2);
   EXPECT_FLOAT_EQ(cam->orbitYaw, 90.0f) << "held while the finger is down";
@@ -140,6 +142,26 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   world.AdvanceRealTime(2.0);
   EXPECT_EQ(cam->orbitYaw, 0.0f) << "eases back behind the truck";
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.1f);
+}
+
+TEST_F(CameraTest, AWallBehindPullsTheCameraInAndReversingSwingsItRound) {
+  PhysicsWorld::Install(world);
+  SceneObject& wall = world.CreateObject("Wall");
+  wall.transform.SetPosition({4, 3, 10});  // between the truck (x 10) and the camera (x 1)
+  wall.AddComponent<BoxCollider>().size = {0.5f, 8.0f, 8.0f};
+  world.AdvanceRealTime(1.0);
+  EXPECT_GT(CameraPos().x, 4.25f) << "in front of the wall, not in or behind it";
+  wall.SetActive(false);
+  world.AdvanceRealTime(3.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f) << "back out once clear";
+
+  cam->lookBack = true;
+  world.AdvanceRealTime(2.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(19, 6, 10)), 0.0f, 0.2f) << "ahead of the truck, looking back";
+  EXPECT_LT(cam->Object().transform.Forward().x, 0.0f);
+  cam->lookBack = false;
+  world.AdvanceRealTime(2.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f);
 }
 
 }  // namespace
