@@ -8,6 +8,7 @@
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -47,6 +48,10 @@ bool Game::Prepare() {
   const auto path = SavePath::Prepare(options.dataDir, world->log);
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
+  if (auto* app = world->GetService<Application>()) {
+    if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
+    app->qualityOverride = options.quality;
+  }
   GameManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;

@@ -6,6 +6,7 @@
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/QualityLevelsLoader.h"
 #include "services/SoundType.h"
 
 namespace rr {
@@ -29,6 +30,7 @@ bool GameContent::Load() {
   try {
     LoadSounds();
     LoadSettings();
+    qualityLevels = QualityLevelsLoader::Load(root);
   } catch (const ContentError& e) {
     error = e.what();
     return false;

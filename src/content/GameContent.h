@@ -10,6 +10,7 @@
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/QualityLevel.h"
 #include "services/BuildSettings.h"
 #include "services/ZorSound.h"
 
@@ -33,6 +34,8 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The graphics quality levels, lowest first (content/settings/quality.json).
+  std::vector<QualityLevel> qualityLevels;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "progress/VehiclesManager.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorMusicManager.h"
+#include "services/ZorQualityLevelController.h"
 #include "services/ZorSoundManager.h"
 
 namespace rr {
@@ -30,6 +31,7 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   track.loop = true;
   track.playOnActivate = true;
   music.AddComponent<ZorMusicManager>();
+  world.CreateObject("ZorQualityLevelController").AddComponent<ZorQualityLevelController>();
 }
 
 }  // namespace rr

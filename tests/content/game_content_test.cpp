@@ -28,6 +28,11 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
+  // The quality controller sets level 3: there is one, and the levels get dearer upwards.
+  ASSERT_GE(content.qualityLevels.size(), 4u);
+  for (size_t i = 1; i < content.qualityLevels.size(); ++i)
+    EXPECT_GE(content.qualityLevels[i].renderScale, content.qualityLevels[i - 1].renderScale) << i;
+  EXPECT_FLOAT_EQ(content.qualityLevels[3].renderScale, 1.0f);
 }
 
 struct Damage {
@@ -70,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"sound_type", "content/sounds/sounds.json", [](json& j) { j["sounds"][0]["type"] = "Trumpet"; },
                "content/sounds/sounds.json: sounds[0].type"},
         Damage{"sound_clip", "content/sounds/sounds.json", [](json& j) { j["sounds"][2]["clips"][0] = "silence"; },
-               "content/sounds/sounds.json: sounds[2].clips[0]"}),
+               "content/sounds/sounds.json: sounds[2].clips[0]"},
+        Damage{"quality_scale", "content/settings/quality.json", [](json& j) { j["levels"][0]["renderScale"] = 0.1; },
+               "content/settings/quality.json: levels[0].renderScale"},
+        Damage{"quality_field", "content/settings/quality.json", [](json& j) { j["levels"][2]["shadow"] = false; },
+               "content/settings/quality.json: levels[2]"},
+        Damage{"quality_empty", "content/settings/quality.json", [](json& j) { j["levels"] = json::array(); },
+               "content/settings/quality.json: levels"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
