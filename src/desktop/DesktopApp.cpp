@@ -89,7 +89,11 @@ bool DesktopApp::Start(std::string& error) {
   input = std::make_unique<SdlInput>(world.input, *ui);
   input->Init();
   input->SetWindowSize(window->WindowSize());
-  input->onToggleFullscreen = [this] { window->ToggleFullscreen(); };
+  input->onToggleFullscreen = [this] {
+    window->ToggleFullscreen();
+    input->SetWindowSize(window->WindowSize());
+    ui->windowSize = window->WindowSize();
+  };
   input->onFocusLost = [this] {
     if (onFocusLost) onFocusLost();
   };
@@ -214,7 +218,10 @@ bool DesktopApp::Step(float realDelta) {
   SDL_Event e;
   bool keepGoing = true;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+         e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      window->RefreshSize();
       input->SetWindowSize(window->WindowSize());
       ui->windowSize = window->WindowSize();
     }
