@@ -242,6 +242,9 @@ int DesktopApp::Run() {
   profiler.MarkStartup("scene");
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  // The pacer's deadlines follow one another a period apart, so that a sleep which wakes late
+  // shortens the next wait instead of slowing the whole run (60.0 frames a second, not 59.5).
+  auto deadline = last;
   const bool fixed = options.frames > 0;
   int frame = 0;
   bool ok = true;
@@ -258,8 +261,11 @@ int DesktopApp::Run() {
     // Keep to the target frame rate instead of spinning (a no-op when vsync already waited).
     const int target = application ? application->targetFrameRate : 60;
     if (!fixed && target > 0) {
-      const auto next = now + std::chrono::microseconds(1000000 / target);
-      std::this_thread::sleep_until(next);
+      const auto period = std::chrono::nanoseconds(1000000000LL / target);
+      deadline += period;
+      // More than a frame behind (a slow frame, a stall): start afresh rather than rush to catch up.
+      if (Clock::now() > deadline + period) deadline = Clock::now();
+      std::this_thread::sleep_until(deadline);
     }
   }
   if (!options.screenshotPath.empty()) {

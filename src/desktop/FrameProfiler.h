@@ -16,6 +16,7 @@ class SampleSeries {
  public:
   void Add(double ms) { samples.push_back(ms); }
   size_t Count() const { return samples.size(); }
+  double At(size_t i) const { return samples[i]; }
   // The p-th percentile (0..100) by nearest rank; 0 without samples.
   double Percentile(double p) const;
   double Median() const { return Percentile(50.0); }

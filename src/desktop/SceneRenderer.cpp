@@ -502,13 +502,15 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
       continue;
     }
     const Mat4 model = mr->MeshMatrix();
-    // A caster off screen may still darken the ground in view: it is grouped whatever the view.
-    if (mr->castShadow && quality.shadows) casters.emplace_back(mr, model);
     const Vec3 centre{model[3]};
     // The unit mesh fits a box of half-size 0.5: its bounding sphere under the model matrix.
     const float radius =
         0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) + glm::dot(Vec3(model[1]), Vec3(model[1])) +
                          glm::dot(Vec3(model[2]), Vec3(model[2])));
+    // A caster just off screen may still darken the ground in view (its shadow is wider than it
+    // and fades out 6 m below it); one farther off casts nothing that shows.
+    if (mr->castShadow && quality.shadows && view.frustum.SphereVisible(centre, radius * 1.25f + 7.0f))
+      casters.emplace_back(mr, model);
     if (!view.frustum.SphereVisible(centre, radius)) {
       ++stats.culled;
       continue;
