@@ -21,6 +21,7 @@ struct AppOptions {
   int frames = 0;  // 0: run until quit
   int width = 1280, height = 720;
   bool fullscreen = false;
+  int quality = -1;  // graphics quality level; -1: the game's default
   unsigned long long seed = 0;  // 0: from the clock
 };
 

@@ -68,6 +68,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_flag("--profile", o.profile, "Print frame timings and memory at exit");
   app.add_option("--width", o.width, "Window width")->check(WholeNumber(320, 7680));
   app.add_option("--height", o.height, "Window height")->check(WholeNumber(240, 4320));
+  app.add_option("--quality", o.quality, "Graphics quality level, 0 (lowest) up; 3 by default")->check(WholeNumber(0, 99));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
   app.add_option("--seed", o.seed, "Seed of the random source (repeatable runs)")
       ->check(WholeNumber(0, std::numeric_limits<unsigned long long>::max()));

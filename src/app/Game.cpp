@@ -11,6 +11,7 @@
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -52,6 +53,10 @@ bool Game::Prepare() {
   const auto path = SavePath::Prepare(options.dataDir, world->log);
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
+  if (auto* app = world->GetService<Application>()) {
+    if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
+    app->qualityOverride = options.quality;
+  }
   GameManager::developerMode = options.developerMode;
   // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
   // game's clock when the run is headless (driven or not), so such a run repeats.

@@ -8,6 +8,7 @@
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/QualityLevelsLoader.h"
 #include "services/SoundType.h"
 
 namespace rr {
@@ -34,6 +35,8 @@ bool GameContent::Load() {
     return fail(ContentError(std::string(CatalogueLoader::VehiclesFile), "", "names no truck"));
   if (auto r = GuardedLoad(std::string(SoundsFile), [&] { return (LoadSounds(), true); }); !r) return fail(*r.error);
   if (auto r = GuardedLoad(std::string(SettingsFile), [&] { return (LoadSettings(), true); }); !r)
+    return fail(*r.error);
+  if (auto r = GuardedLoad(QualityLevelsLoader::File, [&] { return (qualityLevels = QualityLevelsLoader::Load(root), true); }); !r)
     return fail(*r.error);
   auto days = DailyRewardsLoader::Load(root);
   if (!days) return fail(*days.error);

@@ -13,6 +13,7 @@
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/QualityLevel.h"
 #include "services/BuildSettings.h"
 #include "services/ZorSound.h"
 
@@ -44,6 +45,8 @@ class GameContent : public TemplateFactory {
   std::vector<int> dailyRewardDays;
   // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
   AdsSettings ads;
+  // The graphics quality levels, lowest first (content/settings/quality.json).
+  std::vector<QualityLevel> qualityLevels;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;

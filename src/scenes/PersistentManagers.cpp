@@ -11,6 +11,7 @@
 #include "progress/VehiclesManager.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorMusicManager.h"
+#include "services/ZorQualityLevelController.h"
 #include "services/ZorSoundManager.h"
 #include "ui/screens/AdPlayerOverlay.h"
 #include "ui/screens/ZorRateManager.h"
@@ -52,6 +53,8 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   // The player that shows the house SDK's promos over every screen.
   AdPlayerOverlay::Build(world);
   if (!adsStarted) world.CreateObject("AttPermissionRequest").AddComponent<AttPermissionRequest>();
+
+  world.CreateObject("ZorQualityLevelController").AddComponent<ZorQualityLevelController>();
 }
 
 }  // namespace rr

@@ -29,6 +29,11 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
+  // The quality controller sets level 3: there is one, and the levels get dearer upwards.
+  ASSERT_GE(content.qualityLevels.size(), 4u);
+  for (size_t i = 1; i < content.qualityLevels.size(); ++i)
+    EXPECT_GE(content.qualityLevels[i].renderScale, content.qualityLevels[i - 1].renderScale) << i;
+  EXPECT_FLOAT_EQ(content.qualityLevels[3].renderScale, 1.0f);
 }
 
 struct Damage {
@@ -90,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                "content/catalogue/levels.json: easy[0].levelFile: a file name with a control character"},
         Damage{"nul_truck_name", "content/catalogue/vehicles.json",
                [](json& j) { j["vehicles"][0]["vehicleFile"] = std::string("content/trucks/\0", 16); },
-               "content/catalogue/vehicles.json: vehicles[0].vehicleFile: a file name with a control character"}),
+               "content/catalogue/vehicles.json: vehicles[0].vehicleFile: a file name with a control character"},
+        Damage{"quality_scale", "content/settings/quality.json", [](json& j) { j["levels"][0]["renderScale"] = 0.1; },
+               "content/settings/quality.json: levels[0].renderScale"},
+        Damage{"quality_field", "content/settings/quality.json", [](json& j) { j["levels"][2]["shadow"] = false; },
+               "content/settings/quality.json: levels[2]"},
+        Damage{"quality_empty", "content/settings/quality.json", [](json& j) { j["levels"] = json::array(); },
+               "content/settings/quality.json: levels"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Text no JSON writer produces, and files that are no file at all.
