@@ -8,6 +8,7 @@
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -24,6 +25,10 @@
 namespace rr {
 
 Game::Game(AppOptions o) : options(std::move(o)) {}
+
+std::filesystem::path Game::ContentRoot() const {
+  return options.contentRoot.empty() ? GameContent::DefaultRoot() : std::filesystem::path(options.contentRoot);
+}
 Game::~Game() {
   if (world) world->NotifyQuit();
   world.reset();  // objects before the content their templates came from
@@ -31,8 +36,7 @@ Game::~Game() {
 
 bool Game::Prepare() {
   if (world) return true;
-  const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
-  content = std::make_unique<GameContent>(root);
+  content = std::make_unique<GameContent>(ContentRoot());
   if (!content->Load()) {
     std::fprintf(stderr, "rigrun: bad content: %s\n", content->Error().c_str());
     return false;
@@ -47,6 +51,8 @@ bool Game::Prepare() {
   const auto path = SavePath::Prepare(options.dataDir, world->log);
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
+  // Sprites and textures come from the same content as the levels.
+  world->GetService<Application>()->contentRoot = (content->Root() / "content").string();
   GameManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
@@ -80,8 +86,7 @@ void Game::AddRunTools() {
 
 int Game::Run() {
   if (options.listLevels || options.validateContent) {
-    const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
-    GameContent c(root);
+    GameContent c(ContentRoot());
     if (!c.Load()) {
       std::fprintf(stderr, "rigrun: bad content: %s\n", c.Error().c_str());
       return 1;

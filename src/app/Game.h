@@ -2,6 +2,7 @@
 // scenes, and the way this run goes (window, headless, autopilot, line protocol).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ class Game {
   int RunDriven();
   int RunDesktop();
   void AddRunTools();
+  // The folder holding content/: --content-root, else the source tree.
+  std::filesystem::path ContentRoot() const;
 
   AppOptions options;
   std::unique_ptr<World> world;

@@ -41,6 +41,8 @@ bool DesktopApp::Start(std::string& error) {
   sdlInitialised = true;
   profiler.MarkStartup("content and save");
   application = std::make_shared<DesktopApplication>(&world);
+  // Resources keep coming from the content the game was started with.
+  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -121,7 +123,9 @@ void DesktopApp::Shutdown() {
     // The world may outlive the window: leave it with headless backends.
     AudioService::Install(world, std::make_shared<NullAudioDevice>());
     world.SetService<HapticDevice>(std::make_shared<LogHapticDevice>(world.log));
-    world.SetService<Application>(std::make_shared<Application>(&world));
+    auto headless = std::make_shared<Application>(&world);
+    headless->contentRoot = application->contentRoot;
+    world.SetService<Application>(headless);
     running = false;
   }
   input.reset();

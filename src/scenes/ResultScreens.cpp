@@ -48,7 +48,7 @@ class WinResultText : public Component {
   void PayNow() {
     if (paid || !recorded) return;
     paid = true;
-    if (Screen_LevelWin* win = screen.Get()) AppDataManager::AddCOINS(win->coinsGained);
+    if (Screen_LevelWin* win = screen.Get()) AppDataManager::AddCOINS(GetWorld(), win->coinsGained);
   }
 
  private:

@@ -12,12 +12,12 @@
 namespace rr {
 
 float ZorMusicManager::MUSIC_VOLUME() const {
-  return SaveStore::GetFloat(SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT, &GetWorld());
+  return SaveStore::GetFloat(GetWorld(), SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT);
 }
 
 void ZorMusicManager::SetMUSIC_VOLUME(float value) {
   const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;  // a NaN is silence
-  SaveStore::SetFloat(SaveKeys::MUSIC_VOLUME, clamped, &GetWorld());
+  SaveStore::SetFloat(GetWorld(), SaveKeys::MUSIC_VOLUME, clamped);
   SetAudioLister();
 }
 

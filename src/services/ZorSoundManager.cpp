@@ -13,13 +13,13 @@
 namespace rr {
 
 float ZorSoundManager::SOUND_VOLUME() const {
-  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT, &GetWorld());
+  return SaveStore::GetFloat(GetWorld(), SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
 }
 
 void ZorSoundManager::SetSOUND_VOLUME(float value) {
   // std::clamp would pass a NaN through; a NaN volume is stored as silence.
   const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
-  SaveStore::SetFloat(SaveKeys::SOUND_VOLUME, clamped, &GetWorld());
+  SaveStore::SetFloat(GetWorld(), SaveKeys::SOUND_VOLUME, clamped);
   SetAudioLister();
 }
 
