@@ -16,14 +16,13 @@
 #include "platform/vehicle/CarController.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
-#include "progress/SaveKeys.h"
-#include "progress/SaveStore.h"
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
 #include "run/RunScreens.h"
 #include "run/TruckController.h"
 #include "run/ZorAnalyticsManager.h"
+#include "services/SavedVolume.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 
@@ -45,10 +44,7 @@ void PlaySound(SoundType type) {
 }
 
 // The saved effect volume; the truck's own sources follow it even before a sound manager exists.
-float SoundVolume(World& world) {
-  if (auto* sounds = ZorSoundManager::Instance.Get()) return sounds->SOUND_VOLUME();
-  return SaveStore::GetFloat(world, SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
-}
+float SoundVolume(World& world) { return SavedVolume::Sound.Read(world); }
 
 bool SoundEnabled(World& world) { return SoundVolume(world) > 0.0f; }
 

@@ -1,17 +1,11 @@
 // The bottom bar's registration and visibility.
 #include "ui/framework/BottomBar.h"
 
-#include "platform/core/World.h"
+#include "platform/core/InstanceClaim.h"
 
 namespace rr {
 
-void BottomBar::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
-}
+void BottomBar::OnCreate() { ClaimInstance(Instance, *this); }
 
 void BottomBar::Show() {
   if (!IsDestroyed()) Object().SetActive(true);

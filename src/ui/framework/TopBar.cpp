@@ -1,17 +1,11 @@
 // The top bar's registration and visibility.
 #include "ui/framework/TopBar.h"
 
-#include "platform/core/World.h"
+#include "platform/core/InstanceClaim.h"
 
 namespace rr {
 
-void TopBar::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
-}
+void TopBar::OnCreate() { ClaimInstance(Instance, *this); }
 
 void TopBar::Show() {
   if (!IsDestroyed()) Object().SetActive(true);
