@@ -30,6 +30,10 @@
 namespace rr {
 
 Game::Game(AppOptions o) : options(std::move(o)) {}
+
+std::filesystem::path Game::ContentRoot() const {
+  return options.contentRoot.empty() ? GameContent::DefaultRoot() : std::filesystem::path(options.contentRoot);
+}
 Game::~Game() {
   if (world) world->NotifyQuit();
   world.reset();  // objects before the content their templates came from
@@ -37,8 +41,7 @@ Game::~Game() {
 
 bool Game::Prepare() {
   if (world) return true;
-  const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
-  content = std::make_unique<GameContent>(root);
+  content = std::make_unique<GameContent>(ContentRoot());
   if (!content->Load()) {
     std::fprintf(stderr, "rigrun: bad content: %s\n", content->Error().c_str());
     return false;
@@ -57,6 +60,8 @@ bool Game::Prepare() {
     if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
     app->qualityOverride = options.quality;
   }
+  // Sprites and textures come from the same content as the levels.
+  world->GetService<Application>()->contentRoot = (content->Root() / "content").string();
   GameManager::developerMode = options.developerMode;
   // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
   // game's clock when the run is headless (driven or not), so such a run repeats.
@@ -106,8 +111,7 @@ void Game::AddRunTools() {
 
 int Game::Run() {
   if (options.listLevels || options.validateContent) {
-    const std::string root = options.contentRoot.empty() ? GameContent::DefaultRoot().string() : options.contentRoot;
-    GameContent c(root);
+    GameContent c(ContentRoot());
     if (!c.Load()) {
       std::fprintf(stderr, "rigrun: bad content: %s\n", c.Error().c_str());
       return 1;

@@ -2,6 +2,7 @@
 // scenes, and the way this run goes (window, headless, autopilot, line protocol).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ class Game {
   int RunHeadless();
   int RunDriven();
   int RunDesktop();
+  // The folder holding content/: --content-root, else the source tree.
+  std::filesystem::path ContentRoot() const;
 
   AppOptions options;
   std::unique_ptr<World> world;

@@ -144,7 +144,6 @@ std::vector<std::string> GameContent::LevelNames() const {
 }
 
 std::filesystem::path GameContent::DefaultRoot() {
-  if (const char* env = std::getenv("RIGRUN_CONTENT_ROOT"); env && *env) return env;
   return RIGRUN_SOURCE_DIR;
 }
 

@@ -43,6 +43,8 @@ bool DesktopApp::Start(std::string& error) {
   application = std::make_shared<DesktopApplication>(&world);
   // The quality levels are the game's, whichever backend's application holds them.
   if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
+  // Resources keep coming from the content the game was started with.
+  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -128,6 +130,7 @@ void DesktopApp::Shutdown() {
     world.SetService<HapticDevice>(std::make_shared<LogHapticDevice>(world.log));
     auto headless = std::make_shared<Application>(&world);
     headless->CopyQualityFrom(*application);
+    headless->contentRoot = application->contentRoot;
     world.SetService<Application>(headless);
     running = false;
   }

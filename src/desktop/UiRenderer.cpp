@@ -201,7 +201,7 @@ void UiRenderer::DrawImage(ImDrawList* dl, const Image& img, const UiRect& rIn, 
       return;
     }
     if (warnedSprites.insert(sprite).second) {
-      if (World* w = World::Current()) w->log.Warning("UI sprite not found: " + sprite);
+      img.GetWorld().log.Warning("UI sprite not found: " + sprite);
     }
   }
 
@@ -228,7 +228,7 @@ void UiRenderer::DrawImage(ImDrawList* dl, const Image& img, const UiRect& rIn, 
     dl->PathFillConvex(col);
   } else if (!UiIcons::Draw(dl, sprite, r.min.x, r.min.y, r.max.x, r.max.y, col)) {
     if (warnedSprites.insert(sprite).second)
-      if (World* w = World::Current()) w->log.Warning("unknown built-in sprite: " + sprite);
+      img.GetWorld().log.Warning("unknown built-in sprite: " + sprite);
     dl->AddRectFilled(V(r.min), V(r.max), col, img.cornerRadius * unitPx);
   }
   if (clip) dl->PopClipRect();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/core/InstanceClaim.h"
@@ -15,15 +16,29 @@ namespace rr {
 
 namespace {
 
-struct CoinsListenerEntry {
-  int id;
-  AppDataManager::CoinsListener fn;
+// The coins listeners of one world, a service of that world, so that a listener of one world never
+// hears the coins of another. Subscriptions hold the list weakly: one that outlives its world ends
+// quietly.
+struct CoinsListeners {
+  struct Entry {
+    int id;
+    AppDataManager::CoinsListener fn;
+  };
+  struct List {
+    std::vector<Entry> entries;
+    int nextId = 1;
+  };
+  std::shared_ptr<List> list = std::make_shared<List>();
+
+  static std::shared_ptr<List> Of(World& world) {
+    auto* listeners = world.GetService<CoinsListeners>();
+    if (!listeners) {
+      world.SetService(std::make_shared<CoinsListeners>());
+      listeners = world.GetService<CoinsListeners>();
+    }
+    return listeners->list;
+  }
 };
-std::vector<CoinsListenerEntry>& CoinsListeners() {
-  static std::vector<CoinsListenerEntry> listeners;
-  return listeners;
-}
-int nextCoinsListenerId = 1;
 
 int SaturateToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -31,55 +46,60 @@ int SaturateToInt(int64_t value) {
 
 }  // namespace
 
-int AppDataManager::COINS() { return SaveStore::GetInt(SaveKeys::COINS, SaveKeys::COINS_DEFAULT); }
+int AppDataManager::COINS(World& world) { return SaveStore::GetInt(world, SaveKeys::COINS, SaveKeys::COINS_DEFAULT); }
 
-void AppDataManager::SetCOINS(int value) {
-  const int previous = COINS();
-  SaveStore::SetInt(SaveKeys::COINS, value);
+void AppDataManager::SetCOINS(World& world, int value) {
+  const int previous = COINS(world);
+  SaveStore::SetInt(world, SaveKeys::COINS, value);
+  auto* listeners = world.GetService<CoinsListeners>();
+  if (!listeners) return;
   // A copy: a listener may subscribe or unsubscribe while it is called.
-  const auto listeners = CoinsListeners();
-  for (const auto& l : listeners) l.fn(previous, value);
+  const auto entries = listeners->list->entries;
+  for (const auto& l : entries) l.fn(previous, value);
 }
 
-void AppDataManager::AddCOINS(int64_t delta) { SetCOINS(SaturateToInt(static_cast<int64_t>(COINS()) + delta)); }
+void AppDataManager::AddCOINS(World& world, int64_t delta) {
+  SetCOINS(world, SaturateToInt(static_cast<int64_t>(COINS(world)) + delta));
+}
 
-bool AppDataManager::TrySpendCOINS(int price) {
+bool AppDataManager::TrySpendCOINS(World& world, int price) {
   if (price < 0) return false;
-  const int balance = COINS();
+  const int balance = COINS(world);
   if (balance < price) return false;
-  SetCOINS(balance - price);
+  SetCOINS(world, balance - price);
   return true;
 }
 
-int AppDataManager::LEVEL_SESSIONS() {
-  return SaveStore::GetInt(SaveKeys::LEVEL_SESSIONS, SaveKeys::LEVEL_SESSIONS_DEFAULT);
+int AppDataManager::LEVEL_SESSIONS(World& world) {
+  return SaveStore::GetInt(world, SaveKeys::LEVEL_SESSIONS, SaveKeys::LEVEL_SESSIONS_DEFAULT);
 }
 
-void AppDataManager::SetLEVEL_SESSIONS(int value) { SaveStore::SetInt(SaveKeys::LEVEL_SESSIONS, value); }
+void AppDataManager::SetLEVEL_SESSIONS(World& world, int value) { SaveStore::SetInt(world, SaveKeys::LEVEL_SESSIONS, value); }
 
-int AppDataManager::IncrementLEVEL_SESSIONS() {
-  const int next = SaturateToInt(static_cast<int64_t>(LEVEL_SESSIONS()) + 1);
-  SetLEVEL_SESSIONS(next);
+int AppDataManager::IncrementLEVEL_SESSIONS(World& world) {
+  const int next = SaturateToInt(static_cast<int64_t>(LEVEL_SESSIONS(world)) + 1);
+  SetLEVEL_SESSIONS(world, next);
   return next;
 }
 
-VehicleControlType AppDataManager::CURRENT_CONTROLS() {
-  const int stored = SaveStore::GetInt(SaveKeys::CURRENT_CONTROLS, SaveKeys::CURRENT_CONTROLS_DEFAULT);
+VehicleControlType AppDataManager::CURRENT_CONTROLS(World& world) {
+  const int stored = SaveStore::GetInt(world, SaveKeys::CURRENT_CONTROLS, SaveKeys::CURRENT_CONTROLS_DEFAULT);
   // Read as stored: the level controller leaves the driving controls as they are for a value that
   // names no control type.
   return static_cast<VehicleControlType>(stored);
 }
 
-void AppDataManager::SetCURRENT_CONTROLS(VehicleControlType value) {
-  SaveStore::SetInt(SaveKeys::CURRENT_CONTROLS, static_cast<int>(value));
+void AppDataManager::SetCURRENT_CONTROLS(World& world, VehicleControlType value) {
+  SaveStore::SetInt(world, SaveKeys::CURRENT_CONTROLS, static_cast<int>(value));
 }
 
-Subscription AppDataManager::OnCoinsChanged(CoinsListener listener) {
-  const int id = nextCoinsListenerId++;
-  CoinsListeners().push_back({id, std::move(listener)});
-  return Subscription([id] {
-    auto& ls = CoinsListeners();
-    ls.erase(std::remove_if(ls.begin(), ls.end(), [id](const CoinsListenerEntry& e) { return e.id == id; }), ls.end());
+Subscription AppDataManager::OnCoinsChanged(World& world, CoinsListener listener) {
+  std::shared_ptr<CoinsListeners::List> list = CoinsListeners::Of(world);
+  const int id = list->nextId++;
+  list->entries.push_back({id, std::move(listener)});
+  return Subscription([weak = std::weak_ptr<CoinsListeners::List>(list), id] {
+    if (auto live = weak.lock())
+      std::erase_if(live->entries, [id](const CoinsListeners::Entry& e) { return e.id == id; });
   });
 }
 

@@ -15,6 +15,8 @@
 
 namespace rr {
 
+class World;
+
 class AppDataManager : public Component {
  public:
   static inline Ref<AppDataManager> Instance;
@@ -35,33 +37,33 @@ class AppDataManager : public Component {
   float cameraLoaderHight = 0.4f;
   float cameraLoaderDistance = 1.8f;
 
-  // --- persisted, read from and written to the store on every use ---
+  // --- persisted, read from and written to the store of the given world on every use ---
 
   // "COINS", default 500.
-  static int COINS();
-  // Stores `value`, then tells every coins listener (the top bar) the previous and new balance.
-  // Does not clamp: callers check affordability before they subtract.
-  static void SetCOINS(int value);
+  static int COINS(World& world);
+  // Stores `value`, then tells every coins listener of that world (the top bar) the previous and
+  // new balance. Does not clamp: callers check affordability before they subtract.
+  static void SetCOINS(World& world, int value);
   // COINS + delta, saturating at the 32-bit limits instead of wrapping. Use it to pay rewards.
-  static void AddCOINS(int64_t delta);
+  static void AddCOINS(World& world, int64_t delta);
   // Takes `price` off the balance when the balance covers it; false (and no change) otherwise or
   // when the price is negative.
-  static bool TrySpendCOINS(int price);
+  static bool TrySpendCOINS(World& world, int price);
 
   // "LEVEL_SESSIONS", default 0.
-  static int LEVEL_SESSIONS();
-  static void SetLEVEL_SESSIONS(int value);
+  static int LEVEL_SESSIONS(World& world);
+  static void SetLEVEL_SESSIONS(World& world, int value);
   // One more session, saturating at the 32-bit maximum; returns the new count.
-  static int IncrementLEVEL_SESSIONS();
+  static int IncrementLEVEL_SESSIONS(World& world);
 
   // "CURRENT_CONTROLS", default STEERING; read as stored, without validation.
-  static VehicleControlType CURRENT_CONTROLS();
-  static void SetCURRENT_CONTROLS(VehicleControlType value);
+  static VehicleControlType CURRENT_CONTROLS(World& world);
+  static void SetCURRENT_CONTROLS(World& world, VehicleControlType value);
 
-  // Called after every COINS write with (previous, new), in subscription order. Keep the returned
-  // subscription for as long as the listener may be called.
+  // Called after every COINS write in `world` with (previous, new), in subscription order. Keep
+  // the returned subscription for as long as the listener may be called.
   using CoinsListener = std::function<void(int previous, int current)>;
-  [[nodiscard]] static Subscription OnCoinsChanged(CoinsListener listener);
+  [[nodiscard]] static Subscription OnCoinsChanged(World& world, CoinsListener listener);
 
   // The first instance registers itself; a later duplicate destroys its own object. Survives
   // scene loads.

@@ -29,11 +29,11 @@ int LevelsManager::GetLevelIndex(const Level& level) const {
 }
 
 void LevelsManager::UnlockLevel(const Level& level) {
-  SaveStore::SetInt(SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)), 1, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)), 1);
 }
 
 bool LevelsManager::IsLevelUnlocked(const Level& level) const {
-  return SaveStore::GetFlag(SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)), &GetWorld());
+  return SaveStore::GetFlag(GetWorld(), SaveKeys::LevelUnlocked(level.type, GetLevelIndex(level)));
 }
 
 void LevelsManager::LevelCompleted() {
@@ -43,15 +43,15 @@ void LevelsManager::LevelCompleted() {
 void LevelsManager::UnlockAndSetNextLevel(const Level& level) {
   const int i = GetLevelIndex(level);
   // For the last level this flags a position past the end, which nothing reads.
-  SaveStore::SetInt(SaveKeys::LevelUnlocked(level.type, i + 1), 1, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::LevelUnlocked(level.type, i + 1), 1);
   const int n = level.type == LevelType::HARD ? hardLevels.Count() : easyLevels.Count();
-  SaveStore::SetInt(SaveKeys::NextLevel(level.type), i + 1 < n ? i + 1 : 0, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::NextLevel(level.type), i + 1 < n ? i + 1 : 0);
 }
 
 LevelRef LevelsManager::GetNextLevel(LevelType type) const {
   if (type != LevelType::EASY && type != LevelType::HARD) return nullptr;
   const LevelsList& levels = LevelsOf(type);
-  const int k = SaveStore::GetInt(SaveKeys::NextLevel(type), 0, &GetWorld());
+  const int k = SaveStore::GetInt(GetWorld(), SaveKeys::NextLevel(type), 0);
   // A stored index outside the list (the list was shortened, or the file was edited) restarts
   // the mode at its first level rather than reading past the list.
   if (auto level = levels.At(k)) return level;
@@ -64,19 +64,19 @@ LevelRef LevelsManager::GetRandomFreeLevel() {
 }
 
 int LevelsManager::GetLevelStarsAchieved(const Level& level) const {
-  return SaveStore::GetInt(SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), 0, &GetWorld());
+  return SaveStore::GetInt(GetWorld(), SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), 0);
 }
 
 void LevelsManager::SetLevelStarsAchieved(const Level& level, int stars) {
-  SaveStore::SetInt(SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), stars, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::LevelStarsAchieved(level.type, GetLevelIndex(level)), stars);
 }
 
 float LevelsManager::GetLevelTime(const Level& level) const {
-  return SaveStore::GetFloat(SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), 0.0f, &GetWorld());
+  return SaveStore::GetFloat(GetWorld(), SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), 0.0f);
 }
 
 void LevelsManager::SetLevelTime(const Level& level, float seconds) {
-  SaveStore::SetFloat(SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), seconds, &GetWorld());
+  SaveStore::SetFloat(GetWorld(), SaveKeys::LevelTimeCompleted(level.type, GetLevelIndex(level)), seconds);
 }
 
 void LevelsManager::OnCreate() {

@@ -1,5 +1,6 @@
-// How the game's saved values reach the KeyValueStore: through the world's store service. Without a
-// world or a store, reads give the default and writes do nothing, and one error line says why.
+// How the game's saved values reach the KeyValueStore: through the store service of the world
+// they belong to. Without a store, reads give the default and writes do nothing, and one error
+// line in that world's log says why.
 #pragma once
 
 #include <string_view>
@@ -11,15 +12,15 @@ class World;
 
 class SaveStore {
  public:
-  // The store of `world` (World::Current() when null), or null after logging the first miss.
-  static KeyValueStore* Of(World* world = nullptr);
+  // The store of `world`, or null after logging the first miss.
+  static KeyValueStore* Of(World& world);
 
-  static int GetInt(std::string_view key, int defaultValue, World* world = nullptr);
-  static float GetFloat(std::string_view key, float defaultValue, World* world = nullptr);
-  static void SetInt(std::string_view key, int value, World* world = nullptr);
-  static void SetFloat(std::string_view key, float value, World* world = nullptr);
+  static int GetInt(World& world, std::string_view key, int defaultValue);
+  static float GetFloat(World& world, std::string_view key, float defaultValue);
+  static void SetInt(World& world, std::string_view key, int value);
+  static void SetFloat(World& world, std::string_view key, float value);
   // A flag counts as set only when it holds exactly 1.
-  static bool GetFlag(std::string_view key, World* world = nullptr) { return GetInt(key, 0, world) == 1; }
+  static bool GetFlag(World& world, std::string_view key) { return GetInt(world, key, 0) == 1; }
 };
 
 }  // namespace rr

@@ -17,24 +17,24 @@ int VehiclesManager::GetCurrentVehicleIndex(const Vehicle& vehicle) {
 void VehiclesManager::UnlockVehicle(const Vehicle& vehicle) {
   const int index = GetCurrentVehicleIndex(vehicle);
   if (index < 0) return;
-  SaveStore::SetInt(SaveKeys::VehicleUnlocked(index), 1, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::VehicleUnlocked(index), 1);
 }
 
 bool VehiclesManager::IsVehicleUnlocked(const Vehicle& vehicle) const {
   const int index = vehicleList.IndexOf(&vehicle);
-  return index >= 0 && SaveStore::GetFlag(SaveKeys::VehicleUnlocked(index), &GetWorld());
+  return index >= 0 && SaveStore::GetFlag(GetWorld(), SaveKeys::VehicleUnlocked(index));
 }
 
 int VehiclesManager::GetVehicleWatchedVideos(const Vehicle& vehicle) const {
-  return SaveStore::GetInt(SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), 0, &GetWorld());
+  return SaveStore::GetInt(GetWorld(), SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), 0);
 }
 
 void VehiclesManager::SetVehicleWatchedVideos(const Vehicle& vehicle, int amount) {
-  SaveStore::SetInt(SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), amount, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::VehicleWatchedVideos(vehicle.vehicleName), amount);
 }
 
 VehicleRef VehiclesManager::GetCurrentSelectedVehicle() const {
-  const int index = SaveStore::GetInt(SaveKeys::currentSelectedVehicle, 0, &GetWorld());
+  const int index = SaveStore::GetInt(GetWorld(), SaveKeys::currentSelectedVehicle, 0);
   // A stored index outside the list (the list was shortened) drives the first truck, which is
   // always owned, rather than reading past the list.
   if (auto vehicle = vehicleList.At(index)) return vehicle;
@@ -44,7 +44,7 @@ VehicleRef VehiclesManager::GetCurrentSelectedVehicle() const {
 void VehiclesManager::SetCurrentSelectedVehicle(const Vehicle& vehicle) {
   const int index = vehicleList.IndexOf(&vehicle);
   if (index < 0) return;
-  SaveStore::SetInt(SaveKeys::currentSelectedVehicle, index, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::currentSelectedVehicle, index);
 }
 
 VehicleRef VehiclesManager::GetPreviousVehicle(const Vehicle& vehicle) {

@@ -18,14 +18,13 @@
 #include "platform/vehicle/Trailer.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
-#include "progress/SaveKeys.h"
-#include "progress/SaveStore.h"
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
 #include "run/RunScreens.h"
 #include "run/TruckController.h"
 #include "run/ZorAnalyticsManager.h"
+#include "services/SavedVolume.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 
@@ -47,10 +46,7 @@ void PlaySound(SoundType type) {
 }
 
 // The saved effect volume; the truck's own sources follow it even before a sound manager exists.
-float SoundVolume(World& world) {
-  if (auto* sounds = ZorSoundManager::Instance.Get()) return sounds->SOUND_VOLUME();
-  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT, &world);
-}
+float SoundVolume(World& world) { return SavedVolume::Sound.Read(world); }
 
 bool SoundEnabled(World& world) { return SoundVolume(world) > 0.0f; }
 
@@ -88,7 +84,7 @@ void GameManager::OnStart() {
 
   SpawnLevel();
   SpawnVehicle();
-  VehicleControls(static_cast<int>(AppDataManager::CURRENT_CONTROLS()));
+  VehicleControls(static_cast<int>(AppDataManager::CURRENT_CONTROLS(world)));
   StartLevelTimer();
   LogLevelEvent("Started");
 }
@@ -329,10 +325,10 @@ void GameManager::StopIndicatorSound() {
 // Fuel
 
 void GameManager::FuelSystemActivate() {
-  const int balance = AppDataManager::COINS();
+  const int balance = AppDataManager::COINS(GetWorld());
   // Compared as real numbers, charged as a whole number: a price of 150.9 needs 151 and takes 150.
   if (fuelPrice > static_cast<float>(balance)) return;
-  AppDataManager::SetCOINS(balance - static_cast<int>(fuelPrice));
+  AppDataManager::SetCOINS(GetWorld(), balance - static_cast<int>(fuelPrice));
   Show(fuelPanel, true);
   fuelCoroutine = StartRoutine(AddFuel());
 }

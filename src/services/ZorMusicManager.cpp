@@ -1,36 +1,22 @@
 // Background music volume, saved.
 #include "services/ZorMusicManager.h"
 
-#include <algorithm>
-
 #include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "progress/SaveKeys.h"
-#include "progress/SaveStore.h"
+#include "services/SavedVolume.h"
 
 namespace rr {
 
-float ZorMusicManager::MUSIC_VOLUME() const {
-  return SaveStore::GetFloat(SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT, &GetWorld());
-}
+float ZorMusicManager::MUSIC_VOLUME() const { return SavedVolume::Music.Read(GetWorld()); }
 
-void ZorMusicManager::SetMUSIC_VOLUME(float value) {
-  const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;  // a NaN is silence
-  SaveStore::SetFloat(SaveKeys::MUSIC_VOLUME, clamped, &GetWorld());
-  SetAudioLister();
-}
+void ZorMusicManager::SetMUSIC_VOLUME(float value) { SavedVolume::Music.Write(GetWorld(), value, audioSource.Get()); }
 
 bool ZorMusicManager::IsMusicEnabled() const { return MUSIC_VOLUME() > 0.0f; }
 
 void ZorMusicManager::SetMusic(bool enabled) { SetMUSIC_VOLUME(enabled ? 1.0f : 0.0f); }
 
-void ZorMusicManager::SetAudioLister() {
-  if (auto* source = audioSource.Get()) {
-    source->volume = MUSIC_VOLUME();
-    source->ApplySettings();
-  }
-}
+void ZorMusicManager::SetAudioLister() { SavedVolume::Music.ApplyTo(GetWorld(), audioSource.Get()); }
 
 void ZorMusicManager::PauseForVideo(bool paused) {
   AudioSource* source = audioSource.Get();

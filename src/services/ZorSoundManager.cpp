@@ -7,32 +7,19 @@
 #include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "progress/SaveKeys.h"
-#include "progress/SaveStore.h"
+#include "services/SavedVolume.h"
 
 namespace rr {
 
-float ZorSoundManager::SOUND_VOLUME() const {
-  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT, &GetWorld());
-}
+float ZorSoundManager::SOUND_VOLUME() const { return SavedVolume::Sound.Read(GetWorld()); }
 
-void ZorSoundManager::SetSOUND_VOLUME(float value) {
-  // std::clamp would pass a NaN through; a NaN volume is stored as silence.
-  const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
-  SaveStore::SetFloat(SaveKeys::SOUND_VOLUME, clamped, &GetWorld());
-  SetAudioLister();
-}
+void ZorSoundManager::SetSOUND_VOLUME(float value) { SavedVolume::Sound.Write(GetWorld(), value, audioSource.Get()); }
 
 bool ZorSoundManager::IsSoundEnabled() const { return SOUND_VOLUME() > 0.0f; }
 
 void ZorSoundManager::SetSound(bool enabled) { SetSOUND_VOLUME(enabled ? 1.0f : 0.0f); }
 
-void ZorSoundManager::SetAudioLister() {
-  if (auto* source = audioSource.Get()) {
-    source->volume = SOUND_VOLUME();
-    source->ApplySettings();
-  }
-}
+void ZorSoundManager::SetAudioLister() { SavedVolume::Sound.ApplyTo(GetWorld(), audioSource.Get()); }
 
 const ZorSound* ZorSoundManager::Find(int code) const {
   auto it = std::find_if(sounds.begin(), sounds.end(), [&](const ZorSound& s) { return static_cast<int>(s.type) == code; });

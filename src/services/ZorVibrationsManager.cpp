@@ -11,11 +11,11 @@
 namespace rr {
 
 bool ZorVibrationsManager::IsVibrationEnabled() const {
-  return SaveStore::GetInt(SaveKeys::IsVibrationEnabled, SaveKeys::IsVibrationEnabled_DEFAULT, &GetWorld()) == 1;
+  return SaveStore::GetInt(GetWorld(), SaveKeys::IsVibrationEnabled, SaveKeys::IsVibrationEnabled_DEFAULT) == 1;
 }
 
 void ZorVibrationsManager::SetVibration(bool enabled) {
-  SaveStore::SetInt(SaveKeys::IsVibrationEnabled, enabled ? 1 : 0, &GetWorld());
+  SaveStore::SetInt(GetWorld(), SaveKeys::IsVibrationEnabled, enabled ? 1 : 0);
 }
 
 void ZorVibrationsManager::Pulse(HapticKind kind) {

@@ -12,41 +12,41 @@ namespace {
 using AppData = ProgressFixture;
 
 TEST_F(AppData, FreshInstallReadsTheDefaultsAndWritesNothing) {
-  EXPECT_EQ(AppDataManager::COINS(), 500);
-  EXPECT_EQ(AppDataManager::LEVEL_SESSIONS(), 0);
-  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(), VehicleControlType::STEERING);
+  EXPECT_EQ(AppDataManager::COINS(world), 500);
+  EXPECT_EQ(AppDataManager::LEVEL_SESSIONS(world), 0);
+  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(world), VehicleControlType::STEERING);
   EXPECT_EQ(store->Size(), 0u);
 }
 
 TEST_F(AppData, WritingCoinsStoresFirstThenTellsListenersThePreviousBalance) {
-  AppDataManager::SetCOINS(800);
+  AppDataManager::SetCOINS(world, 800);
   std::vector<std::pair<int, int>> calls;
   std::vector<int> storedDuringCall;
-  auto sub = AppDataManager::OnCoinsChanged([&](int previous, int current) {
+  auto sub = AppDataManager::OnCoinsChanged(world, [&](int previous, int current) {
     calls.emplace_back(previous, current);
     storedDuringCall.push_back(store->GetInt("COINS", -1));
   });
 
-  AppDataManager::SetCOINS(1250);
-  AppDataManager::SetCOINS(50);
+  AppDataManager::SetCOINS(world, 1250);
+  AppDataManager::SetCOINS(world, 50);
 
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{800, 1250}, {1250, 50}}));
   EXPECT_EQ(storedDuringCall, (std::vector<int>{1250, 50}));
 
   sub.Reset();
-  AppDataManager::SetCOINS(7);
+  AppDataManager::SetCOINS(world, 7);
   EXPECT_EQ(calls.size(), 2u) << "an ended subscription is not called";
 }
 
 TEST_F(AppData, AListenerMayEndItsOwnSubscriptionWhileCalled) {
   int calls = 0;
   Subscription sub;
-  sub = AppDataManager::OnCoinsChanged([&](int, int) {
+  sub = AppDataManager::OnCoinsChanged(world, [&](int, int) {
     ++calls;
     sub.Reset();
   });
-  AppDataManager::SetCOINS(1);
-  AppDataManager::SetCOINS(2);
+  AppDataManager::SetCOINS(world, 1);
+  AppDataManager::SetCOINS(world, 2);
   EXPECT_EQ(calls, 1);
 }
 
@@ -66,8 +66,8 @@ TEST_F(AppData, AddingCoinsSaturatesAtTheIntLimits) {
   };
   for (const Row& r : rows) {
     store->SetInt("COINS", r.balance);
-    AppDataManager::AddCOINS(r.delta);
-    EXPECT_EQ(AppDataManager::COINS(), r.expected) << r.balance << " + " << r.delta;
+    AppDataManager::AddCOINS(world, r.delta);
+    EXPECT_EQ(AppDataManager::COINS(world), r.expected) << r.balance << " + " << r.delta;
   }
 }
 
@@ -88,9 +88,9 @@ TEST_F(AppData, SpendingOnlyHappensWhenTheBalanceCoversThePrice) {
   for (const Row& r : rows) {
     store->SetInt("COINS", r.balance);
     int notified = 0;
-    auto sub = AppDataManager::OnCoinsChanged([&](int, int) { ++notified; });
-    EXPECT_EQ(AppDataManager::TrySpendCOINS(r.price), r.spent) << r.balance << " - " << r.price;
-    EXPECT_EQ(AppDataManager::COINS(), r.after);
+    auto sub = AppDataManager::OnCoinsChanged(world, [&](int, int) { ++notified; });
+    EXPECT_EQ(AppDataManager::TrySpendCOINS(world, r.price), r.spent) << r.balance << " - " << r.price;
+    EXPECT_EQ(AppDataManager::COINS(world), r.after);
     EXPECT_EQ(notified, r.spent ? 1 : 0) << "a refused purchase changes nothing";
   }
 }
@@ -105,24 +105,24 @@ TEST_F(AppData, StoredControlsAreReadAsStoredAndWrittenAsTheirValue) {
   };
   for (auto [stored, expected] : rows) {
     store->SetInt("CURRENT_CONTROLS", stored);
-    EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(), expected) << stored;
+    EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(world), expected) << stored;
   }
-  AppDataManager::SetCURRENT_CONTROLS(VehicleControlType::TILT);
+  AppDataManager::SetCURRENT_CONTROLS(world, VehicleControlType::TILT);
   EXPECT_EQ(store->GetInt("CURRENT_CONTROLS"), 3);
 }
 
 TEST_F(AppData, LevelSessionsCountUpAndStopAtTheMaximum) {
-  EXPECT_EQ(AppDataManager::IncrementLEVEL_SESSIONS(), 1);
+  EXPECT_EQ(AppDataManager::IncrementLEVEL_SESSIONS(world), 1);
   EXPECT_EQ(store->GetInt("LEVEL_SESSIONS"), 1);
   store->SetInt("LEVEL_SESSIONS", INT_MAX);
-  EXPECT_EQ(AppDataManager::IncrementLEVEL_SESSIONS(), INT_MAX);
+  EXPECT_EQ(AppDataManager::IncrementLEVEL_SESSIONS(world), INT_MAX);
 }
 
 TEST_F(AppData, ValuesOfAnotherTypeReadAsTheDefault) {
   store->SetFloat("COINS", 900.0f);
   store->SetString("CURRENT_CONTROLS", "3");
-  EXPECT_EQ(AppDataManager::COINS(), 500);
-  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(), VehicleControlType::STEERING);
+  EXPECT_EQ(AppDataManager::COINS(world), 500);
+  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(world), VehicleControlType::STEERING);
 }
 
 TEST_F(AppData, TheFirstInstanceStaysForTheWholeRunAndADuplicateGoes) {
@@ -142,12 +142,43 @@ TEST_F(AppData, TheFirstInstanceStaysForTheWholeRunAndADuplicateGoes) {
   EXPECT_EQ(world.FindComponents<AppDataManager>().size(), 1u);
 }
 
+TEST_F(AppData, CoinsListenersHearOnlyTheirOwnWorld) {
+  // A second game in the same process (a tool, a test beside this one) has its own balance and
+  // its own listeners.
+  World other;
+  StoreService::Install(other, std::make_shared<MemoryKeyValueStore>());
+  std::vector<int> here, there;
+  auto subHere = AppDataManager::OnCoinsChanged(world, [&](int, int current) { here.push_back(current); });
+  auto subThere = AppDataManager::OnCoinsChanged(other, [&](int, int current) { there.push_back(current); });
+
+  AppDataManager::SetCOINS(world, 900);
+  AppDataManager::AddCOINS(other, 25);
+
+  EXPECT_EQ(here, std::vector<int>{900});
+  EXPECT_EQ(there, std::vector<int>{525});
+  EXPECT_EQ(AppDataManager::COINS(world), 900);
+  EXPECT_EQ(AppDataManager::COINS(other), 525);
+}
+
+TEST(AppDataListeners, ASubscriptionThatOutlivesItsWorldEndsQuietly) {
+  Subscription sub;
+  int calls = 0;
+  {
+    World world;
+    sub = AppDataManager::OnCoinsChanged(world, [&](int, int) { ++calls; });
+    AppDataManager::SetCOINS(world, 1);
+  }
+  sub.Reset();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(sub.Active());
+}
+
 TEST(AppDataWithoutStore, ReadsGiveDefaultsWritesAreDroppedAndOneErrorIsLogged) {
   World world;
-  AppDataManager::SetCOINS(9000);
-  AppDataManager::AddCOINS(10);
-  EXPECT_EQ(AppDataManager::COINS(), 500);
-  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(), VehicleControlType::STEERING);
+  AppDataManager::SetCOINS(world, 9000);
+  AppDataManager::AddCOINS(world, 10);
+  EXPECT_EQ(AppDataManager::COINS(world), 500);
+  EXPECT_EQ(AppDataManager::CURRENT_CONTROLS(world), VehicleControlType::STEERING);
   int errors = 0;
   for (const auto& line : world.log.Lines()) errors += line.level == LogLevel::Error;
   EXPECT_EQ(errors, 1);

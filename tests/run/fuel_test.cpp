@@ -24,12 +24,12 @@ TEST_F(GameManagerTest, AFuelFillIsBoughtWhenTheBalanceCoversThePrice) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.balance) + " coins, price " + std::to_string(row.price));
-    AppDataManager::SetCOINS(row.balance);
+    AppDataManager::SetCOINS(world, row.balance);
     game->fuelPanel->SetActive(false);
     game->fuelProgressBar->SetFillAmount(0.0f);
     game->fuelPrice = row.price;
     game->FuelSystemActivate();
-    EXPECT_EQ(AppDataManager::COINS(), row.balanceAfter);
+    EXPECT_EQ(AppDataManager::COINS(world), row.balanceAfter);
     EXPECT_EQ(game->fuelPanel->ActiveSelf(), row.bought);
     EXPECT_EQ(game->fuelCoroutine.IsRunning(), row.bought);
     game->fuelCoroutine.Stop();
@@ -38,7 +38,7 @@ TEST_F(GameManagerTest, AFuelFillIsBoughtWhenTheBalanceCoversThePrice) {
 
 TEST_F(GameManagerTest, TheGaugeFillsInOneHundredAndTwelveStepsOfRealTime) {
   StartLevel();
-  AppDataManager::SetCOINS(500);
+  AppDataManager::SetCOINS(world, 500);
   world.time.timeScale = 0.0f;
   Image* gauge = game->fuelProgressBar.Get();
   Text* label = game->text_FuelProgress.Get();
@@ -67,7 +67,7 @@ TEST_F(GameManagerTest, TheGaugeFillsInOneHundredAndTwelveStepsOfRealTime) {
   world.AdvanceRealTime(0.025, frame);
   EXPECT_FALSE(game->fuelPanel->ActiveSelf());
   EXPECT_EQ(label->text, "100.00%");
-  EXPECT_EQ(AppDataManager::COINS(), 200);
+  EXPECT_EQ(AppDataManager::COINS(world), 200);
 }
 
 class DeliveryTest : public GameManagerTest, public ::testing::WithParamInterface<int> {};

@@ -165,13 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         ActionRow{"FuelStationWithTooFewCoinsIsGoneAndChargesNothing", nullptr, 0, 100, "Zones/station",
                   [](ParkingTest& run) {
                     EXPECT_EQ(run.LevelPart("Zones/station"), nullptr);
-                    EXPECT_EQ(AppDataManager::COINS(), 100);
+                    EXPECT_EQ(AppDataManager::COINS(run.world), 100);
                     EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
                   }},
         ActionRow{"FuelStationChargesTheFuelPrice", nullptr, 0, 500, "Zones/station",
                   [](ParkingTest& run) {
                     EXPECT_EQ(run.LevelPart("Zones/station"), nullptr);
-                    EXPECT_EQ(AppDataManager::COINS(), 350);
+                    EXPECT_EQ(AppDataManager::COINS(run.world), 350);
                     EXPECT_EQ(run.Route()->CurrentPointIndex(), 1);
                   }},
         ActionRow{"FuelTankDeliversAndAdvances",

@@ -4,20 +4,13 @@
 
 namespace rr {
 
-namespace {
-World* current = nullptr;
-}
-
-World::World() : previousCurrent(current) { current = this; }
+World::World() = default;
 
 World::~World() {
   // Objects go first, while the services their OnDestroy may talk to still exist.
   while (!roots.empty()) DestroyNow(*roots.back());
   services.clear();
-  if (current == this) current = previousCurrent;
 }
-
-World* World::Current() { return current; }
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto o = std::make_shared<SceneObject>(*this, std::move(name));

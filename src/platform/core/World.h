@@ -35,10 +35,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world most recently constructed and still alive; the game's static properties reach the
-  // store and the log through it.
-  static World* Current();
-
   Time time;
   Log log;
   Random random;
@@ -145,7 +141,6 @@ class World {
   std::vector<Hook> hooks;
   int nextHookId = 1;
   std::map<std::type_index, std::shared_ptr<void>> services;
-  World* previousCurrent = nullptr;
 };
 
 template <class T>

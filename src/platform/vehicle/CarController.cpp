@@ -129,20 +129,10 @@ void CarController::OnDeactivate() {
 }
 
 bool CarController::EnsureWheels() {
-  auto* physics = PhysicsWorld::Of(GetWorld());
-  auto* rb = Object().GetComponent<RigidBody>();
-  btRigidBody* native = physics && rb && rb->IsLive() ? physics->NativeBody(*rb) : nullptr;
-  if (!native) {
-    wheels.reset();
-    return false;
-  }
-  if (!wheels || !wheels->BuiltFor(native) || !BuiltFromTuning(builtSetups, tuning)) {
-    wheels.reset();
-    builtSetups = WheelSetups(tuning);
-    wheels = std::make_unique<RaycastWheels>(*physics, *rb, *native, builtSetups);
-  }
-  wheels->Refresh();
-  return true;
+  return RaycastWheels::Keep(
+      wheels, GetWorld(), Object().GetComponent<RigidBody>(),
+      [this](const RaycastWheels&) { return !BuiltFromTuning(builtSetups, tuning); },
+      [this] { return builtSetups = WheelSetups(tuning); });
 }
 
 void CarController::OnPhysicsStep() {

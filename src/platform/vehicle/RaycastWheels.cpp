@@ -12,6 +12,16 @@
 
 namespace rr {
 
+btRigidBody* RaycastWheels::LiveNative(World& world, RigidBody* body) {
+  auto* physics = PhysicsWorld::Of(world);
+  return physics && body && body->IsLive() ? physics->NativeBody(*body) : nullptr;
+}
+
+std::unique_ptr<RaycastWheels> RaycastWheels::Make(World& world, RigidBody& body, btRigidBody& native,
+                                                   std::vector<RaycastWheelSetup> setup) {
+  return std::make_unique<RaycastWheels>(*PhysicsWorld::Of(world), body, native, std::move(setup));
+}
+
 // Suspension rays stand on solid ground only: triggers (zones, coins) and the vehicle's own
 // colliders (and whatever rides under its object) are looked through.
 class RaycastWheels::Raycaster : public btVehicleRaycaster {

@@ -15,6 +15,7 @@ namespace rr {
 
 class PhysicsWorld;
 class RigidBody;
+class World;
 
 struct RaycastWheelSetup {
   Vec3 position{0.0f};  // suspension mount, object-local
@@ -35,6 +36,26 @@ class RaycastWheels {
   ~RaycastWheels();
   RaycastWheels(const RaycastWheels&) = delete;
   RaycastWheels& operator=(const RaycastWheels&) = delete;
+
+  // The wheels of a truck or trailer before its step: kept while they are built for `body`'s
+  // Bullet body, rebuilt from `makeSetups()` when there are none, the body was rebuilt or
+  // `stale(wheels)` says their setups changed, then refreshed. While the body is not in a physics
+  // world they are dropped and this is false.
+  template <class Stale, class MakeSetups>
+  static bool Keep(std::unique_ptr<RaycastWheels>& wheels, World& world, RigidBody* body, Stale&& stale,
+                   MakeSetups&& makeSetups) {
+    btRigidBody* native = LiveNative(world, body);
+    if (!native) {
+      wheels.reset();
+      return false;
+    }
+    if (!wheels || !wheels->BuiltFor(native) || stale(*wheels)) {
+      wheels.reset();
+      wheels = Make(world, *body, *native, makeSetups());
+    }
+    wheels->Refresh();
+    return true;
+  }
 
   // True while built for this Bullet body (a body rebuilt by the world needs new wheels).
   bool BuiltFor(const btRigidBody* native) const { return chassis == native; }
@@ -60,6 +81,10 @@ class RaycastWheels {
   void PushMount(size_t wheel, float newtons, float dt);
 
  private:
+  static btRigidBody* LiveNative(World& world, RigidBody* body);
+  static std::unique_ptr<RaycastWheels> Make(World& world, RigidBody& body, btRigidBody& native,
+                                             std::vector<RaycastWheelSetup> setup);
+
   class Raycaster;
   PhysicsWorld& physics;
   RigidBody& body;

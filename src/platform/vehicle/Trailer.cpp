@@ -38,28 +38,21 @@ void Trailer::OnDeactivate() {
 }
 
 bool Trailer::EnsureWheels() {
-  auto* physics = PhysicsWorld::Of(GetWorld());
-  auto* rb = Object().GetComponent<RigidBody>();
-  btRigidBody* native = physics && rb && rb->IsLive() ? physics->NativeBody(*rb) : nullptr;
-  if (!native) {
-    wheels.reset();
-    return false;
-  }
-  if (!wheels || !wheels->BuiltFor(native) || wheels->Count() != wheelPositions.size()) {
-    std::vector<RaycastWheelSetup> setup;
-    for (const Vec3& p : wheelPositions) {
-      RaycastWheelSetup s;
-      s.position = p;
-      s.radius = wheelRadius;
-      s.restLength = suspensionRestLength;
-      s.stiffness = suspensionStiffness;
-      setup.push_back(s);
-    }
-    wheels.reset();
-    wheels = std::make_unique<RaycastWheels>(*physics, *rb, *native, std::move(setup));
-  }
-  wheels->Refresh();
-  return true;
+  return RaycastWheels::Keep(
+      wheels, GetWorld(), Object().GetComponent<RigidBody>(),
+      [this](const RaycastWheels& built) { return built.Count() != wheelPositions.size(); },
+      [this] {
+        std::vector<RaycastWheelSetup> setup;
+        for (const Vec3& p : wheelPositions) {
+          RaycastWheelSetup s;
+          s.position = p;
+          s.radius = wheelRadius;
+          s.restLength = suspensionRestLength;
+          s.stiffness = suspensionStiffness;
+          setup.push_back(s);
+        }
+        return setup;
+      });
 }
 
 void Trailer::OnPhysicsStep() {

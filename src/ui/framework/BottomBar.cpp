@@ -6,16 +6,11 @@
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UrlQuery.h"
+#include "platform/core/InstanceClaim.h"
 
 namespace rr {
 
-void BottomBar::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-  }
-}
+void BottomBar::OnCreate() { ClaimInstance(Instance, *this); }
 
 void BottomBar::Show() {
   if (!IsDestroyed()) Object().SetActive(true);

@@ -3,6 +3,7 @@
 
 #include "ads/ZorAdsManager.h"
 #include "platform/application/Application.h"
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
@@ -29,20 +30,15 @@ std::string TopBar::WithThousands(int value) {
 }
 
 void TopBar::OnCreate() {
-  if (!Instance) {
-    Instance.Reset(this);
-  } else if (Instance.Get() != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  coinsChanged = AppDataManager::OnCoinsChanged([this](int previous, int) {
+  if (!ClaimInstance(Instance, *this)) return;
+  coinsChanged = AppDataManager::OnCoinsChanged(GetWorld(), [this](int previous, int) {
     if (Instance.Get() == this) UpdateUI(previous);
   });
 }
 
 void TopBar::OnStart() {
   if (Instance.Get() != this) return;
-  UpdateUI(AppDataManager::COINS());
+  UpdateUI(AppDataManager::COINS(GetWorld()));
   GetWorld().log.Info("Topbar Stared");
 }
 
@@ -67,7 +63,7 @@ void TopBar::UpdateUI(int previousCoinsValue) {
   Text* coins = text_coins.Get();
   if (!coins) return;
   counting.Stop();
-  const int now = AppDataManager::COINS();
+  const int now = AppDataManager::COINS(GetWorld());
   coins->text = WithThousands(previousCoinsValue);
   if (now == previousCoinsValue) return;
   Ref<Text> target(coins);
@@ -128,7 +124,7 @@ void TopBar::Button_AddFreeCoinsClicked() {
   if (!ads) return;
   ads->ShowVideoAd([] {
     const AppDataManager* data = AppDataManager::Instance.Get();
-    AppDataManager::AddCOINS(data ? data->freeCurrencyReward : 1000);
+    AppDataManager::AddCOINS(GetWorld(), data ? data->freeCurrencyReward : 1000);
   });
 }
 

@@ -54,7 +54,7 @@ void Screen_DailyReward::PrizeClaimed(int day) {
   ButtonFeedback::Sound(SoundType::Rewarded);
   const int coins = calendar ? calendar->CoinsOfDay(day) : 0;
   if (auto* t = rewardText.Get()) t->text = "You got " + std::to_string(coins) + " coins!";
-  AppDataManager::AddCOINS(coins);
+  AppDataManager::AddCOINS(GetWorld(), coins);
   for (auto& c : coinImages)
     if (auto* o = c.Get()) o->SetActive(false);
   StartRoutine(CoinAnimation());

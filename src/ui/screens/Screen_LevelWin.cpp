@@ -41,9 +41,9 @@ LevelRef NextLevel(LevelsManager& levels, const Level* current, Random& random) 
 
 void Screen_LevelWin::OnActivate() {
   ScreenActions::PresentTitle(text_Title);
-  SetText(text_balance, std::to_string(AppDataManager::COINS()));
+  SetText(text_balance, std::to_string(AppDataManager::COINS(GetWorld())));
   Ref<Screen_LevelWin> self(this);
-  balanceListener = AppDataManager::OnCoinsChanged([self](int previous, int current) {
+  balanceListener = AppDataManager::OnCoinsChanged(GetWorld(), [self](int previous, int current) {
     Screen_LevelWin* screen = self.Get();
     if (!screen || !screen->text_balance) return;
     Ref<Text> label = screen->text_balance;
@@ -125,7 +125,7 @@ TimedRoutine Screen_LevelWin::AddCoinsAfterDelay() {
 void Screen_LevelWin::Pay() {
   if (pendingPayments <= 0) return;
   --pendingPayments;
-  AppDataManager::AddCOINS(coinsGained);
+  AppDataManager::AddCOINS(GetWorld(), coinsGained);
 }
 
 void Screen_LevelWin::OnDeactivate() {

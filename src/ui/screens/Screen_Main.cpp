@@ -34,7 +34,7 @@ void Screen_Main::Button_CrossPromoClicked() {
   if (auto* app = GetWorld().GetService<Application>()) app->OpenUrl(storePageUrlPrefix + promotedAppIdentifier);
 }
 
-void Screen_Main::Button_DummyAddCoins() { AppDataManager::AddCOINS(100000); }
+void Screen_Main::Button_DummyAddCoins() { AppDataManager::AddCOINS(GetWorld(), 100000); }
 
 void Screen_Main::ExitButtonClick() {
   if (auto* app = GetWorld().GetService<Application>()) app->Quit();

@@ -13,18 +13,18 @@
 namespace rr {
 
 LevelType Screen_ModeSelect::CURRENT_LEVELTYPE() {
-  const int v = SaveStore::GetInt(SaveKeys::CURRENT_LEVELTYPE, SaveKeys::CURRENT_LEVELTYPE_DEFAULT);
+  const int v = SaveStore::GetInt(GetWorld(), SaveKeys::CURRENT_LEVELTYPE, SaveKeys::CURRENT_LEVELTYPE_DEFAULT);
   if (v == static_cast<int>(LevelType::FREE) || v == static_cast<int>(LevelType::HARD)) return static_cast<LevelType>(v);
   return LevelType::EASY;
 }
 
 void Screen_ModeSelect::SetCURRENT_LEVELTYPE(LevelType type) {
-  SaveStore::SetInt(SaveKeys::CURRENT_LEVELTYPE, static_cast<int>(type));
+  SaveStore::SetInt(GetWorld(), SaveKeys::CURRENT_LEVELTYPE, static_cast<int>(type));
 }
 
 void Screen_ModeSelect::OnActivate() {
   if (auto* bar = TopBar::Instance.Get()) bar->SetTitle(text_Title);
-  HoverSetter(SaveStore::GetInt(SaveKeys::CurrentMode, SaveKeys::CurrentMode_DEFAULT));
+  HoverSetter(SaveStore::GetInt(GetWorld(), SaveKeys::CurrentMode, SaveKeys::CurrentMode_DEFAULT));
   if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = CURRENT_LEVELTYPE();
 }
 
@@ -32,7 +32,7 @@ void Screen_ModeSelect::HoverSetter(int index) {
   for (auto& image : hoverImage)
     if (auto* o = image.Get()) o->SetActive(false);
   if (index < 0 || index >= static_cast<int>(hoverImage.size())) return;
-  SaveStore::SetInt(SaveKeys::CurrentMode, index);
+  SaveStore::SetInt(GetWorld(), SaveKeys::CurrentMode, index);
   if (auto* o = hoverImage[static_cast<size_t>(index)].Get()) o->SetActive(true);
 }
 

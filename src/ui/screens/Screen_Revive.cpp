@@ -36,7 +36,7 @@ void Screen_Revive::OnActivate() {
 }
 
 void Screen_Revive::OnFrame() {
-  Faint(buttonReviveCurrency, AppDataManager::COINS() >= Price());
+  Faint(buttonReviveCurrency, AppDataManager::COINS(GetWorld()) >= Price());
   Faint(buttonReviveVideo, RewardedVideo::IsAvailable());
 }
 
@@ -47,10 +47,10 @@ void Screen_Revive::Revive() {
 
 void Screen_Revive::Button_ReviveFromCurrencyClicked() {
   const int price = Price();
-  const int balance = AppDataManager::COINS();
+  const int balance = AppDataManager::COINS(GetWorld());
   if (balance >= price && price >= 0) {
     GetWorld().time.timeScale = 1.0f;
-    AppDataManager::SetCOINS(balance - price);
+    AppDataManager::SetCOINS(GetWorld(), balance - price);
     Revive();
   }
   ScreenActions::ButtonFeedback();

@@ -30,12 +30,12 @@ std::string Screen_Settings::Percent(float fraction) {
 
 float Screen_Settings::SoundVolume() {
   if (auto* s = ZorSoundManager::Instance.Get()) return s->SOUND_VOLUME();
-  return SaveStore::GetFloat(SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
+  return SaveStore::GetFloat(GetWorld(), SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
 }
 
 float Screen_Settings::MusicVolume() {
   if (auto* m = ZorMusicManager::Instance.Get()) return m->MUSIC_VOLUME();
-  return SaveStore::GetFloat(SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT);
+  return SaveStore::GetFloat(GetWorld(), SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT);
 }
 
 void Screen_Settings::SetSoundVolume(float v) {
@@ -71,7 +71,7 @@ void Screen_Settings::UpdateUI() {
   if (image_vibrationOn && image_vibrationOff) {
     const auto* haptics = ZorVibrationsManager::Instance.Get();
     const bool on = haptics ? haptics->IsVibrationEnabled()
-                            : SaveStore::GetFlag(SaveKeys::IsVibrationEnabled);
+                            : SaveStore::GetFlag(GetWorld(), SaveKeys::IsVibrationEnabled);
     image_vibrationOn->Object().SetActive(on);
     image_vibrationOff->Object().SetActive(!on);
   }
@@ -122,7 +122,7 @@ void Screen_Settings::Button_MusicClicked_Negtive(float step) {
 
 void Screen_Settings::ToggleVibration() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->SetVibration(!haptics->IsVibrationEnabled());
-  else SaveStore::SetInt(SaveKeys::IsVibrationEnabled, SaveStore::GetFlag(SaveKeys::IsVibrationEnabled) ? 0 : 1);
+  else SaveStore::SetInt(GetWorld(), SaveKeys::IsVibrationEnabled, SaveStore::GetFlag(GetWorld(), SaveKeys::IsVibrationEnabled) ? 0 : 1);
   UpdateUI();
   ButtonFeedback::Press();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TruckOnGround.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,18 +16,9 @@
 namespace rr {
 namespace {
 
-class TruckTest : public ::testing::Test {
+class TruckTest : public test::TruckOnGround {
  protected:
-  TruckTest() {
-    PhysicsWorld::Install(world);
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.transform.SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
-    truck = &world.CreateObject("Truck");
-    truck->transform.SetPosition({0, 0.3f, 0});
-    car = &CarController::AddTo(*truck);
-    world.AdvanceRealTime(1.0);  // settle on the suspension
-  }
+  TruckTest() { Settle(); }
 
   float Yaw() const { return truck->transform.EulerAngles().y; }
   float UpY() const { return truck->transform.Up().y; }
@@ -39,9 +31,6 @@ class TruckTest : public ::testing::Test {
     return world.time.time - start;
   }
 
-  World world;
-  SceneObject* truck = nullptr;
-  CarController* car = nullptr;
 };
 
 TEST_F(TruckTest, RestsLevelOnItsWheels) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "TruckOnGround.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -18,23 +19,16 @@
 namespace rr {
 namespace {
 
-class EngineAudioTest : public ::testing::Test {
+class EngineAudioTest : public test::TruckOnGround {
  public:
   EngineAudioTest() {
     AudioService::Install(world, device);
-    PhysicsWorld::Install(world);
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.transform.SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
-    truck = &world.CreateObject("Truck");
-    truck->transform.SetPosition({0, 0.3f, 0});
-    car = &CarController::AddTo(*truck);
     // As a truck template sets it up: the source on a child, started by the engine audio.
     SceneObject& sound = truck->CreateChild("Engine");
     source = &sound.AddComponent<AudioSource>();
     source->clip = std::make_shared<AudioClip>("engine", "", 0.5f);
     sound.AddComponent<EngineAudio>();
-    world.AdvanceRealTime(1.0);  // settle on the suspension
+    Settle();
   }
 
   // The engine voice on the device, or nullptr when none plays.
@@ -48,10 +42,7 @@ class EngineAudioTest : public ::testing::Test {
     EXPECT_FLOAT_EQ(v->settings.pitch, car->EngineSoundPitch()) << when;
   }
 
-  World world;
   std::shared_ptr<NullAudioDevice> device = std::make_shared<NullAudioDevice>();
-  SceneObject* truck = nullptr;
-  CarController* car = nullptr;
   AudioSource* source = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TruckOnGround.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,21 +17,15 @@
 namespace rr {
 namespace {
 
-class TrailerTest : public ::testing::Test {
+class TrailerTest : public test::TruckOnGround {
  protected:
-  TrailerTest() : physics(PhysicsWorld::Install(world)) {
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.transform.SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
-    truck = &world.CreateObject("Truck");
-    truck->transform.SetPosition({0, 0.3f, 0});
-    car = &CarController::AddTo(*truck);
+  TrailerTest() {
     // Carried hidden on the truck, roughly behind it, until the level couples it.
     trailerObject = &truck->CreateChild("Trailer");
     trailerObject->transform.SetLocalPosition({0.3f, 0.2f, -7.5f});
     trailer = &Trailer::AddTo(*trailerObject);
     trailerObject->SetActive(false);
-    world.AdvanceRealTime(1.0);
+    Settle();
   }
 
   float HitchGap() const {
@@ -38,10 +33,6 @@ class TrailerTest : public ::testing::Test {
                          trailerObject->transform.TransformPoint(trailer->kingpin));
   }
 
-  World world;
-  PhysicsWorld& physics;
-  SceneObject* truck = nullptr;
-  CarController* car = nullptr;
   SceneObject* trailerObject = nullptr;
   Trailer* trailer = nullptr;
 };
