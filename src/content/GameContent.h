@@ -8,11 +8,13 @@
 #include <string>
 
 #include "content/CatalogueLoader.h"
+#include "content/LevelLooks.h"
 #include "content/ContentError.h"
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "services/BuildSettings.h"
+#include "run/RunTuning.h"
 #include "services/ZorSound.h"
 
 namespace rr {
@@ -24,7 +26,7 @@ class GameContent : public TemplateFactory {
   // `root` holds content/.
   explicit GameContent(std::filesystem::path root);
 
-  // Reads the catalogues and every level and truck file they name. False with Failure() set when
+  // Reads the tuning, the catalogues and every level and truck file they name. False with Failure() set when
   // anything is wrong; nothing throws.
   bool Load();
   // The one error line of the last Load ("" after a successful one).
@@ -39,6 +41,10 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The tuned numbers of a run and the looks of what levels place (content/settings/tuning.json;
+  // the game's defaults where the file, or a field of it, is absent).
+  RunTuning runTuning;
+  LevelLooks levelLooks;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;
@@ -58,6 +64,8 @@ class GameContent : public TemplateFactory {
  private:
   static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
   static constexpr std::string_view SettingsFile = "content/settings/build.json";
+  static constexpr std::string_view TuningFile = "content/settings/tuning.json";
+  void LoadTuning();
   static constexpr size_t kMaxSounds = 64;
   static constexpr size_t kMaxClipsPerSound = 16;
   void LoadSounds();
