@@ -52,7 +52,7 @@ void GameContent::LoadSounds() {
     if (!parsed) entry["type"].Fail("unknown sound type \"" + type + "\"");
     sound.type = *parsed;
     for (const JsonReader& clip : entry["clips"].Items(kMaxClipsPerSound)) {
-      const std::string name = ClipName(clip);
+      const std::string name = clip.BareName("a clip of content/sounds/");
       AudioClipRef c = Clip(name);
       if (!c) clip.Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
       sound.clips.push_back(std::move(c));
@@ -64,7 +64,7 @@ void GameContent::LoadSounds() {
   if (file.Has("music")) {
     const JsonReader m = file["music"];
     m.AllowOnly({"clip", "loop"});
-    const std::string name = ClipName(m["clip"]);
+    const std::string name = m["clip"].BareName("a clip of content/sounds/");
     music = Clip(name);
     if (!music) m["clip"].Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
   }
@@ -188,15 +188,6 @@ void GameContent::LoadTuning() {
   }
   runTuning = std::move(run);
   levelLooks = std::move(looks);
-}
-
-std::string GameContent::ClipName(const JsonReader& field) {
-  const std::string name = field.NonEmptyString();
-  // A clip is a file of content/sounds/ by its bare name: no folder, nothing to escape.
-  if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
-                              std::string::npos)
-    field.Fail("expected the bare name of a clip of content/sounds/ (letters, digits, _ and -, at most 64)");
-  return name;
 }
 
 std::filesystem::path GameContent::ClipFile(const std::string& name) const {

@@ -19,8 +19,6 @@
 
 namespace rr {
 
-class JsonReader;
-
 class GameContent : public TemplateFactory {
  public:
   // `root` holds content/.
@@ -69,8 +67,6 @@ class GameContent : public TemplateFactory {
   static constexpr size_t kMaxSounds = 64;
   static constexpr size_t kMaxClipsPerSound = 16;
   void LoadSounds();
-  // A clip's bare name, checked.
-  static std::string ClipName(const JsonReader& field);
   void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
