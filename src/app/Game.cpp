@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/ZorAdsManager.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
 #include "run/Autopilot.h"
 #include "run/GameManager.h"
@@ -48,6 +51,13 @@ bool Game::Prepare() {
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
   GameManager::developerMode = options.developerMode;
+  // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
+  // game's clock when the run is headless (driven or not), so such a run repeats.
+  HouseAdsConfig ads = content->ads.houseSdk;
+  if (options.seed) ads.seed = options.seed;
+  if (options.drive || options.headless) HouseAdsSdk::InstallOnWorldClock(*world, std::move(ads));
+  else HouseAdsSdk::Install(*world, std::move(ads));
+  ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
 }
@@ -63,11 +73,14 @@ bool Game::StartLevel() {
   // scene's first frame starts it.
   world->LoadScene(GamePlayScene::Name);
   if (auto* levels = LevelsManager::Instance.Get()) levels->currentSelectedLevel = level;
+  // The mode being played follows the level, so Next on the win screen stays in it.
+  if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = level->type;
   return true;
 }
 
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
+  tools.SurviveSceneLoads();  // the reporter and the autopilot go on after a Restart or a Next
   auto& reporter = tools.AddComponent<RunReporter>();
   // Standard output belongs to the line protocol when it runs; the events then go to standard error.
   FILE* out = options.drive ? stderr : stdout;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "content/AdsContentLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
@@ -34,6 +35,8 @@ bool GameContent::Load() {
     return fail(ContentError(std::string(CatalogueLoader::VehiclesFile), "", "names no truck"));
   if (auto r = GuardedLoad(std::string(SoundsFile), [&] { return (LoadSounds(), true); }); !r) return fail(*r.error);
   if (auto r = GuardedLoad(std::string(SettingsFile), [&] { return (LoadSettings(), true); }); !r)
+    return fail(*r.error);
+  if (auto r = GuardedLoad(AdsContentLoader::SdkFile, [&] { return (ads = AdsContentLoader::Load(root), true); }); !r)
     return fail(*r.error);
   levels = std::move(lv.value);
   vehicles = std::move(vh.value);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
 #include "content/LevelLooks.h"
 #include "content/ContentError.h"
@@ -39,6 +40,8 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
+  AdsSettings ads;
   // The tuned numbers of a run and the looks of what levels place (content/settings/tuning.json;
   // the game's defaults where the file, or a field of it, is absent).
   RunTuning runTuning;

@@ -19,6 +19,7 @@
 #include "run/AnimationEventTrigger.h"
 #include "run/ArrowAnimator.h"
 #include "run/CoinsController.h"
+#include "run/FailZone.h"
 #include "run/LevelHandler.h"
 #include "run/MaterialTilesRotator.h"
 #include "run/ObjectDestroyer.h"
@@ -43,6 +44,8 @@ struct ZoneSpec {
   Vec2 size{6.0f, 12.0f};
   bool park = false;
   ZoneMark mark = ZoneMark::None;
+  // A fail zone's own words to the player.
+  std::string message;
 };
 
 struct LoaderSpec {
@@ -311,7 +314,7 @@ LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::
   if (root.Has("zones")) {
     const auto items = root["zones"].Items(kMaxZones);
     for (const JsonReader& r : items) {
-      r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach"});
+      r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach", "message"});
       ZoneSpec z;
       z.id = r["id"].NonEmptyString();
       if (z.id == "loader") r["id"].Fail("\"loader\" is the route's name for the level's loader");
@@ -324,6 +327,10 @@ LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::
       z.park = ReadReach(r, parkOnly || z.tag == GameTags::Load);
       if (parkOnly && !z.park) r["reach"].Fail("a " + z.tag + " zone works only by parking on it");
       if (driveOnly && z.park) r["reach"].Fail("a Fail zone works only by driving into it");
+      if (r.Has("message")) {
+        if (!driveOnly) r["message"].Fail("only a Fail zone has a message");
+        z.message = r["message"].NonEmptyString();
+      }
       z = ReadZoneShape(r, z);
       zoneOf[z.id] = static_cast<int>(L.zones.size());
       L.zones.push_back(z);
@@ -427,6 +434,7 @@ SceneObject& BuildZone(SceneObject& parent, const std::string& name, const ZoneS
   mesh.zoneMark = z.mark;
   mesh.offset = Vec3(0.0f, 0.03f, 0.0f);
   mesh.material.unlit = true;
+  if (!z.message.empty()) o.AddComponent<FailZone>(z.message);
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/vehicle/CarController.h"
 #include "progress/VehiclesManager.h"
+#include "run/FailZone.h"
 #include "run/GameManager.h"
 #include "run/LevelHandler.h"
 #include "services/ZorVibrationsManager.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr float kStopBelowScale = 0.1f;
 constexpr float kSlowToStopSeconds = 0.2f;
 constexpr float kHurdleDrag = 7.0f;
+
+// The fail zone's own words, else the default of driving into the water.
+std::string FailZoneMessage(SceneObject& zone) {
+  for (SceneObject* o = &zone; o; o = o->Parent())
+    if (auto* fail = o->GetComponent<FailZone>()) return fail->message;
+  return GameManager::kFailZone;
+}
 }  // namespace
 
 void TruckController::OnCreate() {
@@ -42,7 +50,7 @@ void TruckController::OnTriggerEntered(SceneObject& other) {
           if (time.timeScale < kStopBelowScale) time.timeScale = 0.0f;
         });
   } else if (other.CompareTag(GameTags::Fail)) {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed();
+    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed(FailZoneMessage(other));
     if (CarController* car = Object().GetComponent<CarController>()) car->KillEngine();
     GetWorld().time.timeScale = 0.0f;
   } else if (other.CompareTag(GameTags::LoaderTrigger)) {
@@ -71,7 +79,7 @@ void TruckController::OnCollided(const Collision& collision) {
   if (!look) look = other->GetComponentInChildren<MeshRenderer>();
   if (look) look->material.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
   isLevelFailed = true;
-  if (gm) gm->LevelFailed();
+  if (gm) gm->LevelFailed(GameManager::kFailHurdle);
   // The time scale is left alone: the truck skids to a stop under the raised drag.
   if (RigidBody* body = Object().GetComponent<RigidBody>()) body->drag = kHurdleDrag;
 }

@@ -11,6 +11,7 @@
 #include "progress/LevelsManager.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PersistentManagers.h"
+#include "services/ZorSceneLoader.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
@@ -38,9 +39,10 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
       if (next) levels->currentSelectedLevel = next;
       if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = LevelType::EASY;
     }
-    world.LoadScene(GamePlayScene::Name);
+    if (auto* loader = ZorSceneLoader::Instance.Get()) loader->LoadScene(GamePlayScene::Name);
   });
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
+  ZorSceneLoader::Create(world);
 }
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 #include "ui/framework/TopBar.h"
 
 #include "platform/core/World.h"
+#include "services/ZorVibrationsManager.h"
 
 namespace rr {
 
@@ -19,6 +20,15 @@ void TopBar::Show() {
 
 void TopBar::Hide() {
   if (!IsDestroyed()) Object().SetActive(false);
+}
+
+void TopBar::SetTitle(const std::string& title) {
+  if (auto* t = text_topBarTitle.Get()) t->text = title;
+}
+
+void TopBar::HideButtonBack() {
+  if (auto* b = buttonBack.Get()) b->SetActive(false);
+  if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->MediumImpact();
 }
 
 }  // namespace rr

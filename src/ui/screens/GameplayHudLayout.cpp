@@ -10,6 +10,7 @@
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/GearToggle.h"
+#include "run/BrakeController.h"
 #include "run/GameManager.h"
 #include "ui/framework/CameraDragSurface.h"
 #include "ui/framework/HoldButton.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/HudDrivingControls.h"
 #include "ui/screens/Screen_GameplayHUD.h"
+#include "ui/screens/TimerAlertSound.h"
 
 namespace rr {
 
@@ -84,7 +86,9 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& timerText = F::Node(timerPill, "Time", kTop, Vec2(0.0f, 44.0f), Vec2(400.0f, 66.0f));
   Text& timer = F::Label(timerText, "00:00:00", 62.0f, TextAlign::Center, true);
   // The alert sound of the last seconds plays from the timer text.
-  timerText.AddComponent<AudioSource>().loop = true;
+  AudioSource& timerAlert = timerText.AddComponent<AudioSource>();
+  timerAlert.loop = true;
+  screen.AddComponent<TimerAlertSound>().source = timerAlert;
 
   SceneObject& pause = F::Node(screen, "Pause", kTopRight, Vec2(-40.0f, 36.0f), Vec2(140.0f));
   Button& pauseButton = F::IconButton(pause, Panel(), "ui/pause");
@@ -147,6 +151,14 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   controls.gasPedal = Pedal(pedals, "Gas", Vec2(-50.0f, -50.0f), Vec2(200.0f, 320.0f), Color::Rgb(F::kGo, 0.9f), "GAS");
   controls.brakePedal =
       Pedal(pedals, "Brake", Vec2(-280.0f, -50.0f), Vec2(200.0f, 250.0f), Color::Rgb(F::kStop, 0.9f), "BRAKE");
+  // The air brake works on the same pedal, beside the driving input.
+  Ref<BrakeController> airBrake(controls.brakePedal->Object().AddComponent<BrakeController>());
+  controls.brakePedal->onPress = [airBrake] {
+    if (auto* b = airBrake.Get()) b->OnPointerDown();
+  };
+  controls.brakePedal->onRelease = [airBrake] {
+    if (auto* b = airBrake.Get()) b->OnPointerUp();
+  };
 
   SceneObject& horn = F::Node(screen, "Horn", kBottomRight, Vec2(-80.0f, -410.0f), Vec2(150.0f));
   Button& hornButton = F::IconButton(horn, Panel(), "ui/horn");
@@ -258,6 +270,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   parts.fuelProgressBar = &gaugeFill;
   parts.fuelProgressText = &fuelText;
   parts.fuelTankPanel = &tankPanel;
+  parts.timerAlert = &timerAlert;
   // Shown by the screen manager after the start countdown.
   screen.SetActive(false);
   return parts;

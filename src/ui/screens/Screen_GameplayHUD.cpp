@@ -109,11 +109,7 @@ void Screen_GameplayHUD::Button_PauseClicked() {
   if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Pause);
   if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::BUTTON);
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->MediumImpact();
-  if (!gm) return;
-  if (auto* truck = gm->vehicle.Get()) {
-    if (auto* sounds = truck->FindChild(ChildNames::AllAudioSources)) sounds->SetActive(false);
-  }
-  if (auto* body = gm->TruckBody()) body->isKinematic = true;
+  if (gm) gm->FreezeTruck();
 }
 
 void Screen_GameplayHUD::Button_HornClicked() {
