@@ -79,6 +79,20 @@ std::vector<DamageCase> DamageCases() {
          bytes.replace(4096, 4096, Garbage(4096));
          WriteBytes(p, bytes);
        }},
+      {"BrokenCellPointers",
+       [](const fs::path& p) {
+         {
+           Log log;
+           SqliteKeyValueStore store(p, log);
+           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+         }
+         // Cell pointers of a leaf point past its page: the file opens, and SQLite's integrity
+         // check reports it over two lines ("*** in database main ***" and the page).
+         std::string bytes = ReadBytes(p);
+         ASSERT_GT(bytes.size(), 6u * 4096u);
+         bytes.replace(2 * 4096 + 8, 32, std::string(32, '\xff'));
+         WriteBytes(p, bytes);
+       }},
       {"ForeignSqlite",
        [](const fs::path& p) { Exec(p, "CREATE TABLE players(name TEXT); INSERT INTO players VALUES('someone');"); }},
       {"ForeignSqliteWithOurTableName",
@@ -106,6 +120,7 @@ TEST_P(DamagedSaveFile, IsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
 
   ASSERT_EQ(log.Lines().size(), 1u);
   const std::string& line = log.Lines()[0].text;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << "one line: " << line;
   const fs::path aside = store->SetAsidePath();
   ASSERT_FALSE(aside.empty());
   EXPECT_EQ(aside.parent_path(), dir.path);
