@@ -60,6 +60,19 @@ std::string Garbage(size_t n) {
   return s;
 }
 
+// A save of 400 values, then `bytes` written over it at `offset`.
+void OverwriteSavedBytes(const fs::path& p, size_t offset, const std::string& bytes) {
+  {
+    Log log;
+    SqliteKeyValueStore store(p, log);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::string file = ReadBytes(p);
+  ASSERT_GT(file.size(), 6u * 4096u);
+  file.replace(offset, bytes.size(), bytes);
+  WriteBytes(p, file);
+}
+
 std::vector<DamageCase> DamageCases() {
   return {
       {"Garbage", [](const fs::path& p) { WriteBytes(p, Garbage(8192)); }, true},
@@ -68,30 +81,14 @@ std::vector<DamageCase> DamageCases() {
        [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3", 16) + Garbage(8176)); }},
       {"CorruptPage",
        [](const fs::path& p) {
-         {
-           Log log;
-           SqliteKeyValueStore store(p, log);
-           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
-         }
          // A stretch of pages past the first becomes noise: the b-tree no longer holds together.
-         std::string bytes = ReadBytes(p);
-         ASSERT_GT(bytes.size(), 6u * 4096u);
-         bytes.replace(4096, 4096, Garbage(4096));
-         WriteBytes(p, bytes);
+         OverwriteSavedBytes(p, 4096, Garbage(4096));
        }},
       {"BrokenCellPointers",
        [](const fs::path& p) {
-         {
-           Log log;
-           SqliteKeyValueStore store(p, log);
-           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
-         }
          // Cell pointers of a leaf point past its page: the file opens, and SQLite's integrity
          // check reports it over two lines ("*** in database main ***" and the page).
-         std::string bytes = ReadBytes(p);
-         ASSERT_GT(bytes.size(), 6u * 4096u);
-         bytes.replace(2 * 4096 + 8, 32, std::string(32, '\xff'));
-         WriteBytes(p, bytes);
+         OverwriteSavedBytes(p, 2 * 4096 + 8, std::string(32, '\xff'));
        }},
       {"ForeignSqlite",
        [](const fs::path& p) { Exec(p, "CREATE TABLE players(name TEXT); INSERT INTO players VALUES('someone');"); }},
