@@ -16,6 +16,11 @@ std::string ContentError::Printable(std::string_view text, size_t limit) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (out.size() >= limit) {
+      // Never cut a character in two: the line may travel on as UTF-8 text.
+      if ((static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) {
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xc0) == 0x80) out.pop_back();
+        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xc0) out.pop_back();
+      }
       out += "...";
       break;
     }

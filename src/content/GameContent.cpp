@@ -23,6 +23,8 @@ bool GameContent::Load() {
     error = e.Line();
     return false;
   };
+  // The looks first: the level templates are made with them.
+  if (auto r = GuardedLoad(std::string(TuningFile), [&] { return (LoadTuning(), true); }); !r) return fail(*r.error);
   CatalogueLoader loader(root, *this);
   auto lv = loader.LoadLevels();
   if (!lv) return fail(*lv.error);
@@ -60,7 +62,7 @@ void GameContent::LoadSounds() {
     if (!parsed) entry["type"].Fail("unknown sound type \"" + type + "\"");
     sound.type = *parsed;
     for (const JsonReader& clip : entry["clips"].Items(kMaxClipsPerSound)) {
-      const std::string name = ClipName(clip);
+      const std::string name = clip.BareName("a clip of content/sounds/");
       AudioClipRef c = Clip(name);
       if (!c) clip.Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
       sound.clips.push_back(std::move(c));
@@ -72,7 +74,7 @@ void GameContent::LoadSounds() {
   if (file.Has("music")) {
     const JsonReader m = file["music"];
     m.AllowOnly({"clip", "loop"});
-    const std::string name = ClipName(m["clip"]);
+    const std::string name = m["clip"].BareName("a clip of content/sounds/");
     music = Clip(name);
     if (!music) m["clip"].Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
   }
@@ -98,13 +100,104 @@ void GameContent::LoadSettings() {
   settings = std::move(s);
 }
 
-std::string GameContent::ClipName(const JsonReader& field) {
-  const std::string name = field.NonEmptyString();
-  // A clip is a file of content/sounds/ by its bare name: no folder, nothing to escape.
-  if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
-                              std::string::npos)
-    field.Fail("expected the bare name of a clip of content/sounds/ (letters, digits, _ and -, at most 64)");
-  return name;
+void GameContent::LoadTuning() {
+  RunTuning run;
+  LevelLooks looks;
+  std::error_code ec;
+  if (!std::filesystem::exists(root / TuningFile, ec)) {
+    runTuning = run;
+    levelLooks = looks;
+    return;
+  }
+  const JsonReader file = JsonReader::Load(root, std::string(TuningFile));
+  file.AllowOnly({"modes", "coinValue", "timerAlertSeconds", "fuel", "parkingFillStep", "winParticles", "props",
+                  "routeArrow", "coin"});
+  if (file.Has("modes")) {
+    const JsonReader modes = file["modes"];
+    modes.AllowOnly({"easy", "hard", "free"});
+    for (auto [name, mode] : {std::pair{"easy", &run.easy}, std::pair{"hard", &run.hard}, std::pair{"free", &run.free}}) {
+      if (!modes.Has(name)) continue;
+      const JsonReader m = modes[name];
+      m.AllowOnly({"threeStarPercent", "twoStarPercent", "rewardPerLevel", "bonusMin", "bonusMax"});
+      if (m.Has("threeStarPercent")) mode->threeStarPercent = m["threeStarPercent"].Float(0.0f, 100.0f);
+      if (m.Has("twoStarPercent")) mode->twoStarPercent = m["twoStarPercent"].Float(0.0f, 100.0f);
+      if (mode->twoStarPercent > mode->threeStarPercent)
+        m["twoStarPercent"].Fail("expected no more than threeStarPercent");
+      if (m.Has("rewardPerLevel")) mode->rewardPerLevel = m["rewardPerLevel"].Int(0, 1000000);
+      if (m.Has("bonusMin")) mode->bonusMin = m["bonusMin"].Int(0, 1000000);
+      if (m.Has("bonusMax")) mode->bonusMax = m["bonusMax"].Int(1, 1000000);
+      if (!(mode->bonusMax > mode->bonusMin)) m["bonusMax"].Fail("expected more than bonusMin");
+    }
+  }
+  if (file.Has("coinValue")) run.coinValue = file["coinValue"].Int(0, 1000000);
+  if (file.Has("timerAlertSeconds")) run.timerAlertSeconds = file["timerAlertSeconds"].Float(1.0f, 600.0f);
+  if (file.Has("fuel")) {
+    const JsonReader fuel = file["fuel"];
+    fuel.AllowOnly({"fillStep", "fillInterval", "deliverySeconds", "deliveryEndSeconds"});
+    if (fuel.Has("fillStep")) run.fuelFillStep = fuel["fillStep"].Float(0.0001f, 1.0f);
+    if (fuel.Has("fillInterval")) run.fuelFillInterval = fuel["fillInterval"].Float(0.001f, 10.0f);
+    if (fuel.Has("deliverySeconds")) run.deliverySeconds = fuel["deliverySeconds"].Float(0.0f, 120.0f);
+    if (fuel.Has("deliveryEndSeconds")) run.deliveryEndSeconds = fuel["deliveryEndSeconds"].Float(0.0f, 120.0f);
+  }
+  if (file.Has("parkingFillStep")) run.parkingFillStep = file["parkingFillStep"].Float(0.001f, 1.0f);
+  if (file.Has("winParticles")) {
+    const JsonReader w = file["winParticles"];
+    w.AllowOnly({"burst", "ratePerSecond", "duration", "lifetime", "startSpeed", "speedSpread", "coneAngle", "gravity",
+                 "startSize", "endSize", "palette"});
+    ParticleSettings& p = run.winParticles;
+    if (w.Has("burst")) p.burst = w["burst"].Int(0, p.maxParticles);
+    if (w.Has("ratePerSecond")) p.ratePerSecond = w["ratePerSecond"].Float(0.0f, 1000.0f);
+    if (w.Has("duration")) p.duration = w["duration"].Float(0.01f, 60.0f);
+    if (w.Has("lifetime")) p.lifetime = w["lifetime"].Float(0.01f, 60.0f);
+    if (w.Has("startSpeed")) p.startSpeed = w["startSpeed"].Float(0.0f, 200.0f);
+    if (w.Has("speedSpread")) p.speedSpread = w["speedSpread"].Float(0.0f, 200.0f);
+    if (w.Has("coneAngle")) p.coneAngle = w["coneAngle"].Float(0.0f, 180.0f);
+    if (w.Has("gravity")) p.gravity = w["gravity"].Vector3(-100.0f, 100.0f);
+    if (w.Has("startSize")) p.startSize = w["startSize"].Float(0.0f, 20.0f);
+    if (w.Has("endSize")) p.endSize = w["endSize"].Float(0.0f, 20.0f);
+    if (w.Has("palette")) {
+      p.palette.clear();
+      for (const JsonReader& c : w["palette"].NonEmptyItems(32)) p.palette.push_back(c.Colour());
+    }
+  }
+  if (file.Has("props")) {
+    const JsonReader props = file["props"];
+    if (!props.IsObject()) props.Fail("expected an object");
+    for (const auto& item : props.Json().items()) {
+      const JsonReader prop = props[item.key()];
+      size_t kind = LevelLooks::kPropNames.size();
+      for (size_t i = 0; i < LevelLooks::kPropNames.size(); ++i)
+        if (LevelLooks::kPropNames[i] == item.key()) kind = i;
+      if (kind == LevelLooks::kPropNames.size()) prop.Fail("not a prop kind");
+      prop.AllowOnly({"size", "color", "texture", "solid"});
+      LevelLooks::PropPreset& preset = looks.props[kind];
+      if (prop.Has("size")) preset.size = prop["size"].Vector3(0.01f, 1000.0f);
+      preset.color = prop.Get("color", preset.color);
+      preset.texture = prop.GetTexture("texture", preset.texture.c_str(), &root);
+      preset.solid = prop.Get("solid", preset.solid);
+    }
+  }
+  if (file.Has("routeArrow")) {
+    const JsonReader a = file["routeArrow"];
+    a.AllowOnly({"size", "color", "emissive", "height", "spinSpeed"});
+    if (a.Has("size")) looks.routeArrow.size = a["size"].Vector3(0.01f, 100.0f);
+    looks.routeArrow.color = a.Get("color", looks.routeArrow.color);
+    looks.routeArrow.emissive = a.Get("emissive", looks.routeArrow.emissive);
+    if (a.Has("height")) looks.routeArrow.height = a["height"].Float(0.0f, 100.0f);
+    if (a.Has("spinSpeed")) looks.routeArrow.spinSpeed = a["spinSpeed"].Float(-100.0f, 100.0f);
+  }
+  if (file.Has("coin")) {
+    const JsonReader c = file["coin"];
+    c.AllowOnly({"size", "color", "emissive", "shininess", "pickupSize", "spinSpeed"});
+    if (c.Has("size")) looks.coin.size = c["size"].Vector3(0.01f, 100.0f);
+    looks.coin.color = c.Get("color", looks.coin.color);
+    looks.coin.emissive = c.Get("emissive", looks.coin.emissive);
+    if (c.Has("shininess")) looks.coin.shininess = c["shininess"].Float(0.0f, 1.0f);
+    if (c.Has("pickupSize")) looks.coin.pickupSize = c["pickupSize"].Float(0.1f, 100.0f);
+    if (c.Has("spinSpeed")) looks.coin.spinSpeed = c["spinSpeed"].Float(-100.0f, 100.0f);
+  }
+  runTuning = std::move(run);
+  levelLooks = std::move(looks);
 }
 
 std::filesystem::path GameContent::ClipFile(const std::string& name) const {
@@ -147,7 +240,9 @@ std::filesystem::path GameContent::DefaultRoot() {
   return RIGRUN_SOURCE_DIR;
 }
 
-ObjectTemplate GameContent::LevelTemplate(const std::string& file) { return LevelTemplateLoader::Load(root, file); }
+ObjectTemplate GameContent::LevelTemplate(const std::string& file) {
+  return LevelTemplateLoader::Load(root, file, levelLooks);
+}
 ObjectTemplate GameContent::VehicleTemplate(const std::string& file) { return trucks.VehicleTemplate(file); }
 ObjectTemplate GameContent::CutSceneTruckTemplate(const std::string& file) {
   return trucks.CutSceneTruckTemplate(file);

@@ -9,24 +9,24 @@
 
 #include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
+#include "content/LevelLooks.h"
 #include "content/ContentError.h"
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/QualityLevel.h"
 #include "services/BuildSettings.h"
+#include "run/RunTuning.h"
 #include "services/ZorSound.h"
 
 namespace rr {
-
-class JsonReader;
 
 class GameContent : public TemplateFactory {
  public:
   // `root` holds content/.
   explicit GameContent(std::filesystem::path root);
 
-  // Reads the catalogues and every level and truck file they name. False with Failure() set when
+  // Reads the tuning, the catalogues and every level and truck file they name. False with Failure() set when
   // anything is wrong; nothing throws.
   bool Load();
   // The one error line of the last Load ("" after a successful one).
@@ -47,6 +47,10 @@ class GameContent : public TemplateFactory {
   AdsSettings ads;
   // The graphics quality levels, lowest first (content/settings/quality.json).
   std::vector<QualityLevel> qualityLevels;
+  // The tuned numbers of a run and the looks of what levels place (content/settings/tuning.json;
+  // the game's defaults where the file, or a field of it, is absent).
+  RunTuning runTuning;
+  LevelLooks levelLooks;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;
@@ -66,11 +70,11 @@ class GameContent : public TemplateFactory {
  private:
   static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
   static constexpr std::string_view SettingsFile = "content/settings/build.json";
+  static constexpr std::string_view TuningFile = "content/settings/tuning.json";
+  void LoadTuning();
   static constexpr size_t kMaxSounds = 64;
   static constexpr size_t kMaxClipsPerSound = 16;
   void LoadSounds();
-  // A clip's bare name, checked.
-  static std::string ClipName(const JsonReader& field);
   void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 

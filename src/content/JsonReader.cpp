@@ -361,6 +361,14 @@ std::string JsonReader::FileReference() const {
   return s;
 }
 
+std::string JsonReader::BareName(const char* what) const {
+  const std::string name = NonEmptyString();
+  if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                              std::string::npos)
+    Fail(std::string("expected the bare name of ") + what + " (letters, digits, _ and -, at most 64)");
+  return name;
+}
+
 std::string JsonReader::TextureName(const std::filesystem::path* root) const {
   const std::string s = String();
   if (s.empty() || TextureNames::IsProcedural(s)) return s;

@@ -99,6 +99,9 @@ class JsonReader {
       throw;
     }
   }
+  // The bare name of a file in a known folder, such as a sound clip: letters, digits, _ and -, at
+  // most 64 characters, so it cannot reach outside its folder. `what` names it in the error.
+  std::string BareName(const char* what) const;
   // A texture a material may name: "" (the plain colour), a texture the renderer draws itself, or
   // an image content/textures/<name>.png under `root` (none: only the renderer's own are known).
   std::string TextureName(const std::filesystem::path* root) const;

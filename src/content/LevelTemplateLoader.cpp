@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/JsonReader.h"
+#include "content/LevelLooks.h"
 #include "platform/render/TextureNames.h"
 #include "run/GameTags.h"
 #include "platform/core/SceneObject.h"
@@ -70,7 +71,6 @@ struct RoadSpec {
   std::string texture;
 };
 
-enum class PropKind { Building, Barrier, Tree, Container, Tank, Fence, Pump, Lamp, Water, Banner, ArrowChaser };
 
 struct PropSpec {
   PropKind kind = PropKind::Building;
@@ -113,6 +113,8 @@ struct LevelSpec {
   std::vector<BoxSpec> hurdles;
   std::vector<Vec3> coins;
   std::vector<PropSpec> props;
+  LevelLooks::Arrow arrow;
+  LevelLooks::Coin coin;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -153,11 +155,6 @@ constexpr Named<CONCRETE_OBJECTS> kConcreteNames[] = {{"Bricks", CONCRETE_OBJECT
 constexpr Named<OIL_OBJECTS> kOilNames[] = {{"Oil", OIL_OBJECTS::Oil}};
 constexpr Named<VEHICLE_OBJECTS> kVehicleNames[] = {
     {"Cars", VEHICLE_OBJECTS::Cars}, {"PolicePradoCar", VEHICLE_OBJECTS::PolicePradoCar}, {"VigoCar", VEHICLE_OBJECTS::VigoCar}};
-constexpr Named<PropKind> kPropNames[] = {
-    {"building", PropKind::Building}, {"barrier", PropKind::Barrier},  {"tree", PropKind::Tree},
-    {"container", PropKind::Container}, {"tank", PropKind::Tank},     {"fence", PropKind::Fence},
-    {"pump", PropKind::Pump},         {"lamp", PropKind::Lamp},       {"water", PropKind::Water},
-    {"banner", PropKind::Banner},     {"arrowChaser", PropKind::ArrowChaser}};
 
 // The zone tags a level file may give; trailer coupling zones come from "loaders".
 constexpr Named<ZoneMark> kZoneTags[] = {{GameTags::Finish, ZoneMark::Finish},
@@ -200,36 +197,17 @@ ZoneSpec ReadZoneShape(const JsonReader& r, ZoneSpec z) {
   return z;
 }
 
-PropSpec ReadProp(const JsonReader& r, const std::filesystem::path* contentRoot) {
+PropSpec ReadProp(const JsonReader& r, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
   r.AllowOnly({"kind", "position", "yaw", "size", "color", "texture", "solid", "spin", "spinSpeed", "scroll",
                "scrollSpeed", "lifetime", "activateTime"});
   PropSpec p;
-  p.kind = ReadName(r["kind"], kPropNames);
+  p.kind = static_cast<PropKind>(r["kind"].OneOf(LevelLooks::kPropNames));
   p.pose = ReadPose(r);
   // Each kind has its look; a file overrides what it needs.
-  struct Preset {
-    Vec3 size;
-    Color color;
-    std::string_view texture;
-    bool solid;
-  };
-  static const std::map<PropKind, Preset> presets = {
-      {PropKind::Building, {{12, 10, 12}, Color::Rgb(0xb8b0a4), TextureNames::Concrete, true}},
-      {PropKind::Barrier, {{4, 1.1f, 0.5f}, Color::Rgb(0xe8e0d8), TextureNames::Stripes, true}},
-      {PropKind::Tree, {{4, 7, 4}, Color::Rgb(0x3f7a3a), "", true}},
-      {PropKind::Container, {{2.5f, 2.6f, 6}, Color::Rgb(0x2a6fb0), "", true}},
-      {PropKind::Tank, {{6, 7, 6}, Color::Rgb(0xd0d4d8), "", true}},
-      {PropKind::Fence, {{10, 1.6f, 0.2f}, Color::Rgb(0x8a6a48), "", true}},
-      {PropKind::Pump, {{1.2f, 2.2f, 0.9f}, Color::Rgb(0xd23a2a), "", true}},
-      {PropKind::Lamp, {{0.3f, 7, 0.3f}, Color::Rgb(0x50545a), "", true}},
-      {PropKind::Water, {{40, 0.1f, 40}, Color::Rgb(0x3a7ac0, 0.85f), TextureNames::Water, false}},
-      {PropKind::Banner, {{8, 3, 0.3f}, Color::Rgb(0xf2c230), "", false}},
-      {PropKind::ArrowChaser, {{3, 0.2f, 3}, Color::Rgb(0xffd21a), "", false}},
-  };
-  const Preset& preset = presets.at(p.kind);
+  const LevelLooks::PropPreset& preset = looks.Preset(p.kind);
   p.size = r.Has("size") ? ReadSize3(r["size"]) : preset.size;
   p.color = r.Get("color", preset.color);
-  p.texture = r.GetTexture("texture", std::string(preset.texture).c_str(), contentRoot);
+  p.texture = r.GetTexture("texture", preset.texture.c_str(), contentRoot);
   p.solid = r.Get("solid", preset.solid);
   if (r.Has("spin")) p.spin = r["spin"].Vector3();
   p.spinSpeed = r.Get("spinSpeed", 1.0f);
@@ -259,10 +237,12 @@ Quat LookRotation(const Vec3& from, const Vec3& to) {
   return glm::quatLookAt(-dir, up);
 }
 
-LevelSpec ReadLevel(const JsonReader& root, const std::filesystem::path* contentRoot) {
+LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
   root.AllowOnly({"name", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
                   "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
   LevelSpec L;
+  L.arrow = looks.routeArrow;
+  L.coin = looks.coin;
   L.name = root.Get("name", "Level");
   if (root.Has("pose")) {
     root["pose"].AllowOnly({"position", "yaw"});
@@ -423,7 +403,7 @@ LevelSpec ReadLevel(const JsonReader& root, const std::filesystem::path* content
   if (root.Has("coins"))
     for (const JsonReader& r : root["coins"].Items(kMaxCoins)) L.coins.push_back(r.Vector3());
   if (root.Has("props"))
-    for (const JsonReader& r : root["props"].Items(kMaxProps)) L.props.push_back(ReadProp(r, contentRoot));
+    for (const JsonReader& r : root["props"].Items(kMaxProps)) L.props.push_back(ReadProp(r, looks, contentRoot));
   return L;
 }
 
@@ -474,7 +454,7 @@ const char* LoaderName(Loaders kind) {
 }
 
 void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
-  const std::string name = std::string(kPropNames[static_cast<size_t>(p.kind)].name) + " " + std::to_string(index);
+  const std::string name = std::string(LevelLooks::kPropNames[static_cast<size_t>(p.kind)]) + " " + std::to_string(index);
   SceneObject& o = parent.CreateChild(name);
   Place(o, p.pose);
   const Vec3 s = p.size;
@@ -680,14 +660,14 @@ void LevelBuilder::BuildRoute() {
     if (!L.arrows) continue;
     // A marker hovering over the point, pointing down at it and turning slowly.
     SceneObject& pivot = arrows.CreateChild("Arrow " + std::to_string(i));
-    pivot.transform.SetLocalPosition(point->transform.LocalPosition() + Vec3(0.0f, 7.0f, 0.0f));
+    pivot.transform.SetLocalPosition(point->transform.LocalPosition() + Vec3(0.0f, L.arrow.height, 0.0f));
     auto& spin = pivot.AddComponent<ObjectRotator>();
     spin.direction = Vec3(0.0f, 1.0f, 0.0f);
-    spin.speed = 2.0f;
+    spin.speed = L.arrow.spinSpeed;
     SceneObject& mesh = pivot.CreateChild("Mesh");
     mesh.transform.SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& m = AddMesh(mesh, MeshKind::Arrow, Vec3(2.6f, 0.5f, 3.6f), Color::Rgb(0xffd21a));
-    m.material.emissive = Color::Rgb(0x806000);
+    auto& m = AddMesh(mesh, MeshKind::Arrow, L.arrow.size, L.arrow.color);
+    m.material.emissive = L.arrow.emissive;
     handler.pathArrowDirection.emplace_back(pivot);
   }
   handler.totalPathNumber = static_cast<int>(L.route.size());
@@ -757,15 +737,15 @@ void LevelBuilder::BuildCoins() {
     o.tag = GameTags::Coin;
     auto& box = o.AddComponent<BoxCollider>();
     box.isTrigger = true;
-    box.size = Vec3(1.6f);
+    box.size = Vec3(L.coin.pickupSize);
     o.AddComponent<CoinsController>();
     auto& spin = o.AddComponent<ObjectRotator>();
     spin.direction = Vec3(0.0f, 1.0f, 0.0f);
-    spin.speed = 3.0f;
-    auto& m = AddMesh(o, MeshKind::Cylinder, Vec3(1.2f, 0.2f, 1.2f), Color::Rgb(0xf5c518));
+    spin.speed = L.coin.spinSpeed;
+    auto& m = AddMesh(o, MeshKind::Cylinder, L.coin.size, L.coin.color);
     m.rotation = Vec3(90.0f, 0.0f, 0.0f);
-    m.material.emissive = Color::Rgb(0x403000);
-    m.material.shininess = 0.9f;
+    m.material.emissive = L.coin.emissive;
+    m.material.shininess = L.coin.shininess;
   }
 }
 
@@ -776,8 +756,8 @@ void LevelBuilder::BuildProps() {
 
 void Build(const LevelSpec& L, SceneObject& root) { LevelBuilder(L, root).Build(); }
 
-ObjectTemplate MakeTemplate(const JsonReader& root, const std::filesystem::path* contentRoot) {
-  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root, contentRoot));
+ObjectTemplate MakeTemplate(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
+  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root, looks, contentRoot));
   const Vec3 at = spec->pose.position;
   const Quat facing = QuatFromEuler(Vec3(0.0f, spec->pose.yaw, 0.0f));
   return ObjectTemplate(
@@ -786,20 +766,23 @@ ObjectTemplate MakeTemplate(const JsonReader& root, const std::filesystem::path*
 
 }  // namespace
 
-ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file) {
-  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Load(root, file), &root); });
+ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file,
+                                         const LevelLooks& looks) {
+  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Load(root, file), looks, &root); });
 }
 
-ObjectTemplate LevelTemplateLoader::Parse(std::string_view text, const std::string& file) {
-  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Parse(text, file), nullptr); });
+ObjectTemplate LevelTemplateLoader::Parse(std::string_view text, const std::string& file, const LevelLooks& looks) {
+  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Parse(text, file), looks, nullptr); });
 }
 
-ContentResult<ObjectTemplate> LevelTemplateLoader::TryLoad(const std::filesystem::path& root, const std::string& file) {
-  return GuardedLoad(file, [&] { return Load(root, file); });
+ContentResult<ObjectTemplate> LevelTemplateLoader::TryLoad(const std::filesystem::path& root, const std::string& file,
+                                                           const LevelLooks& looks) {
+  return GuardedLoad(file, [&] { return Load(root, file, looks); });
 }
 
-ContentResult<ObjectTemplate> LevelTemplateLoader::TryParse(std::string_view text, const std::string& file) {
-  return GuardedLoad(file, [&] { return Parse(text, file); });
+ContentResult<ObjectTemplate> LevelTemplateLoader::TryParse(std::string_view text, const std::string& file,
+                                                            const LevelLooks& looks) {
+  return GuardedLoad(file, [&] { return Parse(text, file, looks); });
 }
 
 }  // namespace rr

@@ -18,6 +18,7 @@
 //     "pickPoint": { "position": [...], "yaw": 0 }, "loadedObject": { "position": [...] },
 //     "hurdles": [ { "position": [...], "size": [x, y, z] } ], "coins": [ [x, y, z] ],
 //     "props": [ { "kind": "building", "position": [...], "size": [x, y, z] } ] }
+// What a prop, a route arrow or a coin looks like unless the file says: LevelLooks.
 // Textures: the renderer's own (platform/render/TextureNames.h) or an image content/textures/<name>.png.
 // Zone tags (run/GameTags.h): Finish, Fail, Load, Fuel, FuelTank ("loaders" make the LoaderTrigger zones). A zone is
 // reached by driving into it ("reach": "drive", a tall trigger) or by parking on it ("park", a
@@ -29,6 +30,7 @@
 #include <string_view>
 
 #include "content/ContentResult.h"
+#include "content/LevelLooks.h"
 #include "platform/core/ObjectTemplate.h"
 
 namespace rr {
@@ -37,13 +39,17 @@ class LevelTemplateLoader {
  public:
   // `file` is relative to `root` (the folder that holds content/) and is the name errors show.
   // Throws ContentError.
-  static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file);
+  static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file,
+                             const LevelLooks& looks = LevelLooks::Defaults());
   // From text already read; `file` names it in errors. Throws ContentError. Without a root, a
   // texture must be one the renderer draws itself.
-  static ObjectTemplate Parse(std::string_view text, const std::string& file);
+  static ObjectTemplate Parse(std::string_view text, const std::string& file,
+                              const LevelLooks& looks = LevelLooks::Defaults());
   // As Load, with the error as a line instead of an exception.
-  static ContentResult<ObjectTemplate> TryLoad(const std::filesystem::path& root, const std::string& file);
-  static ContentResult<ObjectTemplate> TryParse(std::string_view text, const std::string& file);
+  static ContentResult<ObjectTemplate> TryLoad(const std::filesystem::path& root, const std::string& file,
+                                               const LevelLooks& looks = LevelLooks::Defaults());
+  static ContentResult<ObjectTemplate> TryParse(std::string_view text, const std::string& file,
+                                                const LevelLooks& looks = LevelLooks::Defaults());
 
   // The boxes the level builds its zones from.
   static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body

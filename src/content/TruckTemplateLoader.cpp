@@ -290,10 +290,7 @@ std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonRead
 
   if (j.Has("engineSound")) {
     const JsonReader sound = j["engineSound"];
-    const std::string name = sound.NonEmptyString();
-    if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
-                                std::string::npos)
-      sound.Fail("expected the bare name of a clip of content/sounds/ (letters, digits, _ and -, at most 64)");
+    const std::string name = sound.BareName("a clip of content/sounds/");
     const std::string path = "content/sounds/" + name + ".wav";
     std::string why;
     desc->engineClip = AudioClip::FromWav(name, root / path, &why);

@@ -154,7 +154,7 @@ TimedRoutine GameManager::LevelTimer() {
   for (;;) {
     if (!isPaused && !isLevelComplete) timer -= 1.0f;
     // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
-    if (timer >= 19.0f && timer < 20.0f)
+    if (timer >= tuning.timerAlertSeconds - 1.0f && timer < tuning.timerAlertSeconds)
       if (auto* screens = RunScreens::Of(GetWorld())) screens->StartTimerAlert();
     if (timer <= 0.0f) {
       LevelFailed(kFailTimeUp);
@@ -231,15 +231,17 @@ void GameManager::ReviveGame() {
 
 int GameManager::AchievedStars() const {
   const float levelTime = currentLevel ? currentLevel->levelTime : 0.0f;
-  if (levelTime * 50.0f / 100.0f <= timer) return 3;
-  if (levelTime * 40.0f / 100.0f <= timer) return 2;
+  const ModeTuning& mode = tuning.For(currentLevel ? currentLevel->type : LevelType::FREE);
+  if (levelTime * mode.threeStarPercent / 100.0f <= timer) return 3;
+  if (levelTime * mode.twoStarPercent / 100.0f <= timer) return 2;
   return 1;
 }
 
 int GameManager::EarnCoins() {
   const int index = LevelIndex();
-  const int perLevel = currentLevel && currentLevel->type == LevelType::EASY ? 100 : 150;
-  const int bonus = GetWorld().random.Range(10, 50);  // 10..49
+  const ModeTuning& mode = tuning.For(currentLevel ? currentLevel->type : LevelType::FREE);
+  const int perLevel = mode.rewardPerLevel;
+  const int bonus = GetWorld().random.Range(mode.bonusMin, mode.bonusMax);  // bonusMin..bonusMax - 1
   return (index + 1) * perLevel + bonus * AchievedStars();
 }
 
@@ -335,10 +337,10 @@ void GameManager::FuelSystemActivate() {
 
 TimedRoutine GameManager::AddFuel() {
   for (;;) {
-    co_await WaitRealSeconds(0.02);
+    co_await WaitRealSeconds(tuning.fuelFillInterval);
     Image* gauge = fuelProgressBar.Get();
     if (!gauge) co_return;
-    gauge->SetFillAmount(gauge->fillAmount + 0.009f);
+    gauge->SetFillAmount(gauge->fillAmount + tuning.fuelFillStep);
     if (auto* label = text_FuelProgress.Get()) {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "%.2f%%", static_cast<double>(gauge->fillAmount) * 100.0);
@@ -359,7 +361,7 @@ void GameManager::Add_Fuel_In_Tank() {
 }
 
 TimedRoutine GameManager::AddFuelInTank() {
-  co_await WaitRealSeconds(6.0);
+  co_await WaitRealSeconds(tuning.deliverySeconds);
   TruckController* truck = Truck();
   if (SceneObject* rig = truck ? truck->fuelNull.Get() : nullptr) {
     for (const auto& hose : rig->Children()) {
@@ -369,7 +371,7 @@ TimedRoutine GameManager::AddFuelInTank() {
       if (auto* animator = hose->GetComponent<Animator>()) animator->SetBool("FuelOut", true);
     }
   }
-  co_await WaitRealSeconds(2.5);
+  co_await WaitRealSeconds(tuning.deliveryEndSeconds);
   truck = Truck();
   if (truck) Show(truck->fuelNull, false);
   GetWorld().time.timeScale = 1.0f;

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "progress/LevelsList.h"
 #include "progress/VehicleList.h"
+#include "run/RunTuning.h"
 
 namespace rr {
 
@@ -45,13 +46,15 @@ class GameManager : public Component {
   bool isPaused = false;
   bool isLevelComplete = false;
   bool isLevelFailed = false;
-  // Coins picked up on the route, 10 each; not part of the level's coin reward.
+  // Coins picked up on the route, tuning.coinValue each; not part of the level's coin reward.
   int collectedCoin = 0;
   RoutineHandle fuelCoroutine;
   bool isMobileEnabled = false;
   bool isCutSceneEnded = false;
 
   // --- references and settings made in the scene ---
+  // The tuned numbers of the run (stars, rewards, coins, timer alert, fuel, parking, win effect).
+  RunTuning tuning;
   // Marker moved to the truck's spawn pose.
   Ref<SceneObject> currentPosition;
   Ref<SceneObject> winingParticles;
@@ -108,7 +111,7 @@ class GameManager : public Component {
   void VehicleControls(int currentControl);
   // 0 buttons, 1 tilt, 2 steering wheel, 3 joystick; others change nothing.
   void SetMobileController(int index);
-  void CoinsPicked() { collectedCoin += 10; }
+  void CoinsPicked() { collectedCoin += tuning.coinValue; }
 
   // The truck's gearbox calls these when reversing starts and stops.
   void PlayReverseSound();

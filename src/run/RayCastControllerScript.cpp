@@ -71,7 +71,8 @@ void RayCastControllerScript::OnFrame() {
   angle = AngleBetween(zone.transform.Forward(), GetTransform().Forward());
   if (angle >= kMaxAngle) return;
   // A fixed step per frame, not per second: the time scale does not slow parking.
-  fillbaramount += kFillStep;
+  GameManager* game = GameManager::Instance.Get();
+  fillbaramount += game ? game->tuning.parkingFillStep : kFillStep;
   if (Image* bar = Bar()) {
     bar->Object().SetActive(true);
     bar->SetFillAmount(fillbaramount);

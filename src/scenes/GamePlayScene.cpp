@@ -40,24 +40,7 @@ AudioSource& Sound(SceneObject& parent, const char* name, AudioClipRef clip, boo
   return s;
 }
 
-void WinParticles(SceneObject& o) {
-  auto& fx = o.AddComponent<ParticleEffect>();
-  auto& p = fx.settings;
-  p.loop = false;
-  p.burst = 160;
-  p.ratePerSecond = 60.0f;
-  p.duration = 2.0f;
-  p.lifetime = 2.2f;
-  p.startSpeed = 11.0f;
-  p.speedSpread = 4.0f;
-  p.coneAngle = 40.0f;
-  p.gravity = {0.0f, -7.0f, 0.0f};
-  p.startSize = 0.35f;
-  p.endSize = 0.1f;
-  p.unscaledTime = true;  // the finish stops the game; the celebration goes on
-  p.palette = {Color::Rgb(0xffd60a), Color::Rgb(0xff375f), Color::Rgb(0x30d158), Color::Rgb(0x0a84ff),
-               Color::Rgb(0xbf5af2)};
-}
+void WinParticles(SceneObject& o, const ParticleSettings& settings) { o.AddComponent<ParticleEffect>().settings = settings; }
 
 // The bar over the result and pause screens: for now only the screen's title.
 void TopBarTitle(SceneObject& o) {
@@ -117,10 +100,11 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // The level controller and what it drives.
   SceneObject& managerObject = world.CreateObject("GameManager");
   auto& game = managerObject.AddComponent<GameManager>();
+  game.tuning = content.runTuning;
   hud.ConnectTo(game);
   game.currentPosition = managerObject.CreateChild("CurrentPosition");
   SceneObject& particles = managerObject.CreateChild("WinningParticles");
-  WinParticles(particles);
+  WinParticles(particles, game.tuning.winParticles);
   particles.SetActive(false);
   game.winingParticles = particles;
   game.reverseSoundEffect = Sound(managerObject, "ReverseSound", content.Clip("reverse_beep"), true);

@@ -122,6 +122,11 @@ TEST(JsonReader, AnErrorLineIsNeverEmptyNorLongNorTwoLines) {
   EXPECT_LT(huge.Line().size(), 200u);
   EXPECT_NE(huge.Line().find("...: missing"), std::string::npos);
   EXPECT_EQ(ContentError("", "", "").Line(), "(unnamed file): invalid");
+  // Cut where a two-byte letter would be split: the letter goes whole.
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "\xc3\xa9";  // é
+  const std::string cut = ContentError::Printable("x" + letters, 160);
+  EXPECT_EQ(cut, "x" + letters.substr(0, 158) + "...");
 }
 
 TEST(JsonReader, ArraysAreCappedAndNumbersPastADoubleAreFieldErrors) {

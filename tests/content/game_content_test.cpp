@@ -6,9 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "content/GameContent.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace rr {
 namespace {
@@ -34,6 +38,59 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   for (size_t i = 1; i < content.qualityLevels.size(); ++i)
     EXPECT_GE(content.qualityLevels[i].renderScale, content.qualityLevels[i - 1].renderScale) << i;
   EXPECT_FLOAT_EQ(content.qualityLevels[3].renderScale, 1.0f);
+}
+
+TEST(GameContent, TheShippedTuningIsTheGamesOwnNumbersAndAnyOfThemCanChange) {
+  GameContent shipped(GameContent::DefaultRoot());
+  ASSERT_TRUE(shipped.Load()) << shipped.Error();
+  const RunTuning defaults;
+  const LevelLooks looks;
+  for (LevelType type : {LevelType::EASY, LevelType::HARD, LevelType::FREE}) {
+    const ModeTuning &a = shipped.runTuning.For(type), &b = defaults.For(type);
+    EXPECT_EQ(std::tie(a.threeStarPercent, a.twoStarPercent, a.rewardPerLevel, a.bonusMin, a.bonusMax),
+              std::tie(b.threeStarPercent, b.twoStarPercent, b.rewardPerLevel, b.bonusMin, b.bonusMax));
+  }
+  EXPECT_EQ(shipped.runTuning.easy.rewardPerLevel, 100);
+  EXPECT_EQ(shipped.runTuning.hard.rewardPerLevel, 150);
+  EXPECT_EQ(shipped.runTuning.coinValue, 10);
+  EXPECT_EQ(shipped.runTuning.timerAlertSeconds, 20.0f);
+  EXPECT_EQ(shipped.runTuning.fuelFillStep, defaults.fuelFillStep);
+  EXPECT_EQ(shipped.runTuning.deliverySeconds, defaults.deliverySeconds);
+  EXPECT_EQ(shipped.runTuning.parkingFillStep, defaults.parkingFillStep);
+  EXPECT_EQ(shipped.runTuning.winParticles.burst, defaults.winParticles.burst);
+  EXPECT_EQ(shipped.runTuning.winParticles.palette.size(), defaults.winParticles.palette.size());
+  for (size_t i = 0; i < looks.props.size(); ++i) {
+    EXPECT_EQ(shipped.levelLooks.props[i].size, looks.props[i].size) << LevelLooks::kPropNames[i];
+    EXPECT_EQ(shipped.levelLooks.props[i].texture, looks.props[i].texture) << LevelLooks::kPropNames[i];
+    EXPECT_EQ(shipped.levelLooks.props[i].color.a, looks.props[i].color.a) << LevelLooks::kPropNames[i];
+  }
+  EXPECT_EQ(shipped.levelLooks.coin.size, looks.coin.size);
+  EXPECT_EQ(shipped.levelLooks.routeArrow.height, looks.routeArrow.height);
+
+  // A changed file reaches the numbers, and the coins the levels build.
+  const fs::path root = fs::path(RIGRUN_TEST_BINARY_DIR) / "tuned-content";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(GameContent::DefaultRoot() / "content", root / "content", fs::copy_options::recursive);
+  std::ofstream(root / "content/settings/tuning.json", std::ios::trunc)
+      << R"({"modes": {"hard": {"threeStarPercent": 80}}, "coinValue": 25, "coin": {"color": "#ff0000"}})";
+  GameContent tuned(root);
+  ASSERT_TRUE(tuned.Load()) << tuned.Error();
+  EXPECT_EQ(tuned.runTuning.hard.threeStarPercent, 80.0f);
+  EXPECT_EQ(tuned.runTuning.hard.twoStarPercent, 40.0f) << "what the file leaves out keeps its default";
+  EXPECT_EQ(tuned.runTuning.easy.threeStarPercent, 50.0f);
+  EXPECT_EQ(tuned.runTuning.coinValue, 25);
+  World world;
+  SceneObject& level = tuned.levels.easyLevels.At(0)->levelTemplate.Instantiate(world);
+  SceneObject* coins = level.FindChild("Coins");
+  ASSERT_TRUE(coins && coins->Child(0));
+  EXPECT_EQ(coins->Child(0)->GetComponent<MeshRenderer>()->material.color.g, 0.0f);
+
+  // Without the file, the defaults.
+  fs::remove(root / "content/settings/tuning.json");
+  GameContent untuned(root);
+  ASSERT_TRUE(untuned.Load()) << untuned.Error();
+  EXPECT_EQ(untuned.runTuning.coinValue, 10);
 }
 
 struct Damage {
@@ -90,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                "content/levels/easy_2.json: hurdles: has 10000 items; at most 300 are allowed"},
         Damage{"truck_mass", "content/trucks/truck_2.json", [](json& j) { j["tuning"]["mass"] = 1e300; },
                "content/trucks/truck_2.json: tuning.mass: expected a number within float range"},
+        Damage{"star_order", "content/settings/tuning.json", [](json& j) { j["modes"]["hard"]["twoStarPercent"] = 60; },
+               "content/settings/tuning.json: modes.hard.twoStarPercent: expected no more than threeStarPercent"},
+        Damage{"bonus_range", "content/settings/tuning.json", [](json& j) { j["modes"]["easy"]["bonusMax"] = 10; },
+               "content/settings/tuning.json: modes.easy.bonusMax: expected more than bonusMin"},
+        Damage{"negative_coin", "content/settings/tuning.json", [](json& j) { j["coinValue"] = -1; },
+               "content/settings/tuning.json: coinValue: expected a whole number from 0 to 1000000"},
+        Damage{"prop_kind", "content/settings/tuning.json", [](json& j) { j["props"]["statue"] = json::object(); },
+               "content/settings/tuning.json: props.statue: not a prop kind"},
+        Damage{"prop_texture", "content/settings/tuning.json", [](json& j) { j["props"]["building"]["texture"] = "brick"; },
+               "content/settings/tuning.json: props.building.texture: no texture \"brick\""},
         Damage{"nul_level_name", "content/catalogue/levels.json",
                [](json& j) { j["easy"][0]["levelFile"] = std::string("\0content/levels/easy_1.json", 27); },
                "content/catalogue/levels.json: easy[0].levelFile: a file name with a control character"},

@@ -36,7 +36,7 @@ TEST_F(MenuTest, TheBalanceCountsOverOneSecondOfRealTimeAlsoAtTimeScaleZero) {
   StartWithRewardTaken();
   EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "500");
   world->time.timeScale = 0.0f;
-  AppDataManager::SetCOINS(world, 1500);
+  AppDataManager::SetCOINS(*world, 1500);
   world->AdvanceRealTime(0.5);
   const std::string halfway = TextOf("Canvas/TopBar/Coins/Value");
   EXPECT_NE(halfway, "500");
@@ -71,7 +71,7 @@ TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayOnlyForACompletedOne
   EXPECT_FALSE(button.interactable) << "no video loaded";
   Tap("Canvas/TopBar/Coins/FreeCoins");
   world->AdvanceRealTime(1.0);
-  EXPECT_EQ(AppDataManager::COINS(world), 500);
+  EXPECT_EQ(AppDataManager::COINS(*world), 500);
 
   ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fill;
   ads->showScript = {{ScriptedAdsSdk::ShowOutcome::Skip}, {ScriptedAdsSdk::ShowOutcome::Complete}};
@@ -80,11 +80,11 @@ TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayOnlyForACompletedOne
   ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
   ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
   world->AdvanceRealTime(2.0);
-  EXPECT_EQ(AppDataManager::COINS(world), 500) << "a skipped video pays nothing";
+  EXPECT_EQ(AppDataManager::COINS(*world), 500) << "a skipped video pays nothing";
   ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
   ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
   world->AdvanceRealTime(2.0);
-  EXPECT_EQ(AppDataManager::COINS(world), 1500);
+  EXPECT_EQ(AppDataManager::COINS(*world), 1500);
   EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "1,500");
 }
 
@@ -119,7 +119,7 @@ TEST_F(MenuTest, AWaitingRewardOpensItselfClaimsOnceAndPaysTheDaysAmount) {
   EXPECT_TRUE(Shown("Canvas/DailyReward/Panel/RewardPanel"));
   EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/RewardPanel/Text"), "You got 100 coins!");
   EXPECT_EQ(audio->PlayCount("rewarded"), plays + 1);
-  EXPECT_EQ(AppDataManager::COINS(world), 600);
+  EXPECT_EQ(AppDataManager::COINS(*world), 600);
   // The coins appear one after another.
   EXPECT_FALSE(Shown("Canvas/DailyReward/Panel/RewardPanel/Coin8"));
   world->AdvanceRealTime(1.0);
@@ -135,7 +135,7 @@ TEST_F(MenuTest, AWaitingRewardOpensItselfClaimsOnceAndPaysTheDaysAmount) {
   Start();
   world->AdvanceRealTime(1.0);
   EXPECT_EQ(Top(), ZorScreenName::Main);
-  EXPECT_EQ(AppDataManager::COINS(world), 600);
+  EXPECT_EQ(AppDataManager::COINS(*world), 600);
 }
 
 TEST_F(MenuTest, TheNextDayPaysTheNextAmountAndTheClockSetBackPaysNothing) {
@@ -146,7 +146,7 @@ TEST_F(MenuTest, TheNextDayPaysTheNextAmountAndTheClockSetBackPaysNothing) {
   ASSERT_EQ(Top(), ZorScreenName::DailyReward);
   ASSERT_TRUE(Tap("Canvas/DailyReward/Panel/Claim"));
   EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/RewardPanel/Text"), "You got 300 coins!") << "day 3 of the content";
-  EXPECT_EQ(AppDataManager::COINS(world), 800);
+  EXPECT_EQ(AppDataManager::COINS(*world), 800);
 
   clock->AddDays(-3);
   Start();
@@ -154,7 +154,7 @@ TEST_F(MenuTest, TheNextDayPaysTheNextAmountAndTheClockSetBackPaysNothing) {
   EXPECT_EQ(Top(), ZorScreenName::Main);
   ASSERT_TRUE(Tap("Canvas/TopBar/DailyReward"));
   Tap("Canvas/DailyReward/Panel/Claim");
-  EXPECT_EQ(AppDataManager::COINS(world), 800);
+  EXPECT_EQ(AppDataManager::COINS(*world), 800);
   EXPECT_FALSE(Shown("Canvas/DailyReward/Panel/RewardPanel"));
   Key(Key::Escape);
   EXPECT_EQ(Top(), ZorScreenName::Main) << "Escape closes the pop-up";
@@ -204,7 +204,7 @@ TEST_F(MenuTest, TheCoinsButtonIsADevelopersOnlyAndQuitQuitsAtOnce) {
   GameManager::developerMode = true;
   StartWithRewardTaken();
   ASSERT_TRUE(Tap("Canvas/Main/AddCoins"));
-  EXPECT_EQ(AppDataManager::COINS(world), 100500);
+  EXPECT_EQ(AppDataManager::COINS(*world), 100500);
 
   ASSERT_TRUE(Tap("Canvas/Main/CrossPromo"));
   EXPECT_EQ(app->OpenedUrls().back(), "market://details?id=" + content->settings.promotedAppIdentifier);

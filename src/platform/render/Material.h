@@ -11,9 +11,8 @@ namespace rr {
 
 struct Material {
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
-  // A texture by name: "" draws the plain colour. The desktop knows a few procedural ones
-  // ("asphalt", "road", "grass", "concrete", "checker", "stripes", "dirt", "sand", "water") and
-  // otherwise loads content/textures/<name>.png. The colour tints the texture.
+  // A texture by name: "" draws the plain colour. The desktop draws the ones of TextureNames.h
+  // itself and otherwise loads content/textures/<name>.png. The colour tints the texture.
   std::string texture;
   // Texture coordinates are (uv * textureScale + textureOffset); scrolling offsets animate belts
   // and markings.

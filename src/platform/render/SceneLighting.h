@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/render/TextureNames.h"
 
 namespace rr {
 
@@ -29,7 +30,7 @@ class SceneLighting : public Component {
   bool drawGround = true;
   float groundHeight = -0.02f;
   Color groundColor = Color::Rgb(0xffffff);
-  std::string groundTexture = "grass";
+  std::string groundTexture{TextureNames::Grass};
   // Metres the ground texture spans before it repeats.
   float groundTextureMetres = 6.0f;
 

@@ -122,9 +122,10 @@ bool TopBar::IsVideoReady() {
 void TopBar::Button_AddFreeCoinsClicked() {
   ZorAdsManager* ads = ZorAdsManager::Instance.Get();
   if (!ads) return;
-  ads->ShowVideoAd([] {
+  // The reward may come after this bar is gone; the world is still there.
+  ads->ShowVideoAd([world = &GetWorld()] {
     const AppDataManager* data = AppDataManager::Instance.Get();
-    AppDataManager::AddCOINS(GetWorld(), data ? data->freeCurrencyReward : 1000);
+    AppDataManager::AddCOINS(*world, data ? data->freeCurrencyReward : 1000);
   });
 }
 

@@ -83,7 +83,7 @@ void Screen_LevelWin::Show(const LevelRef& level, float levelTime, int coinGaine
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsList));
   StartPayment();
 
-  if (AppDataManager::IncrementLEVEL_SESSIONS() == 1)
+  if (AppDataManager::IncrementLEVEL_SESSIONS(GetWorld()) == 1)
     if (auto* rate = ZorRateManager::Instance.Get()) rate->RateGame();
 }
 

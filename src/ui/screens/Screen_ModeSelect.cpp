@@ -12,7 +12,7 @@
 
 namespace rr {
 
-LevelType Screen_ModeSelect::CURRENT_LEVELTYPE() {
+LevelType Screen_ModeSelect::CURRENT_LEVELTYPE() const {
   const int v = SaveStore::GetInt(GetWorld(), SaveKeys::CURRENT_LEVELTYPE, SaveKeys::CURRENT_LEVELTYPE_DEFAULT);
   if (v == static_cast<int>(LevelType::FREE) || v == static_cast<int>(LevelType::HARD)) return static_cast<LevelType>(v);
   return LevelType::EASY;

@@ -20,8 +20,8 @@ class Screen_ModeSelect : public Component {
   std::string text_Title = "Choose a mode";
 
   // "CURRENT_LEVELTYPE", default EASY; a stored value that names no mode reads EASY.
-  static LevelType CURRENT_LEVELTYPE();
-  static void SetCURRENT_LEVELTYPE(LevelType type);
+  LevelType CURRENT_LEVELTYPE() const;
+  void SetCURRENT_LEVELTYPE(LevelType type);
 
   void OnActivate() override;
   // Shows only hoverImage[index] and stores the index ("CurrentMode"); an index with no image shows

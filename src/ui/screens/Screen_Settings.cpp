@@ -12,6 +12,7 @@
 #include "progress/SaveKeys.h"
 #include "progress/SaveStore.h"
 #include "run/GameManager.h"
+#include "services/SavedVolume.h"
 #include "services/ZorMusicManager.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
@@ -28,15 +29,9 @@ std::string Screen_Settings::Percent(float fraction) {
   return buffer;
 }
 
-float Screen_Settings::SoundVolume() {
-  if (auto* s = ZorSoundManager::Instance.Get()) return s->SOUND_VOLUME();
-  return SaveStore::GetFloat(GetWorld(), SaveKeys::SOUND_VOLUME, SaveKeys::SOUND_VOLUME_DEFAULT);
-}
+float Screen_Settings::SoundVolume() const { return SavedVolume::Sound.Read(GetWorld()); }
 
-float Screen_Settings::MusicVolume() {
-  if (auto* m = ZorMusicManager::Instance.Get()) return m->MUSIC_VOLUME();
-  return SaveStore::GetFloat(GetWorld(), SaveKeys::MUSIC_VOLUME, SaveKeys::MUSIC_VOLUME_DEFAULT);
-}
+float Screen_Settings::MusicVolume() const { return SavedVolume::Music.Read(GetWorld()); }
 
 void Screen_Settings::SetSoundVolume(float v) {
   if (auto* s = ZorSoundManager::Instance.Get()) s->SetSOUND_VOLUME(v);
@@ -77,7 +72,7 @@ void Screen_Settings::UpdateUI() {
   }
   for (auto& h : controlHighlighters)
     if (auto* o = h.Get()) o->SetActive(false);
-  const int chosen = static_cast<int>(AppDataManager::CURRENT_CONTROLS());
+  const int chosen = static_cast<int>(AppDataManager::CURRENT_CONTROLS(GetWorld()));
   if (chosen >= 1 && chosen <= static_cast<int>(controlHighlighters.size()))
     if (auto* o = controlHighlighters[static_cast<size_t>(chosen - 1)].Get()) o->SetActive(true);
 }
@@ -133,9 +128,9 @@ void Screen_Settings::Button_VibrationOffClicked() { ToggleVibration(); }
 void Screen_Settings::Button_VehicleControlsClicked(int index) {
   // Only the control kinds there are.
   if (index < static_cast<int>(VehicleControlType::BUTTONS) || index > static_cast<int>(VehicleControlType::TILT)) return;
-  AppDataManager::SetCURRENT_CONTROLS(static_cast<VehicleControlType>(index));
+  AppDataManager::SetCURRENT_CONTROLS(GetWorld(), static_cast<VehicleControlType>(index));
   UpdateUI();
-  if (auto* game = GameManager::Instance.Get()) game->VehicleControls(static_cast<int>(AppDataManager::CURRENT_CONTROLS()));
+  if (auto* game = GameManager::Instance.Get()) game->VehicleControls(static_cast<int>(AppDataManager::CURRENT_CONTROLS(GetWorld())));
   ButtonFeedback::Press();
 }
 

@@ -54,8 +54,8 @@ class Screen_Settings : public Component {
   void Button_CloseClicked();
 
  private:
-  static float SoundVolume();
-  static float MusicVolume();
+  float SoundVolume() const;
+  float MusicVolume() const;
   static void SetSoundVolume(float v);
   static void SetMusicVolume(float v);
   void ToggleVibration();

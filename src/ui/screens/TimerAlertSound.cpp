@@ -12,7 +12,7 @@ void TimerAlertSound::OnFrame() {
   GameManager* game = GameManager::Instance.Get();
   if (!s || !game || !s->Object().ActiveInHierarchy()) return;
   const bool running = !game->isPaused && !game->isLevelComplete && !game->isLevelFailed;
-  if (running && game->timer > 0.0f && game->timer < 20.0f && !s->IsPlaying()) s->Play();
+  if (running && game->timer > 0.0f && game->timer < game->tuning.timerAlertSeconds && !s->IsPlaying()) s->Play();
   if (!running && s->IsPlaying()) s->Stop();
 }
 

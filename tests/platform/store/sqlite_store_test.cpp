@@ -60,6 +60,19 @@ std::string Garbage(size_t n) {
   return s;
 }
 
+// A save of 400 values, then `bytes` written over it at `offset`.
+void OverwriteSavedBytes(const fs::path& p, size_t offset, const std::string& bytes) {
+  {
+    Log log;
+    SqliteKeyValueStore store(p, log);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::string file = ReadBytes(p);
+  ASSERT_GT(file.size(), 6u * 4096u);
+  file.replace(offset, bytes.size(), bytes);
+  WriteBytes(p, file);
+}
+
 std::vector<DamageCase> DamageCases() {
   return {
       {"Garbage", [](const fs::path& p) { WriteBytes(p, Garbage(8192)); }, true},
@@ -68,16 +81,14 @@ std::vector<DamageCase> DamageCases() {
        [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3", 16) + Garbage(8176)); }},
       {"CorruptPage",
        [](const fs::path& p) {
-         {
-           Log log;
-           SqliteKeyValueStore store(p, log);
-           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
-         }
          // A stretch of pages past the first becomes noise: the b-tree no longer holds together.
-         std::string bytes = ReadBytes(p);
-         ASSERT_GT(bytes.size(), 6u * 4096u);
-         bytes.replace(4096, 4096, Garbage(4096));
-         WriteBytes(p, bytes);
+         OverwriteSavedBytes(p, 4096, Garbage(4096));
+       }},
+      {"BrokenCellPointers",
+       [](const fs::path& p) {
+         // Cell pointers of a leaf point past its page: the file opens, and SQLite's integrity
+         // check reports it over two lines ("*** in database main ***" and the page).
+         OverwriteSavedBytes(p, 2 * 4096 + 8, std::string(32, '\xff'));
        }},
       {"ForeignSqlite",
        [](const fs::path& p) { Exec(p, "CREATE TABLE players(name TEXT); INSERT INTO players VALUES('someone');"); }},
@@ -106,6 +117,7 @@ TEST_P(DamagedSaveFile, IsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
 
   ASSERT_EQ(log.Lines().size(), 1u);
   const std::string& line = log.Lines()[0].text;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << "one line: " << line;
   const fs::path aside = store->SetAsidePath();
   ASSERT_FALSE(aside.empty());
   EXPECT_EQ(aside.parent_path(), dir.path);
