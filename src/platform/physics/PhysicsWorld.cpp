@@ -1,4 +1,5 @@
-// The Bullet mirror of the scene's bodies and colliders, the fixed step and contact reporting.
+// The Bullet mirror of the scene's bodies and colliders and the fixed step. What it keeps per body
+// and collider is in PhysicsEntries.h; contact reporting is PhysicsContacts, joints PhysicsJoints.
 //
 // How scene objects map onto Bullet:
 // - a RigidBody is one btRigidBody whose compound shape holds the solid colliders of its object
@@ -23,24 +24,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <unordered_map>
 
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsContacts.h"
+#include "platform/physics/PhysicsEntries.h"
+#include "platform/physics/PhysicsJoints.h"
 #include "platform/physics/RigidBody.h"
 
 namespace rr {
 
-namespace {
+using physics::BodyEntry;
+using physics::ChainLink;
+using physics::ChildSig;
+using physics::ColliderEntry;
+using physics::Kind;
+using physics::Proxy;
+using physics::SolidKey;
 
-enum class Kind { Dynamic, Kinematic, StaticSolid, StaticTrigger, AttachedTrigger };
+namespace {
 
 bool PairAllowed(Kind a, Kind b) {
   auto bit = [](Kind k) { return 1u << static_cast<unsigned>(k); };
@@ -62,119 +69,8 @@ bool PairAllowed(Kind a, Kind b) {
   return (mask(a) & bit(b)) && (mask(b) & bit(a));
 }
 
-// A contact only starts when the shapes actually touch; once started it lasts while Bullet keeps
-// any point of the pair, so resting contacts that hover around zero distance do not flicker.
-constexpr float kTouchDistance = 0.002f;
 constexpr float kPoseEpsilon = 1e-4f;
 constexpr float kRayLength = 1e5f;
-
-struct BodyEntry;
-
-// The user pointer of every Bullet object.
-struct Proxy {
-  Kind kind = Kind::StaticSolid;
-  BodyEntry* owner = nullptr;
-  BoxCollider* single = nullptr;
-  std::vector<BoxCollider*> children;  // compound child index -> collider
-  BoxCollider* ColliderFor(int index) const {
-    if (single) return single;
-    return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
-  }
-};
-
-struct ChildSig {
-  BoxCollider* collider;
-  Vec3 position;
-  Quat rotation;
-  Vec3 halfExtents;
-  bool operator==(const ChildSig& o) const {
-    return collider == o.collider && glm::all(glm::lessThan(glm::abs(position - o.position), Vec3(1e-5f))) &&
-           std::fabs(glm::dot(rotation, o.rotation)) > 1.0f - 1e-7f &&
-           glm::all(glm::lessThan(glm::abs(halfExtents - o.halfExtents), Vec3(1e-5f)));
-  }
-};
-
-// What a solid collider's place in its body's compound shape depends on, short of world poses.
-// The stamp covers the transforms from the collider's object up to, not including, the body's
-// object; the body's own motion leaves the layout alone.
-struct SolidKey {
-  BoxCollider* collider;
-  uint64_t relativeVersion;
-  Vec3 center;
-  Vec3 size;
-  bool operator==(const SolidKey&) const = default;
-};
-
-struct ColliderEntry;
-
-struct BodyEntry {
-  RigidBody* rb = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
-  std::vector<std::unique_ptr<btBoxShape>> shapes;
-  std::unique_ptr<btRigidBody> body;
-  Proxy proxy;
-  std::vector<ChildSig> sig;
-  bool inWorld = false;
-  bool kinematic = false;
-  float mass = 0.0f;
-  bool gravity = true;
-  bool freezeRotation = false;
-  Vec3 com{0.0f};
-  Vec3 lastPosition{0.0f};
-  Quat lastRotation{1, 0, 0, 0};
-  Vec3 preStepVelocity{0.0f};
-  int depth = 0;
-  // The solid colliders that the running sync places on this body, in registration order.
-  std::vector<ColliderEntry*> solids;
-  // `sig` was last checked against these keys, this lossy scale and centre of mass.
-  std::vector<SolidKey> keys, scratchKeys;
-  Vec3 keyScale{0.0f};
-  Vec3 keyCenterOfMass{0.0f};
-  bool keysValid = false;
-  // lastPosition and lastRotation were read at this world stamp and centre of mass.
-  uint64_t poseVersion = 0;
-  Vec3 poseCenterOfMass{0.0f};
-};
-
-// One object up a collider's ancestry, as its body was looked up.
-struct ChainLink {
-  const SceneObject* object;
-  size_t components;
-  bool operator==(const ChainLink&) const = default;
-};
-
-struct ColliderEntry {
-  BoxCollider* collider = nullptr;
-  // Static colliders and triggers under a body get an object of their own.
-  std::unique_ptr<btBoxShape> shape;
-  std::unique_ptr<btCollisionObject> object;
-  Proxy proxy;
-  BodyEntry* owner = nullptr;  // where it was placed last sync (compound child or attached)
-  Vec3 halfExtents{0.0f};      // of `shape`
-  // The body it rides on, looked up with this ancestry (object and component count, from its own
-  // object up) while the world's bodies read `bodiesStamp`; `chainVersion` is the world stamp the
-  // ancestry was last compared at (a reparent always renews it).
-  std::vector<ChainLink> chain;
-  uint64_t bodiesStamp = 0;
-  uint64_t chainVersion = 0;
-  BodyEntry* body = nullptr;
-  // World pose of the box centre and the half extents, worked out at this world stamp, centre
-  // and size.
-  uint64_t poseVersion = 0;
-  Vec3 poseCenter{0.0f};
-  Vec3 poseSize{0.0f};
-  Vec3 position{0.0f};
-  Quat rotation{1, 0, 0, 0};
-  Vec3 half{0.0f};
-};
-
-struct Joint {
-  RigidBody* a;
-  Vec3 anchorA;
-  RigidBody* b;
-  Vec3 anchorB;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-};
 
 Vec3 HalfExtents(const BoxCollider& c) {
   Vec3 h = glm::abs(c.size * c.Object().transform.LossyScale()) * 0.5f;
@@ -263,9 +159,8 @@ struct PhysicsWorld::Impl {
   // Registration order, so syncing and contact reports do not depend on pointer values.
   std::vector<BodyEntry*> bodyOrder;
   std::vector<ColliderEntry*> colliderOrder;
-  std::map<int, Joint> joints;
-  int nextJointId = 1;
-  std::set<std::pair<BoxCollider*, BoxCollider*>> touching;
+  PhysicsJoints joints{dynamics};
+  PhysicsContacts contacts;
   // Renewed whenever a body joins or leaves: every collider then looks up its body again.
   uint64_t bodiesStamp = 1;
   // Objects whose pose changed since Bullet last worked out their broadphase boxes (which it does
@@ -281,8 +176,6 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
-    for (auto& [id, j] : joints)
-      if (j.constraint) dynamics.removeConstraint(j.constraint.get());
     for (auto& [c, e] : colliders)
       if (e->object) dynamics.removeCollisionObject(e->object.get());
     for (auto& [rb, e] : bodies) {
@@ -364,23 +257,11 @@ struct PhysicsWorld::Impl {
     e.shape.reset();
   }
 
-  void RemoveJointConstraint(Joint& j) {
-    if (!j.constraint) return;
-    dynamics.removeConstraint(j.constraint.get());
-    j.constraint.reset();
-  }
-
   void RemoveBody(BodyEntry& e) {
-    for (auto& [id, j] : joints)
-      if (j.a == e.rb || j.b == e.rb) RemoveJointConstraint(j);
+    joints.Detach(e.rb);
     if (e.body) ForgetMoved(e.body.get());
     if (e.inWorld) dynamics.removeRigidBody(e.body.get());
     e.inWorld = false;
-  }
-
-  void ForgetPairsOf(BoxCollider* c) {
-    for (auto it = touching.begin(); it != touching.end();)
-      it = (it->first == c || it->second == c) ? touching.erase(it) : std::next(it);
   }
 
   // Places every collider, rebuilds what changed and moves Bullet objects to their transforms.
@@ -391,7 +272,7 @@ struct PhysicsWorld::Impl {
       BoxCollider* c = e.collider;
       if (!c->enabled) {
         // Out of the world; its contacts start afresh when it comes back.
-        if (e.object || e.owner) ForgetPairsOf(c);
+        if (e.object || e.owner) contacts.Forget(c);
         RemoveColliderObject(e);
         e.owner = nullptr;
         continue;
@@ -447,12 +328,10 @@ struct PhysicsWorld::Impl {
 
     for (BodyEntry* b : bodyOrder) SyncBody(*b);
 
-    for (auto& [id, j] : joints) {
-      if (j.constraint) continue;
-      auto ia = bodies.find(j.a), ib = bodies.find(j.b);
-      if (ia == bodies.end() || ib == bodies.end() || !ia->second->inWorld || !ib->second->inWorld) continue;
-      BuildJoint(j, *ia->second, *ib->second);
-    }
+    joints.BuildPending([this](RigidBody* rb) -> BodyEntry* {
+      auto it = bodies.find(rb);
+      return it == bodies.end() ? nullptr : it->second.get();
+    });
   }
 
   // Whether the compound layout of `e` may differ from `e.sig`: false only when every solid
@@ -606,125 +485,7 @@ struct PhysicsWorld::Impl {
 
   // A collider that changes body (or re-enters one) starts its contacts afresh.
   void ForgetPairsIfMoved(BoxCollider* c, BodyEntry& e) {
-    if (std::find(e.proxy.children.begin(), e.proxy.children.end(), c) == e.proxy.children.end()) ForgetPairsOf(c);
-  }
-
-  void BuildJoint(Joint& j, BodyEntry& a, BodyEntry& b) {
-    auto local = [](RigidBody& rb, const Vec3& anchor) {
-      const Vec3 s = rb.Object().transform.LossyScale();
-      return btTransform(btQuaternion::getIdentity(), ToBt((anchor - rb.centerOfMass) * s));
-    };
-    j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, *b.body, local(*j.a, j.anchorA),
-                                                                     local(*j.b, j.anchorB), RO_YXZ);
-    j.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
-    j.constraint->setLinearUpperLimit(btVector3(0, 0, 0));
-    // Pitch over crests, a little roll, and the yaw of a tight turn.
-    j.constraint->setAngularLowerLimit(btVector3(-0.45f, -1.75f, -0.25f));
-    j.constraint->setAngularUpperLimit(btVector3(0.45f, 1.75f, 0.25f));
-    dynamics.addConstraint(j.constraint.get(), true);
-  }
-
-  struct Event {
-    std::weak_ptr<SceneObject> objects[2];  // the colliders' objects
-    std::weak_ptr<SceneObject> bodies[2];   // their rigid bodies' objects, when different
-    bool trigger;
-    Vec3 point, normalOnB;
-    float relativeSpeed;
-  };
-
-  std::vector<Event> CollectContacts() {
-    struct Found {
-      float minDistance = 1e9f;
-      Vec3 point{0.0f}, normalOnB{0.0f};
-      BodyEntry* owners[2]{};
-    };
-    std::map<std::pair<BoxCollider*, BoxCollider*>, Found> found;
-    const int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      auto* p0 = static_cast<Proxy*>(m->getBody0()->getUserPointer());
-      auto* p1 = static_cast<Proxy*>(m->getBody1()->getUserPointer());
-      if (!p0 || !p1) continue;
-      for (int k = 0; k < m->getNumContacts(); ++k) {
-        const btManifoldPoint& pt = m->getContactPoint(k);
-        BoxCollider* c0 = p0->ColliderFor(pt.m_index0);
-        BoxCollider* c1 = p1->ColliderFor(pt.m_index1);
-        if (!c0 || !c1 || c0 == c1) continue;
-        Vec3 normal = ToVec3(pt.m_normalWorldOnB);
-        BodyEntry* o0 = p0->owner;
-        BodyEntry* o1 = p1->owner;
-        if (c1 < c0) {
-          std::swap(c0, c1);
-          std::swap(o0, o1);
-          normal = -normal;
-        }
-        Found& f = found[{c0, c1}];
-        if (pt.getDistance() < f.minDistance) {
-          f.minDistance = pt.getDistance();
-          f.point = ToVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-          f.normalOnB = normal;
-          f.owners[0] = o0;
-          f.owners[1] = o1;
-        }
-      }
-    }
-    std::set<std::pair<BoxCollider*, BoxCollider*>> now;
-    std::vector<Event> events;
-    for (auto& [key, f] : found) {
-      const bool was = touching.count(key) > 0;
-      if (!was && f.minDistance > kTouchDistance) continue;
-      now.insert(key);
-      if (was) continue;
-      Event ev;
-      BoxCollider* cs[2] = {key.first, key.second};
-      Vec3 vel[2]{};
-      for (int s = 0; s < 2; ++s) {
-        ev.objects[s] = cs[s]->Object().weak_from_this();
-        if (f.owners[s]) {
-          vel[s] = f.owners[s]->preStepVelocity;
-          SceneObject& bodyObject = f.owners[s]->rb->Object();
-          if (&bodyObject != &cs[s]->Object()) ev.bodies[s] = bodyObject.weak_from_this();
-        }
-      }
-      ev.trigger = cs[0]->isTrigger || cs[1]->isTrigger;
-      ev.point = f.point;
-      ev.normalOnB = f.normalOnB;
-      ev.relativeSpeed = glm::length(vel[0] - vel[1]);
-      events.push_back(std::move(ev));
-    }
-    touching = std::move(now);
-    return events;
-  }
-
-  static void Deliver(SceneObject& recipient, SceneObject& other, const Event& ev, int side) {
-    if (recipient.IsDestroyed() || !recipient.ActiveInHierarchy()) return;
-    const auto comps = recipient.Components();  // a hook may add components
-    for (auto& c : comps) {
-      if (!c->IsLive()) continue;
-      if (ev.trigger) {
-        c->OnTriggerEntered(other);
-      } else {
-        Collision col;
-        col.other = &other;
-        col.point = ev.point;
-        // The normal points towards the receiving side.
-        col.normal = side == 0 ? ev.normalOnB : -ev.normalOnB;
-        col.relativeSpeed = ev.relativeSpeed;
-        c->OnCollided(col);
-      }
-    }
-  }
-
-  void Dispatch(const std::vector<Event>& events) {
-    for (const Event& ev : events) {
-      for (int s = 0; s < 2; ++s) {
-        auto self = ev.objects[s].lock();
-        auto other = ev.objects[1 - s].lock();
-        if (!self || !other || other->IsDestroyed()) continue;
-        Deliver(*self, *other, ev, s);
-        if (auto body = ev.bodies[s].lock()) Deliver(*body, *other, ev, s);
-      }
-    }
+    if (std::find(e.proxy.children.begin(), e.proxy.children.end(), c) == e.proxy.children.end()) contacts.Forget(c);
   }
 
   void Step(float dt) {
@@ -744,7 +505,7 @@ struct PhysicsWorld::Impl {
     // The step refreshed every broadphase box, then moved the dynamic bodies (see WriteBack).
     movedSinceStep.clear();
     WriteBack();
-    Dispatch(CollectContacts());
+    contacts.AfterStep(dispatcher);
   }
 
   void WriteBack() {
@@ -917,21 +678,15 @@ btRigidBody* PhysicsWorld::NativeBody(RigidBody& body) {
 btDiscreteDynamicsWorld& PhysicsWorld::NativeWorld() { return impl->dynamics; }
 
 int PhysicsWorld::Connect(RigidBody& a, const Vec3& anchorA, RigidBody& b, const Vec3& anchorB) {
-  const int id = impl->nextJointId++;
-  impl->joints.emplace(id, Joint{&a, anchorA, &b, anchorB, nullptr});
-  return id;
+  return impl->joints.Connect(a, anchorA, b, anchorB);
 }
 
 void PhysicsWorld::Disconnect(int jointId) {
-  auto it = impl->joints.find(jointId);
-  if (it == impl->joints.end()) return;
-  impl->RemoveJointConstraint(it->second);
-  impl->joints.erase(it);
+  impl->joints.Disconnect(jointId);
 }
 
 bool PhysicsWorld::IsJointActive(int jointId) const {
-  auto it = impl->joints.find(jointId);
-  return it != impl->joints.end() && it->second.constraint != nullptr;
+  return impl->joints.IsActive(jointId);
 }
 
 void PhysicsWorld::Register(RigidBody& body) {
@@ -947,12 +702,12 @@ void PhysicsWorld::Unregister(RigidBody& body) {
   auto it = impl->bodies.find(&body);
   if (it == impl->bodies.end()) return;
   impl->RemoveBody(*it->second);
-  for (BoxCollider* c : it->second->proxy.children) impl->ForgetPairsOf(c);
+  for (BoxCollider* c : it->second->proxy.children) impl->contacts.Forget(c);
   // Its colliders and triggers fall back to the next body up, or become static, at the next sync.
   for (auto& [c, ce] : impl->colliders)
     if (ce->owner == it->second.get()) {
       impl->RemoveColliderObject(*ce);
-      impl->ForgetPairsOf(c);
+      impl->contacts.Forget(c);
       ce->owner = nullptr;
     }
   body.native = nullptr;
@@ -974,7 +729,7 @@ void PhysicsWorld::Unregister(BoxCollider& collider) {
   auto it = impl->colliders.find(&collider);
   if (it == impl->colliders.end()) return;
   impl->RemoveColliderObject(*it->second);
-  impl->ForgetPairsOf(&collider);
+  impl->contacts.Forget(&collider);
   // A compound child leaves its body's shape at the next sync; until then no query sees it.
   if (BodyEntry* owner = it->second->owner) {
     auto& kids = owner->proxy.children;
