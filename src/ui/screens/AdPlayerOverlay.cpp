@@ -198,7 +198,8 @@ bool AdPlayerOverlay::Present(const HousePromo& p, std::function<void(AdsShowCom
   // A press already under way below the player is let go, without its click.
   if (auto* ui = world.GetService<UiEventSystem>()) ui->CancelAll();
 
-  image_background->color = promo.background;
+  // Nearly opaque: the paused game stays faintly visible behind the promo.
+  image_background->color = WithAlpha(promo.background, 0.97f);
   text_title->text = promo.title;
   text_title->color = promo.accent;
   const bool truck = promo.scene != "level";

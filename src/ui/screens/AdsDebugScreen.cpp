@@ -60,6 +60,8 @@ void AdsDebugScreen::Toggle() {
 }
 
 void AdsDebugScreen::Button_WatchClicked() {
+  // The panel steps aside for the video.
+  if (IsShown()) Toggle();
   if (auto* ads = ZorAdsManager::Instance.Get())
     ads->ShowVideoAd([this] {
       ++debugRewards;
