@@ -246,3 +246,32 @@ TEST(AdsManager, TheFirstManagerStaysAndSurvivesASecondDestroysItsObject) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+// A network whose loads fail before RequestVideoAd returns (no SDK behind it).
+class FailsAtOnce : public Fake {
+ public:
+  ZorAdsManager* manager = nullptr;
+  void RequestVideoAd() override {
+    Fake::RequestVideoAd();
+    Fail(*manager);
+  }
+};
+
+TEST(AdsManager, RetriesGoOnWhenALoadFailsBeforeItsRequestReturns) {
+  World world;
+  PlatformSetup::InstallHeadless(world);
+  SceneObject& object = world.CreateObject("ZorAdsManager");
+  auto& manager = object.AddComponent<ZorAdsManager>();
+  auto& net = object.AddComponent<FailsAtOnce>();
+  net.manager = &manager;
+  manager.StartAdNetwork();
+  world.AdvanceRealTime(1.0 + 1 + 2 + 4 + 0.5, 0.05f);
+  EXPECT_EQ(net.requests, 4);
+  EXPECT_TRUE(manager.RetryPending());
+}
+
+}  // namespace
+}  // namespace rr
