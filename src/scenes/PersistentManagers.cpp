@@ -13,7 +13,6 @@
 #include "services/ZorMusicManager.h"
 #include "services/ZorSoundManager.h"
 #include "ui/screens/AdPlayerOverlay.h"
-#include "ui/screens/AdsDebugScreen.h"
 
 namespace rr {
 
@@ -50,7 +49,6 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   nova.loadTimeoutSeconds = content.ads.loadTimeoutSeconds;
   // The player that shows the house SDK's promos over every screen.
   AdPlayerOverlay::Build(world);
-  if (ZorAdsManager::developerMode) AdsDebugScreen::Build(world);
   if (!adsStarted) world.CreateObject("AttPermissionRequest").AddComponent<AttPermissionRequest>();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ZorAdsManager.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/InstanceClaim.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/ZorMusicManager.h"
 #include "ui/framework/UiFactory.h"
+#include "ui/screens/AdsDebugScreen.h"
 
 namespace rr {
 
@@ -131,6 +133,8 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   player.button_close = closeButton;
 
   screen.SetActive(false);
+  // In developer mode the rewarded videos' debug panel comes with the player.
+  if (ZorAdsManager::developerMode) AdsDebugScreen::Build(world);
   return player;
 }
 
