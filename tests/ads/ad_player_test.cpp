@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"EscapeAfterTheEndCloses", 6.1, false, false, true, false,
                               AdsShowCompletionState::Completed},
                       EndCase{"WatchedButNotClosed", 30.0, false, false, false, false, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AdPlayer, CountsDownInRealTimeAndShowsTheCloseControlAtTheEnd) {
   PlayerWorld w;

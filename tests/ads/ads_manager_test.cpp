@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Waterfall,
                                            WaterfallCase{"LastFailsTopBusy", 3, 2, {true, false, false}, 1},
                                            WaterfallCase{"NoSecondWrap", 3, 0, {false, true, true}, -1},
                                            WaterfallCase{"OnlyNetworkFails", 1, 0, {false}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AdsManager, NetworksThatFailedThisRoundAreNotAskedAgainUntilTheRetry) {
   ManagerWorld w(2);

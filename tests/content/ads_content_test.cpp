@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                "content/ads/sdk.json: failureKinds.BUSY: unknown load error kind \"BUSY\""},
         Damage{"ZeroTimeout", kSdk, [](json& j) { j["loadTimeoutSeconds"] = 0; },
                "content/ads/sdk.json: loadTimeoutSeconds: expected a positive number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace rr
