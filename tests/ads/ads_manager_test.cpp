@@ -237,11 +237,12 @@ TEST(AdsManager, TheFirstManagerStaysAndSurvivesASecondDestroysItsObject) {
   PlatformSetup::InstallHeadless(world);
   auto& first = world.CreateObject("ZorAdsManager").AddComponent<ZorAdsManager>();
   SceneObject& other = world.CreateObject("ZorAdsManager");
+  Ref<SceneObject> otherRef(other);
   other.AddComponent<ZorAdsManager>();
   world.FlushDestroys();
   EXPECT_EQ(ZorAdsManager::Instance.Get(), &first);
   EXPECT_TRUE(first.Object().SurvivesSceneLoads());
-  EXPECT_TRUE(other.IsDestroyed());
+  EXPECT_FALSE(otherRef) << "the duplicate's object is gone";
 }
 
 }  // namespace
