@@ -122,6 +122,8 @@ void ZorAdsManager::ScheduleRetry() {
 
 TimedRoutine ZorAdsManager::RetryAfter(float seconds) {
   co_await WaitRealSeconds(seconds);
+  // This wait is over: a load that fails at once may schedule the next one.
+  retryRoutine = RoutineHandle();
   RequestTopPriorityVideoAd();
 }
 

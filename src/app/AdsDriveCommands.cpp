@@ -21,8 +21,15 @@ namespace {
 
 using json = nlohmann::json;
 
-// Rewards paid through ad-show, per world run (QA reads them back in "ads").
-int qaRewards = 0;
+// Rewards paid through ad-show in this world (QA reads them back in "ads").
+struct QaRewards {
+  int count = 0;
+};
+
+QaRewards& Rewards(World& world) {
+  if (!world.GetService<QaRewards>()) world.SetService<QaRewards>(std::make_shared<QaRewards>());
+  return *world.GetService<QaRewards>();
+}
 
 ZorAdsManager& Manager() {
   auto* m = ZorAdsManager::Instance.Get();
@@ -77,7 +84,7 @@ json State(World& world) {
                   {"unanswered", s.unanswered}, {"shown", s.shown},         {"showFailures", s.showFailures},
                   {"completed", s.completed},   {"skipped", s.skipped}};
   }
-  out["qaRewards"] = qaRewards;
+  out["qaRewards"] = Rewards(world).count;
   out["timeScale"] = world.time.timeScale;
   return out;
 }
@@ -94,7 +101,8 @@ std::optional<json> AdsDriveCommands::Handle(World& world, const std::string& cm
   if (cmd == "ad-show") {
     ZorAdsManager& m = Manager();
     const bool available = m.IsVideoAdAvailable();
-    m.ShowVideoAd([] { ++qaRewards; });
+    QaRewards& rewards = Rewards(world);
+    m.ShowVideoAd([&rewards] { ++rewards.count; });
     const auto* p = AdPlayerOverlay::Instance.Get();
     return json{{"available", available}, {"playing", p && p->IsPlaying()}};
   }

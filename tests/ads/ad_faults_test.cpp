@@ -134,7 +134,7 @@ TEST_P(AdFaults, PayOnlyForWatchedVideosAndRecover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AdFaults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace rr

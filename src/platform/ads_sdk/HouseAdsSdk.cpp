@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 #include "platform/core/World.h"
 
@@ -164,24 +165,21 @@ void HouseAdsSdk::Show(const std::string& placement, std::shared_ptr<AdsSdkListe
     }
     Post(*s, clock(), [placement, listener, error, message] { listener->OnShowFailure(placement, error, message); });
   };
-  size_t promo = 0;
+  std::optional<size_t> promo;
   {
     std::lock_guard lock(s->mutex);
-    auto it = s->loaded.find(placement);
-    if (it == s->loaded.end()) {
-      ++s->stats.showFailures;
-      Post(*s, clock(), [placement, listener] { listener->OnShowFailure(placement, AdsShowError::NotReady, "no promo loaded"); });
-      return;
+    if (auto it = s->loaded.find(placement); it != s->loaded.end()) {
+      promo = it->second;
+      s->loaded.erase(it);
     }
-    promo = it->second;
-    s->loaded.erase(it);
   }
+  if (!promo) return fail(AdsShowError::NotReady, "no promo loaded");
   if (Draw(0.0f, 1.0f) < config.showFailureRate) return fail(AdsShowError::VideoPlayerError, "the promo would not play");
   auto player = presenter.lock();
   if (!player) return fail(AdsShowError::VideoPlayerError, "no ad player");
   std::weak_ptr<Shared> weak = shared;
   Clock k = clock;
-  const bool playing = player->Present(config.promos[promo], [weak, k, placement, listener](AdsShowCompletionState state) {
+  const bool playing = player->Present(config.promos[*promo], [weak, k, placement, listener](AdsShowCompletionState state) {
     auto sh = weak.lock();
     if (!sh) return;
     Shared* raw = sh.get();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ZorAdsManager.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/InstanceClaim.h"
@@ -18,15 +19,19 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/ZorMusicManager.h"
 #include "ui/framework/UiFactory.h"
+#include "ui/screens/AdsDebugScreen.h"
 
 namespace rr {
 
 namespace {
 
-constexpr int kDashes = 9;
+constexpr int kDashes = 8;
 constexpr int kRoutePoints = 5;
 constexpr float kStageWidth = 1500.0f;
-constexpr float kDashSpacing = kStageWidth / (kDashes - 1);
+// The dashes' left edges stay within this span of the road, so none pokes out of its ends.
+constexpr float kDashStart = 45.0f;
+constexpr float kDashSpan = 1320.0f;
+constexpr float kDashSpacing = kDashSpan / kDashes;
 
 Color WithAlpha(Color c, float a) {
   c.a = a;
@@ -64,7 +69,7 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   player.text_title = UiFactory::Label(title, "", 96.0f, TextAlign::Center, true);
 
   // The truck scene: a road whose dashes roll by under the truck.
-  SceneObject& truckScene = UiFactory::Node(screen, "TruckScene", {0.5f, 0.5f}, {0.0f, 40.0f}, {kStageWidth, 460.0f});
+  SceneObject& truckScene = UiFactory::Node(screen, "TruckScene", {0.5f, 0.5f}, {0.0f, -60.0f}, {kStageWidth, 420.0f});
   player.truckScene = truckScene;
   SceneObject& road = UiFactory::Node(truckScene, "Road", {0.5f, 1.0f}, {0.0f, 0.0f}, {kStageWidth, 150.0f});
   UiFactory::Panel(road, Color::Rgb(0x2b3440)).cornerRadius = 20.0f;
@@ -80,7 +85,7 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   player.image_truck = truckImage;
 
   // The level scene: the route's points light up one after another.
-  SceneObject& levelScene = UiFactory::Node(screen, "LevelScene", {0.5f, 0.5f}, {0.0f, 40.0f}, {kStageWidth, 460.0f});
+  SceneObject& levelScene = UiFactory::Node(screen, "LevelScene", {0.5f, 0.5f}, {0.0f, -60.0f}, {kStageWidth, 420.0f});
   player.levelScene = levelScene;
   SceneObject& line = UiFactory::Node(levelScene, "Route", {0.5f, 0.5f}, {0.0f, 40.0f}, {1200.0f, 14.0f});
   UiFactory::Panel(line, Color::Rgb(0xffffff, 0.25f)).cornerRadius = 7.0f;
@@ -97,10 +102,10 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   icon.raycastTarget = false;
   player.image_levelIcon = icon;
 
-  SceneObject& caption = UiFactory::Node(screen, "Caption", {0.5f, 1.0f}, {0.0f, -220.0f}, {1500.0f, 90.0f});
+  SceneObject& caption = UiFactory::Node(screen, "Caption", {0.5f, 1.0f}, {0.0f, -300.0f}, {1500.0f, 90.0f});
   player.text_caption = UiFactory::Label(caption, "", 56.0f, TextAlign::Center, false);
 
-  SceneObject& progress = UiFactory::Node(screen, "Progress", {0.5f, 1.0f}, {0.0f, -150.0f}, {1500.0f, 18.0f});
+  SceneObject& progress = UiFactory::Node(screen, "Progress", {0.5f, 1.0f}, {0.0f, -240.0f}, {1300.0f, 18.0f});
   UiFactory::Panel(progress, Color::Rgb(0xffffff, 0.2f)).cornerRadius = 9.0f;
   SceneObject& fill = UiFactory::Fill(progress, "Fill");
   Image& bar = UiFactory::Panel(fill, Color::Rgb(UiFactory::kAccent));
@@ -128,6 +133,8 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   player.button_close = closeButton;
 
   screen.SetActive(false);
+  // In developer mode the rewarded videos' debug panel comes with the player.
+  if (ZorAdsManager::developerMode) AdsDebugScreen::Build(world);
   return player;
 }
 
@@ -195,7 +202,8 @@ bool AdPlayerOverlay::Present(const HousePromo& p, std::function<void(AdsShowCom
   // A press already under way below the player is let go, without its click.
   if (auto* ui = world.GetService<UiEventSystem>()) ui->CancelAll();
 
-  image_background->color = promo.background;
+  // Nearly opaque: the paused game stays faintly visible behind the promo.
+  image_background->color = WithAlpha(promo.background, 0.97f);
   text_title->text = promo.title;
   text_title->color = promo.accent;
   const bool truck = promo.scene != "level";
@@ -252,10 +260,10 @@ void AdPlayerOverlay::Animate() {
   const float bob = std::sin(real * 9.0f) * 4.0f;
   if (auto* rt = image_truck->Object().GetComponent<RectTransform>())
     rt->SetAnchoredPosition({-900.0f * (1.0f - ease), -110.0f + bob});
-  const float scroll = std::fmod(real * 700.0f, kDashSpacing);
+  const float scroll = std::fmod(real * 700.0f, kDashSpan);
   for (size_t i = 0; i < roadDashes.size(); ++i)
     if (auto* rt = roadDashes[i]->GetComponent<RectTransform>())
-      rt->SetAnchoredPosition({i * kDashSpacing - scroll, 0.0f});
+      rt->SetAnchoredPosition({kDashStart + std::fmod(i * kDashSpacing - scroll + kDashSpan, kDashSpan), 0.0f});
 
   // The route's points light up in turn; the icon hops to the newest.
   const size_t lit = std::min(routePoints.size(), static_cast<size_t>(done * routePoints.size()) + 1);
