@@ -12,6 +12,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
+#include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
@@ -42,6 +43,7 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
     if (auto* loader = ZorSceneLoader::Instance.Get()) loader->LoadScene(GamePlayScene::Name);
   });
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
+  world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   ZorSceneLoader::Create(world);
 }
 
