@@ -5,14 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "PictureChecks.h"
 #include "app/Game.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ImageFiles.h"
-#include "desktop/SdlWindow.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -27,12 +26,7 @@ class InLevelScreensWindow : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string why;
-    SdlWindow probe;
-    WindowSettings s;
-    s.width = s.height = 64;
-    s.hidden = true;
-    if (!probe.Open(s, why)) GTEST_SKIP() << "no display (" << why << "); run under xvfb-run";
-    probe.Close();
+    if (!DisplayAvailable(why)) GTEST_SKIP() << "no display (" << why << "); run under xvfb-run";
     const std::string dir = RIGRUN_TEST_BINARY_DIR "/in-level-screens";
     std::filesystem::remove_all(dir);
     AppOptions options;
@@ -67,19 +61,7 @@ class InLevelScreensWindow : public ::testing::Test {
     app->Step(1.0f / 60.0f);
     const std::string file = RIGRUN_TEST_BINARY_DIR "/screen_" + name + ".png";
     EXPECT_TRUE(app->WriteScreenshot(file)) << file;
-    return DominantShare(ImageFiles::Load(file));
-  }
-  static double DominantShare(const PixelImage& img) {
-    std::map<uint32_t, size_t> counts;
-    size_t total = 0, most = 0;
-    for (int y = 0; y < img.height; y += 3)
-      for (int x = 0; x < img.width; x += 3) {
-        const uint8_t* p = img.At(x, y);
-        const uint32_t key = (uint32_t(p[0] >> 4) << 8) | (uint32_t(p[1] >> 4) << 4) | uint32_t(p[2] >> 4);
-        most = std::max(most, ++counts[key]);
-        ++total;
-      }
-    return total ? static_cast<double>(most) / static_cast<double>(total) : 1.0;
+    return SpreadOf(ImageFiles::Load(file)).dominantShare;
   }
 
   std::unique_ptr<Game> game;
