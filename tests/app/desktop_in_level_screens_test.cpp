@@ -21,7 +21,7 @@
 namespace rr {
 namespace {
 
-class InLevelScreensWindow : public ::testing::Test {
+class DesktopInLevelScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -68,7 +68,7 @@ class InLevelScreensWindow : public ::testing::Test {
   std::unique_ptr<DesktopApp> app;
 };
 
-TEST_F(InLevelScreensWindow, EachScreenDrawsOverTheLevel) {
+TEST_F(DesktopInLevelScreens, EachScreenDrawsOverTheLevel) {
   // Not the first win on this device: no rating pop-up over the reveal.
   W().GetService<KeyValueStore>()->SetInt("LEVEL_SESSIONS", 1);
   Run(4.6);
