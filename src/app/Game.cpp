@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/ZorAdsManager.h"
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -18,6 +21,7 @@
 #include "run/RunReporter.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -49,6 +53,13 @@ bool Game::Prepare() {
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
   GameManager::developerMode = options.developerMode;
+  // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
+  // game's clock when the run is headless (driven or not), so such a run repeats.
+  HouseAdsConfig ads = content->ads.houseSdk;
+  if (options.seed) ads.seed = options.seed;
+  if (options.drive || options.headless) HouseAdsSdk::InstallOnWorldClock(*world, std::move(ads));
+  else HouseAdsSdk::Install(*world, std::move(ads));
+  ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
 }
@@ -69,8 +80,15 @@ bool Game::StartLevel() {
   return true;
 }
 
+bool Game::StartFirstScene() {
+  // The menu, unless a level is asked for (the autopilot needs one: it drives easy:1 by default).
+  if (options.level.empty() && !options.autopilot) return world->LoadScene(MainMenuScene::Name);
+  return StartLevel();
+}
+
 void Game::AddRunTools() {
   SceneObject& tools = world->CreateObject("RunTools");
+  tools.SurviveSceneLoads();  // the reporter and the autopilot go on after a Restart or a Next
   auto& reporter = tools.AddComponent<RunReporter>();
   // Standard output belongs to the line protocol when it runs; the events then go to standard error.
   FILE* out = options.drive ? stderr : stdout;
@@ -103,7 +121,7 @@ int Game::Run() {
 }
 
 int Game::RunHeadless() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   auto* reporter = world->FindComponent<RunReporter>();
   // Without a frame limit a headless run ends with the level (or after an hour of game time).
@@ -119,9 +137,10 @@ int Game::RunHeadless() {
 }
 
 int Game::RunDriven() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   DriveProtocol protocol(*world);
+  CalendarDriveCommand::AddTo(protocol);
   std::string line;
   while (!protocol.QuitAsked() && std::getline(std::cin, line)) {
     if (line.empty()) continue;
@@ -130,13 +149,7 @@ int Game::RunDriven() {
   return 0;
 }
 
-void Game::PauseForLostFocus() {
-  GameManager* game = GameManager::Instance.Get();
-  GUIManager* gui = GUIManager::Instance.Get();
-  Screen_GameplayHUD* hud = Screen_GameplayHUD::Instance.Get();
-  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
-  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
-}
+void Game::PauseForLostFocus() { Screen_GameplayHUD::PauseForLostFocus(); }
 
 int Game::RunDesktop() {
   DesktopOptions d;
@@ -153,7 +166,7 @@ int Game::RunDesktop() {
     return 1;
   }
   app.onFocusLost = [] { PauseForLostFocus(); };
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
   return app.Run();
 }

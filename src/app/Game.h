@@ -25,17 +25,21 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
+  // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
+  bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
   // else (the countdown, a result screen, a pause already) is left as it is.
   static void PauseForLostFocus();
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
+  // The run reporter (its lines on standard output, or standard error under --drive) and, with
+  // --autopilot, the autopilot.
+  void AddRunTools();
 
  private:
   int RunHeadless();
   int RunDriven();
   int RunDesktop();
-  void AddRunTools();
 
   AppOptions options;
   std::unique_ptr<World> world;

@@ -7,8 +7,7 @@
 #include "progress/Level.h"
 #include "run/GameManager.h"
 #include "run/LevelHandler.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/Screen_LevelWin.h"
+#include "run/RunScreens.h"
 
 namespace rr {
 
@@ -20,10 +19,27 @@ void RunReporter::Say(std::string line) {
   lines.push_back(std::move(line));
 }
 
+void RunReporter::ResetRun() {
+  lastPoint = -1;
+  coupled = false;
+  cargoShown = true;
+  fuelPanelShown = fuelTankShown = false;
+  lastCoins = 0;
+  complete = failed = rewardTold = false;
+  finished = won = false;
+}
+
 void RunReporter::OnLateFrame() {
   GameManager* game = GameManager::Instance.Get();
   LevelHandler* route = LevelHandler::Instance.Get();
   if (!game) return;
+  // A Restart or a Next builds a new run: its events start afresh, the lines so far stay.
+  if (watched.Get() != game) {
+    if (watched.Get() || runs > 0) Say("run started");
+    ResetRun();
+    watched = game;
+    ++runs;
+  }
 
   if (route && route->CurrentPointIndex() != lastPoint) {
     const int index = route->CurrentPointIndex();
@@ -46,12 +62,13 @@ void RunReporter::OnLateFrame() {
       cargoShown = shown;
     }
   }
-  if (SceneObject* panel = game->fuelPanel.Get(); panel && panel->ActiveInHierarchy() != fuelPanelShown) {
+  // The game's own flags, not what is visible: a pause hides the HUD with its panels mid-fill.
+  if (SceneObject* panel = game->fuelPanel.Get(); panel && panel->ActiveSelf() != fuelPanelShown) {
     fuelPanelShown = !fuelPanelShown;
     Say(fuelPanelShown ? "fuel station: buying fuel" : "fuel station: tank full");
   }
   if (auto* tank = game->fuelTankPanel.Get()) {
-    const bool shown = tank->Object().ActiveInHierarchy();
+    const bool shown = tank->Object().ActiveSelf();
     if (shown && !fuelTankShown) Say("fuel delivery started");
     if (!shown && fuelTankShown) Say("fuel delivered");
     fuelTankShown = shown;
@@ -73,15 +90,12 @@ void RunReporter::OnLateFrame() {
         GameManager::FormatToTimeString(game->timer));
   }
   if (complete && !rewardTold) {
-    if (GUIManager* gui = GUIManager::Instance.Get()) {
-      // The win screen, also when the rating pop-up lies over it.
-      SceneObject* panel = gui->FindPanel(ZorScreenName::Win);
-      if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr; win && win->showCount > 0) {
-        rewardTold = true;
-        Say("win: " + std::to_string(win->shownStars) + " stars, coin reward " + std::to_string(win->coinsGained) +
-            ", time left " + GameManager::FormatToTimeString(win->shownLevelTime));
-        finished = won = true;
-      }
+    const RunScreens* screens = RunScreens::Of(GetWorld());
+    if (auto win = screens ? screens->ShownWin() : std::nullopt) {
+      rewardTold = true;
+      Say("win: " + std::to_string(win->stars) + " stars, coin reward " + std::to_string(win->coins) +
+          ", time left " + GameManager::FormatToTimeString(win->levelTime));
+      finished = won = true;
     }
   }
 }

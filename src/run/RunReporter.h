@@ -1,6 +1,8 @@
 // Tells what happens in a level run as plain lines: route points reached, coupling, loading,
 // fuel, coins, the win or the fail with stars, coin reward and time left. The headless game
-// prints them; tests read them.
+// prints them; tests and the line protocol read them. It follows the level controller of the
+// moment, so on an object that survives scene loads it tells every run after a Restart or a Next
+// ("run started"), and Finished and Won speak of the latest run.
 #pragma once
 
 #include <functional>
@@ -8,8 +10,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace rr {
+
+class GameManager;
 
 class RunReporter : public Component {
  public:
@@ -23,6 +28,7 @@ class RunReporter : public Component {
 
  private:
   void Say(std::string line);
+  void ResetRun();
 
   std::vector<std::string> lines;
   int lastPoint = -1;
@@ -33,6 +39,8 @@ class RunReporter : public Component {
   int lastCoins = 0;
   bool complete = false, failed = false, rewardTold = false;
   bool finished = false, won = false;
+  Ref<GameManager> watched;
+  int runs = 0;
 };
 
 }  // namespace rr

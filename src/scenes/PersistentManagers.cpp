@@ -12,6 +12,7 @@
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorMusicManager.h"
 #include "services/ZorSoundManager.h"
+#include "ui/screens/AdPlayerOverlay.h"
 #include "ui/screens/ZorRateManager.h"
 
 namespace rr {
@@ -44,12 +45,16 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   // per run of the app, after the manager has registered.
   const bool adsStarted = static_cast<bool>(ZorAdsManager::Instance);
   SceneObject& ads = world.CreateObject("ZorAdsManager");
-  ads.AddComponent<ZorAdsManager>();
+  ads.AddComponent<ZorAdsManager>().enableEditorTesting = content.ads.enableEditorTesting;
   auto& nova = ads.AddComponent<ZorNovaAdsImplementation>();
   nova.ANDROIDID = content.settings.adAndroidGameId;
   nova.IOSID = content.settings.adIosGameId;
   nova.androidRewardedPlacementString = content.settings.adAndroidRewardedPlacement;
   nova.iOSRewardedPlacementString = content.settings.adIosRewardedPlacement;
+  nova.TEST_MODE = content.ads.testMode;
+  nova.loadTimeoutSeconds = content.ads.loadTimeoutSeconds;
+  // The player that shows the house SDK's promos over every screen.
+  AdPlayerOverlay::Build(world);
   if (!adsStarted) world.CreateObject("AttPermissionRequest").AddComponent<AttPermissionRequest>();
 }
 

@@ -7,7 +7,6 @@
 #include "app/DriveProtocol.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
-#include "platform/store/KeyValueStore.h"
 #include "run/Autopilot.h"
 
 namespace rr {
@@ -72,6 +71,29 @@ TEST_F(DriveSession, BadLinesAnswerWithAReasonAndChangeNothing) {
       {R"({"cmd":"key","key":"F13"})", "unknown key \"F13\""},
       {R"({"cmd":"advance","seconds":-1})", "seconds must be within 0..3600"},
       {R"({"cmd":"store","key":"COINS","type":"blob"})", "type is int, float or string"},
+      // Duplicates are refused rather than last-wins, at any depth.
+      {R"({"cmd":"advance","seconds":1,"seconds":2})", "duplicate key \"seconds\""},
+      {R"({"cmd":"drive","x":{"a":1,"a":2}})", "duplicate key \"a\""},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", "nested deeper than 32"},
+      // Numbers are range-checked before any conversion: 1e20 would wrap an int, 1e300 overflow a float.
+      {R"({"cmd":"store","key":"COINS","default":1e20})", "default must be within -2147483648..2147483647"},
+      {R"({"cmd":"store","key":"F","type":"float","default":1e300})",
+       "default must be within -3.40282346638529e+38..3.40282346638529e+38"},
+      {R"({"cmd":"drive","throttle":1e300})", "throttle must be within 0..1"},
+      {R"({"cmd":"frames","count":2.5})", "count must be a whole number"},
+      {R"({"cmd":"log","since":-1})", "since must be within 0..1000000000000000"},
+      {R"({"cmd":"advance","seconds":1e999})", "not a JSON object"},
+      {R"({"cmd":"advance","seconds":"4"})", "seconds must be within 0..3600"},
+      {R"({"cmd":"key","key":"W","down":"yes"})", "\"down\" must be true or false"},
+      {R"({"cmd":"store-set","key":"COINS","value":5,"type":"string"})", "\"value\" must be a string"},
+      {R"({"cmd":"store-set","key":"COINS"})", "missing \"value\""},
+      {R"({"cmd":"release"})", "pointer -1 is not down"},
+      {R"({"cmd":"tap","x":5000,"y":10})", "x must be within 0..1920"},
+      {R"({"cmd":"drag","x":10,"y":10,"by":[1e300,0]})", "by must be within -10000..10000"},
+      {R"({"cmd":"tap","path":"Canvas/GameplayHUD/Pause"})", "\"Canvas/GameplayHUD/Pause\" is not on screen"},
+      {R"({"cmd":"image","path":"Canvas"})", "no image there"},
+      {R"({"cmd":"slider","path":"Canvas"})", "no slider there"},
+      {R"({"cmd":"toggle","path":"Canvas"})", "no toggle there"},
   };
   const double before = game->GetWorld().time.realTime;
   for (const auto& row : rows) {
@@ -128,6 +150,27 @@ TEST_F(DriveSession, ResumingAfterAPauseGivesTheTruckBackToTheDriver) {
     if (found["ok"] == true) soundsOn = found["active"];
   }
   EXPECT_TRUE(soundsOn) << "the truck's sounds are back";
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// One key pauses and resumes; P, Escape and the gamepad's Start are the same action.
+TEST_F(DriveSession, ThePauseKeysTogglePause) {
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "GameplayHUD");
+  for (const char* key : {"P", "Escape", "P", "Escape"}) {
+    SCOPED_TRACE(key);
+    const std::string before = Send({{"cmd", "screens"}})["stack"].back();
+    Send({{"cmd", "key"}, {"key", key}, {"down", true}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    Send({{"cmd", "key"}, {"key", key}, {"down", false}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), before == "Pause" ? "GameplayHUD" : "Pause");
+  }
 }
 
 }  // namespace
@@ -195,7 +238,7 @@ TEST_F(LevelFlow, WinPayNextFailReviveFinish) {
   EXPECT_EQ(Text("Canvas/Lose/Panel/Time"), "00:00:00");
 
   // The player has saved up enough for a revive.
-  game->GetWorld().GetService<KeyValueStore>()->SetInt("COINS", 2600);
+  Send({{"cmd", "store-set"}, {"key", "COINS"}, {"value", 2600}});
   Click("Canvas/Lose/Continue");
   EXPECT_EQ(Top(), "Revive");
   EXPECT_EQ(Text("Canvas/Revive/Panel/ReviveCoins/Price"), "2000");

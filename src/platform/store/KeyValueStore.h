@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rr {
 
@@ -19,6 +20,8 @@ class KeyValueStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
+  // Every stored key, sorted.
+  virtual std::vector<std::string> Keys() const = 0;
   // Brings the file to a safe state on disk (scene load, quit); a no-op where nothing is pending.
   virtual void Sync() {}
 };

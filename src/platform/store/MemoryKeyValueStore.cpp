@@ -1,6 +1,8 @@
 // In-memory key-value store: a hash map from key to a typed value.
 #include "platform/store/MemoryKeyValueStore.h"
 
+#include <algorithm>
+
 namespace rr {
 
 template <class T>
@@ -34,6 +36,14 @@ void MemoryKeyValueStore::Put(std::string_view key, Value value) {
     it->second = std::move(value);
   else
     values.emplace(std::string(key), std::move(value));
+}
+
+std::vector<std::string> MemoryKeyValueStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values.size());
+  for (const auto& [key, value] : values) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 bool MemoryKeyValueStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }

@@ -25,6 +25,7 @@ class MemoryKeyValueStore final : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
+  std::vector<std::string> Keys() const override;
 
   // Puts a value of any type (loading a file into the cache).
   void Put(std::string_view key, Value value);

@@ -45,6 +45,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
+  std::vector<std::string> Keys() const override { return cache.Keys(); }
   // Checkpoints the WAL into the database file and truncates it (fsynced).
   void Sync() override;
 

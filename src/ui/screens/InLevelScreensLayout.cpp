@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/KeyShortcut.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/Screen_LevelFailed.h"
@@ -153,12 +154,6 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   win.text_coinsDoubled = doubled;
   win.buttonDoubleCoins = doubleObject;
 
-  // The balance, counting as the reward lands.
-  SceneObject& balance = F::Node(s, "Balance", kTopRight, Vec2(-40.0f, 40.0f), Vec2(360.0f, 96.0f));
-  F::Panel(balance).cornerRadius = 48.0f;
-  Icon(balance, "Coin", Vec2(0.0f, 0.5f), Vec2(24.0f, 0.0f), Vec2(64.0f), "ui/coin", Color::Rgb(kCoin));
-  win.text_balance = Value(balance, "Amount", Vec2(0.0f, 0.5f), Vec2(110.0f, 0.0f), Vec2(230.0f, 64.0f), 56.0f);
-
   Screen_LevelWin* w = &win;
   IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([w] { w->Button_HomeClicked(); });
   IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart").AddListener([w] {
@@ -244,9 +239,11 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {
     p->Button_RestartClicked();
   });
-  LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
-                 "RESUME", 52.0f)
-      .AddListener([p] { p->Button_ResumeClicked(); });
+  Button& resume = LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f),
+                                  Color::Rgb(F::kGo), "ui/play", "RESUME", 52.0f);
+  resume.AddListener([p] { p->Button_ResumeClicked(); });
+  // P, Escape and the gamepad's Start resume as they paused.
+  resume.Object().AddComponent<KeyShortcut>();
   s.SetActive(false);
   return pause;
 }
