@@ -21,7 +21,6 @@
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
-#include "ui/framework/UiFactory.h"
 #include "ui/screens/GameplayHudLayout.h"
 #include "ui/screens/InLevelScreensLayout.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -41,13 +40,6 @@ AudioSource& Sound(SceneObject& parent, const char* name, AudioClipRef clip, boo
 }
 
 void WinParticles(SceneObject& o, const ParticleSettings& settings) { o.AddComponent<ParticleEffect>().settings = settings; }
-
-// The bar over the result and pause screens: for now only the screen's title.
-void TopBarTitle(SceneObject& o) {
-  o.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 110.0f});
-  auto& bar = o.AddComponent<TopBar>();
-  bar.text_topBarTitle = UiFactory::Label(UiFactory::Fill(o, "Title"), "", 68.0f, TextAlign::Center, true);
-}
 
 }  // namespace
 
@@ -84,7 +76,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // The top bar lies over every screen of the canvas below it.
   SceneObject& barCanvas = world.CreateObject("TopBarCanvas");
   barCanvas.AddComponent<Canvas>().sortOrder = 10;
-  TopBarTitle(barCanvas.CreateChild("TopBar"));
+  MenuScreens::BuildTopBar(barCanvas);
   canvas.CreateChild("BottomBar").AddComponent<BottomBar>();
   StartHudLayout::Parts start = StartHudLayout::Build(canvas);
   start.hudStart->drivingCamera = driving;

@@ -28,6 +28,7 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
+  world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   ZorSceneLoader::Create(world);
 }
 

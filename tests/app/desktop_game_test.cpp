@@ -9,46 +9,13 @@
 #include <string>
 
 #include "app/Game.h"
+#include "PictureChecks.h"
 #include "desktop/ImageFiles.h"
-#include "desktop/SdlWindow.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/CarController.h"
 
 namespace rr {
 namespace {
-
-// True when a window can be opened here; otherwise `why` says what is missing.
-bool DisplayAvailable(std::string& why) {
-  SdlWindow probe;
-  WindowSettings s;
-  s.width = 64;
-  s.height = 64;
-  s.hidden = true;
-  return probe.Open(s, why);
-}
-
-// Share of the picture taken by its most common colour (channels quantised to 16 levels), and
-// the number of distinct quantised colours.
-struct ColourSpread {
-  double dominantShare = 1.0;
-  size_t distinct = 0;
-};
-
-ColourSpread SpreadOf(const PixelImage& img) {
-  std::map<uint32_t, size_t> counts;
-  size_t total = 0, most = 0;
-  for (int y = 0; y < img.height; y += 2)
-    for (int x = 0; x < img.width; x += 2) {
-      const uint8_t* p = img.At(x, y);
-      const uint32_t key = (uint32_t(p[0] >> 4) << 8) | (uint32_t(p[1] >> 4) << 4) | uint32_t(p[2] >> 4);
-      most = std::max(most, ++counts[key]);
-      ++total;
-    }
-  ColourSpread s;
-  if (total) s.dominantShare = static_cast<double>(most) / static_cast<double>(total);
-  s.distinct = counts.size();
-  return s;
-}
 
 TEST(DesktopGame, ALevelDrivenByKeysRendersAndTheTruckMoves) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);

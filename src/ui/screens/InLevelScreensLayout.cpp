@@ -154,12 +154,6 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   win.text_coinsDoubled = doubled;
   win.buttonDoubleCoins = doubleObject;
 
-  // The balance, counting as the reward lands.
-  SceneObject& balance = F::Node(s, "Balance", kTopRight, Vec2(-40.0f, 40.0f), Vec2(360.0f, 96.0f));
-  F::Panel(balance).cornerRadius = 48.0f;
-  Icon(balance, "Coin", Vec2(0.0f, 0.5f), Vec2(24.0f, 0.0f), Vec2(64.0f), "ui/coin", Color::Rgb(kCoin));
-  win.text_balance = Value(balance, "Amount", Vec2(0.0f, 0.5f), Vec2(110.0f, 0.0f), Vec2(230.0f, 64.0f), 56.0f);
-
   Screen_LevelWin* w = &win;
   IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([w] { w->Button_HomeClicked(); });
   IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart").AddListener([w] {
@@ -205,7 +199,7 @@ Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
 Screen_Revive& BuildRevive(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Revive", ZorScreenName::Revive, false);
   auto& revive = s.AddComponent<Screen_Revive>();
-  SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 640.0f));
+  SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 580.0f));
   Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(800.0f, 84.0f), 68.0f).text = "Keep driving?";
   Caption(panel, "Body", kTop, Vec2(0.0f, 145.0f), Vec2(860.0f, 50.0f), "The clock starts again at the full level time",
           36.0f);
@@ -213,7 +207,7 @@ Screen_Revive& BuildRevive(SceneObject& canvas) {
   Button& coins = LabelledButton(panel, "ReviveCoins", kTop, Vec2(-215.0f, 240.0f), Vec2(390.0f, 150.0f),
                                  Color::Rgb(F::kAccent, 0.95f), "ui/coin", nullptr);
   revive.text_reviveCurrencyCost =
-      F::Label(F::Node(coins.Object(), "Price", Vec2(0.0f, 0.5f), Vec2(245.0f, 0.0f), Vec2(230.0f, 70.0f)), "", 60.0f,
+      F::Label(F::Node(coins.Object(), "Price", Vec2(0.0f, 0.5f), Vec2(115.0f, 0.0f), Vec2(250.0f, 70.0f)), "", 60.0f,
                TextAlign::Center, true);
   revive.buttonReviveCurrency = coins.Object();
   Button& video = LabelledButton(panel, "ReviveVideo", kTop, Vec2(215.0f, 240.0f), Vec2(390.0f, 150.0f),
@@ -238,8 +232,8 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Pause", ZorScreenName::Pause, true);
   auto& pause = s.AddComponent<Screen_Pause>();
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 0.0f), Vec2(900.0f, 520.0f));
-  Icon(panel, "Icon", kTop, Vec2(0.0f, 50.0f), Vec2(120.0f), "ui/pause", Color::Rgb(F::kAccent));
-  Value(panel, "Title", kTop, Vec2(0.0f, 180.0f), Vec2(700.0f, 90.0f), 80.0f).text = "Paused";
+  // The title is the top bar's; the panel shows the pause sign and the way on.
+  Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(F::kAccent));
   Screen_Pause* p = &pause;
   IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home").AddListener([p] { p->Button_HomeClicked(); });
   IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {

@@ -41,15 +41,6 @@ LevelRef NextLevel(LevelsManager& levels, const Level* current, Random& random) 
 
 void Screen_LevelWin::OnActivate() {
   ScreenActions::PresentTitle(text_Title);
-  SetText(text_balance, std::to_string(AppDataManager::COINS(GetWorld())));
-  Ref<Screen_LevelWin> self(this);
-  balanceListener = AppDataManager::OnCoinsChanged(GetWorld(), [self](int previous, int current) {
-    Screen_LevelWin* screen = self.Get();
-    if (!screen || !screen->text_balance) return;
-    Ref<Text> label = screen->text_balance;
-    TweenCount(screen->Object(), previous, current, 1.0f, [label](int v) { SetText(label, std::to_string(v)); })
-        .RealTime();
-  });
   if (auto* game = GameManager::Instance.Get())
     if (auto* particles = game->winingParticles.Get()) particles->SetActive(false);
 }
@@ -129,7 +120,6 @@ void Screen_LevelWin::Pay() {
 }
 
 void Screen_LevelWin::OnDeactivate() {
-  balanceListener.Reset();
   while (pendingPayments > 0) Pay();
 }
 

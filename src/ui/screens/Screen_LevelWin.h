@@ -13,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelsList.h"
-#include "progress/Subscription.h"
 
 namespace rr {
 
@@ -37,8 +36,6 @@ class Screen_LevelWin : public Component {
   std::vector<Ref<Image>> image_coinsList;
   std::vector<Ref<Image>> image_coinsListDouble;
   std::string text_Title = "Level complete";
-  // The coin balance, counted from the old to the new value on every change while shown.
-  Ref<Text> text_balance;
   Ref<Image> coinsImage;
 
   // The reward of this run, as passed to Show.
@@ -83,7 +80,6 @@ class Screen_LevelWin : public Component {
   void DoubleCoinsReward();
 
   int pendingPayments = 0;
-  Subscription balanceListener;
 };
 
 }  // namespace rr
