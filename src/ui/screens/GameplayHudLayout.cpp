@@ -117,7 +117,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   guide.banner = instruction;
   guide.bannerText = instructionText;
 
-  SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 340.0f), Vec2(640.0f, 44.0f));
+  SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 430.0f), Vec2(640.0f, 44.0f));
   Image& fill = parking.AddComponent<Image>(Color::Rgb(F::kGo), "ui/rounded");
   fill.fillMethod = FillMethod::Horizontal;
   fill.SetFillAmount(0.0f);
