@@ -14,7 +14,8 @@ constexpr std::string_view kNames[] = {
     "ui/circle", "ui/ring",    "ui/star",      "ui/lock",     "ui/coin",       "ui/arrow-left", "ui/arrow-right",
     "ui/arrow-up", "ui/arrow-down", "ui/pause", "ui/play",     "ui/home",       "ui/restart",    "ui/sound-on",
     "ui/sound-off", "ui/music", "ui/vibration", "ui/settings", "ui/check",      "ui/close",      "ui/video",
-    "ui/fuel",   "ui/steering", "ui/pedal",    "ui/horn",     "ui/gift",       "ui/truck",      "ui/hand"};
+    "ui/fuel",   "ui/steering", "ui/pedal",    "ui/horn",     "ui/gift",       "ui/truck",      "ui/hand",
+    "ui/indicator-left", "ui/indicator-right", "ui/hazard"};
 
 // A darker shade of the same colour, for details inside a filled shape.
 ImU32 Shade(ImU32 c, float f) {
@@ -157,12 +158,24 @@ bool UiIcons::Draw(ImDrawList* dl, std::string_view name, float x0, float y0, fl
       dl->AddLine(g(32, y), g(68, y), dark, g.L(5));
     }
   } else if (name == "ui/horn") {
-    dl->AddRectFilled(g(6, 40), g(26, 60), col, g.L(3));
-    dl->AddQuadFilled(g(24, 42), g(66, 18), g(66, 82), g(24, 58), col);
-    dl->PathArcTo(g(66, 50), g.L(16), -pi / 3, pi / 3, 12);
-    dl->PathStroke(col, 0, g.L(6));
-    dl->PathArcTo(g(66, 50), g.L(30), -pi / 3, pi / 3, 16);
-    dl->PathStroke(col, 0, g.L(6));
+    // An air horn: a mouthpiece, a long tube and a flared bell, two of them as on a cab roof.
+    for (float y : {34.0f, 70.0f}) {
+      const float k = y < 50.0f ? 0.8f : 1.0f;
+      dl->AddCircleFilled(g(10, y), g.L(6), col, 16);
+      dl->AddRectFilled(g(12, y - 4 * k), g(50, y + 4 * k), col);
+      dl->AddQuadFilled(g(48, y - 5 * k), g(86, y - 20 * k), g(86, y + 20 * k), g(48, y + 5 * k), col);
+      dl->AddRectFilled(g(84, y - 22 * k), g(94, y + 22 * k), col, g.L(3));
+    }
+  } else if (name == "ui/indicator-left" || name == "ui/indicator-right") {
+    // The turn signal's tell-tale: a bold arrow head on a short shaft.
+    const bool left = name == "ui/indicator-left";
+    auto X = [&](float x) { return left ? x : 100.0f - x; };
+    dl->AddTriangleFilled(g(X(6), 50), g(X(50), 14), g(X(50), 86), col);
+    dl->AddRectFilled(g(std::min(X(48), X(92)), 36), g(std::max(X(48), X(92)), 64), col);
+  } else if (name == "ui/hazard") {
+    // The hazard switch: a triangle within a triangle.
+    dl->AddTriangle(g(50, 8), g(94, 88), g(6, 88), col, g.L(10));
+    dl->AddTriangle(g(50, 40), g(70, 76), g(30, 76), col, g.L(7));
   } else if (name == "ui/gift") {
     dl->AddRectFilled(g(12, 44), g(88, 94), col, g.L(5));
     dl->AddRectFilled(g(6, 30), g(94, 46), col, g.L(4));

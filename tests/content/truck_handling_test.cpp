@@ -135,6 +135,16 @@ TEST_P(TruckHandlingTest, TurnsTightEnoughAtWalkingPaceWithAndWithoutTrailer) {
   std::printf("%s: turning circle %.1f m, with trailer %.1f m\n", g.file, circle, withTrailer);
   EXPECT_LE(circle, g.circleMax);
   EXPECT_LE(withTrailer, g.circleWithTrailerMax);
+  // Full lock at speed, then a reverse: the rig folds no further than the trailer's stop.
+  rig.AccelerateTo(35.0f, 20.0);
+  float folded = 0.0f;
+  for (int i = 0; i < 400; ++i) {
+    rig.car->input = {.throttle = i < 250 ? 0.5f : 0.0f, .brake = i < 250 ? 0.0f : 1.0f, .steer = 1.0f};
+    rig.world.AdvanceRealTime(0.02);
+    folded = std::max(folded, std::fabs(rig.car->CoupledTrailer()->Articulation()));
+  }
+  std::printf("%s: folded at most %.0f degrees\n", g.file, folded);
+  EXPECT_LE(folded, rig.car->CoupledTrailer()->maxArticulation + 5.0f);
   EXPECT_GT(rig.truck->transform.Up().y, 0.95f);
 }
 

@@ -4,6 +4,8 @@
 #include "HudScene.h"
 #include "ui/framework/JoystickControl.h"
 #include "ui/framework/SteeringWheelControl.h"
+#include "ui/framework/WheelSpokes.h"
+#include "platform/ui/Image.h"
 
 namespace rr::test {
 namespace {
@@ -251,6 +253,44 @@ TEST_F(DrivingControlsTest, DashboardGearAndIndicatorButtons) {
     ASSERT_TRUE(Tap(HudObject(r.button))) << r.button;
     EXPECT_EQ(Car().Indicators(), r.after) << r.button;
   }
+}
+
+}  // namespace
+}  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+// The dashboard tells the truth: the gear it is in lit, the lamp of the indicator that is on, and
+// the wheel's spokes where the steering points, whoever steers.
+TEST_F(DrivingControlsTest, TheDashboardShowsTheGearTheLampsAndTheSteering) {
+  Drive(MobileControlMode::SteeringWheel);
+  auto lit = [&](const char* path) { return HudObject(path).GetComponent<Text>()->color.a > 0.9f; };
+  EXPECT_TRUE(lit("Gear/D"));
+  EXPECT_FALSE(lit("Gear/R"));
+  Car().SetGear(Gear::Reverse);
+  world.AdvanceFrames(1);
+  EXPECT_TRUE(lit("Gear/R"));
+  EXPECT_FALSE(lit("Gear/D"));
+  EXPECT_TRUE(HudObject("GearToggle/Drive").ActiveSelf()) << "the toggle offers the way back to D";
+  EXPECT_FALSE(HudObject("GearToggle/Reverse").ActiveSelf());
+
+  ASSERT_TRUE(Tap(HudObject("IndicatorLeft")));
+  float brightest = 0.0f;
+  for (int i = 0; i < 70; ++i) {
+    world.AdvanceFrames(1);
+    brightest = std::max(brightest, HudObject("IndicatorLeft/Lamp").GetComponent<Image>()->color.a);
+    EXPECT_LT(HudObject("IndicatorRight/Lamp").GetComponent<Image>()->color.a, 0.6f);
+  }
+  EXPECT_FLOAT_EQ(brightest, 1.0f) << "the left lamp blinks while on";
+
+  const auto* spokes = HudObject("Wheel/SteeringWheel/Picture").GetComponent<WheelSpokes>();
+  ASSERT_NE(spokes, nullptr);
+  EXPECT_FLOAT_EQ(spokes->ShownDegrees(), 0.0f);
+  world.input.SetKey(Key::Right, true);
+  world.AdvanceRealTime(1.0);
+  EXPECT_GT(spokes->ShownDegrees(), 60.0f) << "keys steer the wheel on screen too";
+  world.input.SetKey(Key::Right, false);
 }
 
 }  // namespace

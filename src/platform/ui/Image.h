@@ -7,7 +7,8 @@
 //   ui/lock, ui/coin, ui/arrow-left, ui/arrow-right, ui/arrow-up, ui/arrow-down, ui/pause,
 //   ui/play, ui/home, ui/restart, ui/sound-on, ui/sound-off, ui/music, ui/vibration, ui/settings,
 //   ui/check, ui/close, ui/video, ui/fuel, ui/steering, ui/pedal, ui/horn, ui/gift, ui/truck,
-//   ui/hand, ui/shadow (a soft dark vignette panel).
+//   ui/hand, ui/indicator-left, ui/indicator-right, ui/hazard, ui/shadow (a soft dark vignette
+//   panel).
 #pragma once
 
 #include <string>

@@ -87,6 +87,7 @@ void ChaseCamera::OnLateFrame() {
       auto* physics = PhysicsWorld::Of(GetWorld());
       const float size = LargestExtent(physics, *t) + LargestExtent(physics, *trailer);
       float wantDistance = size * trailerDistanceFactor, wantHeight = size * trailerHeightFactor;
+      float clearDistance = 0.0f, clearHeight = 0.0f;
       // Clear of the trailer: behind its back end and above its top.
       if (auto b = physics ? physics->Bounds(*trailer) : std::nullopt) {
         Vec3 flat = t->transform.Forward();
@@ -97,12 +98,22 @@ void ChaseCamera::OnLateFrame() {
           const Vec3 corner((i & 1) ? b->max.x : b->min.x, 0.0f, (i & 2) ? b->max.z : b->min.z);
           reach = std::max(reach, glm::dot(Vec3(corner.x, 0.0f, corner.z) - t->transform.Position() * Vec3(1, 0, 1), -flat));
         }
-        wantDistance = std::max(wantDistance, reach + trailerClearBehind);
-        wantHeight = std::max(wantHeight, b->max.y - t->transform.Position().y + trailerClearAbove);
+        // A camera caught inside the trailer's box jumps clear rather than gliding out of it.
+        const Vec3 at = GetTransform().Position();
+        if (glm::all(glm::greaterThan(at, b->min - Vec3(1.0f))) && glm::all(glm::lessThan(at, b->max + Vec3(1.0f))))
+          placed = false;
+        clearDistance = reach + trailerClearBehind;
+        clearHeight = b->max.y - t->transform.Position().y + trailerClearAbove;
+        wantDistance = std::max(wantDistance, clearDistance);
+        wantHeight = std::max(wantHeight, clearHeight);
       }
       const float k = std::min(dt, 1.0f);
       distance += (wantDistance - distance) * k;
       height += (wantHeight - height) * k;
+      // Never inside the trailer, not even in the first frames after coupling: the clearance is
+      // taken at once, the rest of the way is eased.
+      distance = std::max(distance, clearDistance);
+      height = std::max(height, clearHeight);
     }
   }
   if (lookBackSeconds > 0.0f) {

@@ -20,6 +20,14 @@ void GearToggle::Select(Gear gear) {
 
 void GearToggle::Toggle() { Select(selected == Gear::Forward ? Gear::Reverse : Gear::Forward); }
 
+void GearToggle::OnFrame() {
+  if (!car && !found) found = GetWorld().FindComponent<CarController>();
+  const CarController* c = car ? car.Get() : found.Get();
+  if (!c || c->GetGear() == selected) return;
+  selected = c->GetGear();
+  OnActivate();
+}
+
 void GearToggle::OnActivate() {
   if (auto* up = gearUpButton.Get()) up->SetActive(selected == Gear::Reverse);
   if (auto* down = gearDownButton.Get()) down->SetActive(selected == Gear::Forward);

@@ -23,10 +23,14 @@ class GearToggle : public Component {
   Gear Selected() const { return selected; }
 
   void OnActivate() override;
+  // Follows the truck's gear when something else changed it (the held brake backing up, the
+  // autopilot), so the button on offer always leads to the other gear.
+  void OnFrame() override;
 
  private:
   CarController* Car();
   Gear selected = Gear::Forward;
+  Ref<CarController> found;  // the truck followed when `car` is not set
 };
 
 }  // namespace rr

@@ -1,5 +1,7 @@
 #include "platform/vehicle/Trailer.h"
 
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -55,6 +57,18 @@ bool Trailer::EnsureWheels() {
       });
 }
 
+namespace {
+float Yaw(const Vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
+}  // namespace
+
+float Trailer::Articulation() const {
+  if (!truck) return 0.0f;
+  float a = Yaw(GetTransform().Forward()) - Yaw(truck->GetTransform().Forward());
+  while (a > 180.0f) a -= 360.0f;
+  while (a < -180.0f) a += 360.0f;
+  return a;
+}
+
 void Trailer::OnPhysicsStep() {
   if (!EnsureWheels()) return;
   const float dt = GetWorld().time.fixedDeltaTime;
@@ -62,6 +76,22 @@ void Trailer::OnPhysicsStep() {
     if (auto* truckBody = truck->Object().GetComponent<RigidBody>())
       Object().GetComponent<RigidBody>()->SetVelocity(truckBody->Velocity());
     matchTruckVelocity = false;
+  }
+  // At the articulation stop the trailer turns with the truck and no further round the hitch.
+  if (truck && maxArticulation > 0.0f) {
+    const float a = Articulation(), over = std::fabs(a) - maxArticulation;
+    auto* body = Object().GetComponent<RigidBody>();
+    auto* truckBody = truck->Object().GetComponent<RigidBody>();
+    if (over > 0.0f && body && truckBody) {
+      Vec3 w = body->AngularVelocity();
+      const float truckYawRate = truckBody->AngularVelocity().y;
+      const float folding = (w.y - truckYawRate) * (a > 0.0f ? 1.0f : -1.0f);
+      if (folding > 0.0f || over > 1.0f) {
+        // Back to the stop, gently: no faster than the overshoot over a few steps.
+        w.y = truckYawRate - std::copysign(glm::radians(over) * 4.0f, a);
+        body->SetAngularVelocity(w);
+      }
+    }
   }
   // Coupled, the wheels roll free (a little rolling resistance); parked, they hold.
   const float brake = truck ? 300.0f : parkingBrakeForce;

@@ -35,6 +35,12 @@ class Trailer : public Component {
   float wheelRadius = 0.52f;
   float suspensionRestLength = 0.45f;
   float suspensionStiffness = 35.0f;
+  // The most the trailer may swing round the hitch, degrees either way from the truck's line: the
+  // rig folds no further, so it cannot jackknife.
+  float maxArticulation = 70.0f;
+  // Degrees between the truck's heading and the trailer's, positive when the trailer's nose has
+  // turned towards +yaw; 0 while uncoupled.
+  float Articulation() const;
   // Brake force (newtons) on the wheels while no truck holds the trailer.
   float parkingBrakeForce = 30000.0f;
 

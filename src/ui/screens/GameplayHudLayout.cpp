@@ -18,6 +18,7 @@
 #include "ui/framework/JoystickControl.h"
 #include "ui/framework/SteeringWheelControl.h"
 #include "ui/framework/UiFactory.h"
+#include "ui/framework/WheelSpokes.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/HudDrivingControls.h"
 #include "ui/screens/HudRouteGuide.h"
@@ -120,7 +121,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   guide.banner = instruction;
   guide.bannerText = instructionText;
 
-  SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 340.0f), Vec2(640.0f, 44.0f));
+  SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 430.0f), Vec2(640.0f, 44.0f));
   Image& fill = parking.AddComponent<Image>(Color::Rgb(F::kGo), "ui/rounded");
   fill.fillMethod = FillMethod::Horizontal;
   fill.SetFillAmount(0.0f);
@@ -198,6 +199,15 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   driveButton.AddListener([togglePtr] { togglePtr->ShiftUp(); });
   // Driving forward: the reverse button is the one on offer.
   gearUp.SetActive(false);
+  // Above it, the gear the truck is in, lit, beside the other one.
+  SceneObject& gearShown = F::Node(screen, "Gear", kBottomRight, Vec2(-305.0f, -505.0f), Vec2(150.0f, 64.0f));
+  F::Panel(gearShown).cornerRadius = 32.0f;
+  Text& shownDrive = F::Label(F::Node(gearShown, "D", Vec2(0.25f, 0.5f), Vec2(0.0f), Vec2(70.0f, 60.0f)), "D", 46.0f,
+                              TextAlign::Center, true);
+  Text& shownReverse = F::Label(F::Node(gearShown, "R", Vec2(0.75f, 0.5f), Vec2(0.0f), Vec2(70.0f, 60.0f)), "R", 46.0f,
+                                TextAlign::Center, true);
+  controls.gearDriveLabel = shownDrive;
+  controls.gearReverseLabel = shownReverse;
 
   // --- indicators, bottom centre, small: they are not driving controls ---
   struct IndicatorRow {
@@ -206,24 +216,21 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
     IndicatorState state;
     bool leftArrow, rightArrow;
   };
-  const IndicatorRow indicators[] = {{"IndicatorLeft", -170.0f, IndicatorState::Left, true, false},
+  const IndicatorRow indicators[] = {{"IndicatorLeft", -150.0f, IndicatorState::Left, true, false},
                                       {"Hazard", 0.0f, IndicatorState::Both, true, true},
-                                      {"IndicatorRight", 170.0f, IndicatorState::Right, false, true}};
+                                      {"IndicatorRight", 150.0f, IndicatorState::Right, false, true}};
   for (const auto& ind : indicators) {
-    SceneObject& o = F::Node(screen, ind.name, kBottom, Vec2(ind.x, -40.0f), Vec2(140.0f, 110.0f));
-    Button& b = F::IconButton(o, Panel());
-    // Hazard lights: both arrows, in red, as on a dashboard.
+    // Round dashboard lamps, well away from the steering: the turn signals' green tell-tales and
+    // the red hazard triangle. They light while on.
+    SceneObject& o = F::Node(screen, ind.name, kBottom, Vec2(ind.x, -36.0f), Vec2(112.0f));
+    Button& b = F::IconButton(o, Color::Rgb(0x1b2127, 0.85f));
+    o.GetComponent<Image>()->cornerRadius = 56.0f;
     const bool hazard = ind.leftArrow && ind.rightArrow;
-    const float spread = hazard ? 26.0f : 0.0f;
-    const Color tint = Color::Rgb(hazard ? F::kStop : F::kGo);
-    if (ind.leftArrow)
-      F::Node(o, "Left", kCenter, Vec2(-spread, 0.0f), Vec2(64.0f))
-          .AddComponent<Image>(tint, "ui/arrow-left")
-          .raycastTarget = false;
-    if (ind.rightArrow)
-      F::Node(o, "Right", kCenter, Vec2(spread, 0.0f), Vec2(64.0f))
-          .AddComponent<Image>(tint, "ui/arrow-right")
-          .raycastTarget = false;
+    const char* icon = hazard ? "ui/hazard" : ind.leftArrow ? "ui/indicator-left" : "ui/indicator-right";
+    SceneObject& lamp = F::Node(o, "Lamp", kCenter, Vec2(0.0f), Vec2(78.0f));
+    Image& lampImage = lamp.AddComponent<Image>(Color::Rgb(hazard ? F::kStop : F::kGo, 0.55f), icon);
+    lampImage.raycastTarget = false;
+    (hazard ? controls.lampHazard : ind.leftArrow ? controls.lampLeft : controls.lampRight) = lampImage;
     HudDrivingControls* c = &controls;
     const IndicatorState state = ind.state;
     b.AddListener([c, state] {
@@ -243,13 +250,14 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   Image& wheelRing = wheel.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.85f}, "ui/ring");
   wheelRing.preserveAspect = true;
   SceneObject& wheelPicture = F::Node(wheel, "Picture", kCenter, Vec2(0.0f), Vec2(300.0f));
-  wheelPicture.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.85f}, "ui/steering").raycastTarget = false;
+  wheelPicture.AddComponent<ShapeList>().clip = false;
   SceneObject& grip = F::Node(wheel, "Grip", kCenter, Vec2(0.0f, -180.0f), Vec2(60.0f));
   grip.AddComponent<Image>(Color::Rgb(F::kAccent), "ui/circle").raycastTarget = false;
   auto& steering = wheel.AddComponent<SteeringWheelControl>();
   steering.wheelPicture = wheelPicture;
   steering.gripMark = grip;
   controls.steeringWheel = steering;
+  wheelPicture.AddComponent<WheelSpokes>().wheel = steering;
 
   SceneObject& stickGroup = Group(screen, "Joystick");
   controls.joystickGroup = stickGroup;

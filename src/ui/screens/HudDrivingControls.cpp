@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/GearToggle.h"
@@ -114,6 +115,7 @@ void HudDrivingControls::OnFrame() {
 
   CarController* car = Car();
   if (!car) return;
+  ShowDashboard(*car);
   // Keys have no gear toggle at hand: the brake held at a standstill backs up too. Touch
   // driving chooses the direction on the dashboard.
   if (keyboard) car->autoReverse = true;
@@ -123,6 +125,22 @@ void HudDrivingControls::OnFrame() {
   if (driving) car->Offer(CarController::Driver::Player, given);
   else if (wasDriving) car->Release(CarController::Driver::Player);
   wasDriving = driving;
+}
+
+void HudDrivingControls::ShowDashboard(const CarController& car) {
+  const bool reverse = car.GetGear() == Gear::Reverse;
+  const Color lit = Color::Rgb(0xffc83d), dim{1.0f, 1.0f, 1.0f, 0.35f};
+  if (Text* d = gearDriveLabel.Get()) d->color = reverse ? dim : lit;
+  if (Text* r = gearReverseLabel.Get()) r->color = reverse ? lit : dim;
+  // Blinking once a second while on, as the ticking does.
+  const bool blinkOn = std::fmod(GetWorld().time.realTime, 1.0) < 0.5;
+  const IndicatorState s = car.Indicators();
+  auto lamp = [&](const Ref<Image>& image, bool on) {
+    if (Image* i = image.Get()) i->color.a = on && blinkOn ? 1.0f : 0.55f;
+  };
+  lamp(lampLeft, s == IndicatorState::Left);
+  lamp(lampRight, s == IndicatorState::Right);
+  lamp(lampHazard, s == IndicatorState::Both);
 }
 
 void HudDrivingControls::OnDeactivate() {

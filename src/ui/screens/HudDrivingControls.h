@@ -14,6 +14,8 @@ namespace rr {
 class CameraDragArea;
 class CarController;
 class HoldButton;
+class Image;
+class Text;
 class JoystickControl;
 class SteeringWheelControl;
 
@@ -34,6 +36,13 @@ class HudDrivingControls : public Component {
   Ref<SceneObject> tiltGroup;
   // Slides along the tilt indicator with the device's tilt.
   Ref<SceneObject> tiltMarker;
+  // The gear shown lit on the dashboard (D or R), the other one dim; and the indicator lamps,
+  // lit while their state is on.
+  Ref<Text> gearDriveLabel;
+  Ref<Text> gearReverseLabel;
+  Ref<Image> lampLeft;
+  Ref<Image> lampRight;
+  Ref<Image> lampHazard;
   // The camera orbit surface behind the controls; its first drag retires the drag hint.
   Ref<CameraDragArea> dragArea;
 
@@ -60,6 +69,7 @@ class HudDrivingControls : public Component {
   void ShowGroupsFor(MobileControlMode mode);
   void ReadTouch();
   void OnCameraDragged();
+  void ShowDashboard(const CarController& car);
 
   MobileRawInput raw;
   VehicleInput given;

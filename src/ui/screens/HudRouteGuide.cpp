@@ -126,7 +126,9 @@ void HudRouteGuide::DrawPointer(float degrees, float metres) {
   // An arrow pointing up the screen, turned clockwise by the angle.
   auto turn = [&](Vec2 v) { return Vec2(v.x * cs - v.y * sn, v.x * sn + v.y * cs); };
   const Color fill = std::fabs(degrees) > 100.0f ? Color::Rgb(0xff9a2e) : Color::Rgb(0x3ccf5a);
-  p->Polygon({turn({0, -52}), turn({34, 22}), turn({0, 6}), turn({-34, 22})}, fill);
+  // A long arrow, head and shaft, so its tip reads at a glance.
+  p->Polygon({turn({0, -58}), turn({30, -8}), turn({-30, -8})}, fill);
+  p->Polygon({turn({-10, -9}), turn({10, -9}), turn({10, 46}), turn({-10, 46})}, fill);
   if (Text* t = pointerDistance.Get()) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d m", static_cast<int>(std::lround(metres)));
