@@ -28,6 +28,8 @@ class Game {
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
   // else (the countdown, a result screen, a pause already) is left as it is.
   static void PauseForLostFocus();
+  // The run's own object, kept through scene loads: the run reporter, and the autopilot when asked.
+  void AddRunTools();
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
 
@@ -35,7 +37,6 @@ class Game {
   int RunHeadless();
   int RunDriven();
   int RunDesktop();
-  void AddRunTools();
 
   AppOptions options;
   std::unique_ptr<World> world;
