@@ -363,9 +363,12 @@ void DriveProtocol::AddBuiltIns() {
     UiEventSystem& ui = Ui();
     r.out["hit"] = hitAt(p);
     ui.PointerDown(UiEventSystem::kMouse, p);
-    UiPointerHandler* pressed = ui.PressedBy(UiEventSystem::kMouse);
+    // Weakly: the time held may load another scene and take the handler with it.
+    UiPointerHandler* pressedAtFirst = ui.PressedBy(UiEventSystem::kMouse);
+    const std::weak_ptr<Component> pressed = pressedAtFirst ? pressedAtFirst->weak_from_this() : std::weak_ptr<Component>();
     world.AdvanceRealTime(seconds);
-    r.out["held"] = pressed && ui.PressedBy(UiEventSystem::kMouse) == pressed && pressed->IsPressed();
+    const auto still = pressed.lock();
+    r.out["held"] = still && !still->IsDestroyed() && ui.PressedBy(UiEventSystem::kMouse) == still.get();
     r.out["clicked"] = release(UiEventSystem::kMouse, p);
   });
   Add("drag", [drag](Request& r) { drag(r, 0.3); });
