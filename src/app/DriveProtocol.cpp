@@ -478,6 +478,7 @@ void DriveProtocol::AddBuiltIns() {
     r.out["time"] = r.world.time.realTime;
   });
   Add("frames", [](Request& r) {
+    if (!r.Has("count")) throw DriveError("missing \"count\"");
     r.world.AdvanceFrames(r.Int("count", 0, 1000000, 0), kFrame);
     r.out["frame"] = r.world.time.frameCount;
   });

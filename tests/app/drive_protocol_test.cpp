@@ -97,6 +97,7 @@ TEST_F(DriveSession, BadLinesAnswerWithAReasonAndChangeNothing) {
        "default must be within -3.40282346638529e+38..3.40282346638529e+38"},
       {R"({"cmd":"drive","throttle":1e300})", "throttle must be within 0..1"},
       {R"({"cmd":"frames","count":2.5})", "count must be a whole number"},
+      {R"({"cmd":"frames"})", "missing \"count\""},
       {R"({"cmd":"log","since":-1})", "since must be within 0..1000000000000000"},
       {R"({"cmd":"advance","seconds":1e999})", "not a JSON object"},
       {R"({"cmd":"advance","seconds":"4"})", "seconds must be within 0..3600"},
