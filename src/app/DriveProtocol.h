@@ -31,7 +31,8 @@
 // | object       | path                                       | position, localPosition, rotation, scale,     |
 // |              |                                            | speed (m/s), kmh (a truck)                    |
 // | key          | key; down (default true)                   |                                               |
-// | drive        | throttle, brake, steer, handbrake, reverse | kmh                                           |
+// | drive        | throttle, brake, steer, handbrake, reverse | kmh; outranks the autopilot and the player    |
+// |              | or release: true (they drive again)        |                                               |
 // | autopilot    | on                                         | on                                            |
 // | advance      | seconds (0..3600)                          | time: real seconds since start                |
 // | frames       | count (0..1000000)                         | frame                                         |
@@ -44,10 +45,15 @@
 // | log          | since (default 0)                          | lines, next                                   |
 // | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch, loop}], next   |
 // | app          |                                            | urls: addresses opened, quit: quit asked      |
+// | date         | set "YYYY-MM-DD", or days (±); both optional | today, claimable (the daily-reward day)     |
 // | commands     |                                            | commands: every cmd of this table             |
+// | ads          |                                            | the ads manager's, adapter's, player's and    |
+// |              |                                            | SDK's state                                   |
+// | ad-show      |                                            | a watch button's press: ShowVideoAd           |
+// | ad-skip      |                                            | the ad player's skip control (no reward)      |
+// | ad-close     |                                            | the ad player's close control, once run out   |
+// | ad-wait      | until (available or ended); seconds (30)   | frames run until then or the time is up       |
 // | quit         |                                            |                                               |
-//
-// The ad SDK's commands (ads, ad-skip, ad-close) join the table above the session's commands.
 //
 // "events" are the run reporter's lines (route points, coupling, fuel, coins, the result) across
 // Restart and Next; "log" is the engine log; "sounds" every clip started on the audio device.

@@ -4,19 +4,25 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/ZorAdsManager.h"
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/ads_sdk/HouseAdsSdk.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
 #include "run/Autopilot.h"
 #include "run/GameManager.h"
 #include "run/RunReporter.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -47,7 +53,18 @@ bool Game::Prepare() {
   const auto path = SavePath::Prepare(options.dataDir, world->log);
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
+  if (auto* app = world->GetService<Application>()) {
+    if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
+    app->qualityOverride = options.quality;
+  }
   GameManager::developerMode = options.developerMode;
+  // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
+  // game's clock when the run is headless (driven or not), so such a run repeats.
+  HouseAdsConfig ads = content->ads.houseSdk;
+  if (options.seed) ads.seed = options.seed;
+  if (options.drive || options.headless) HouseAdsSdk::InstallOnWorldClock(*world, std::move(ads));
+  else HouseAdsSdk::Install(*world, std::move(ads));
+  ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
 }
@@ -63,7 +80,15 @@ bool Game::StartLevel() {
   // scene's first frame starts it.
   world->LoadScene(GamePlayScene::Name);
   if (auto* levels = LevelsManager::Instance.Get()) levels->currentSelectedLevel = level;
+  // The mode being played follows the level, so Next on the win screen stays in it.
+  if (auto* data = AppDataManager::Instance.Get()) data->currentGameMode = level->type;
   return true;
+}
+
+bool Game::StartFirstScene() {
+  // The menu, unless a level is asked for (the autopilot needs one: it drives easy:1 by default).
+  if (options.level.empty() && !options.autopilot) return world->LoadScene(MainMenuScene::Name);
+  return StartLevel();
 }
 
 void Game::AddRunTools() {
@@ -101,7 +126,7 @@ int Game::Run() {
 }
 
 int Game::RunHeadless() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   auto* reporter = world->FindComponent<RunReporter>();
   // Without a frame limit a headless run ends with the level (or after an hour of game time).
@@ -117,9 +142,10 @@ int Game::RunHeadless() {
 }
 
 int Game::RunDriven() {
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   AddRunTools();
   DriveProtocol protocol(*world);
+  CalendarDriveCommand::AddTo(protocol);
   std::string line;
   while (!protocol.QuitAsked() && std::getline(std::cin, line)) {
     if (line.empty()) continue;
@@ -128,13 +154,7 @@ int Game::RunDriven() {
   return 0;
 }
 
-void Game::PauseForLostFocus() {
-  GameManager* game = GameManager::Instance.Get();
-  GUIManager* gui = GUIManager::Instance.Get();
-  Screen_GameplayHUD* hud = Screen_GameplayHUD::Instance.Get();
-  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
-  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
-}
+void Game::PauseForLostFocus() { Screen_GameplayHUD::PauseForLostFocus(); }
 
 int Game::RunDesktop() {
   DesktopOptions d;
@@ -151,7 +171,7 @@ int Game::RunDesktop() {
     return 1;
   }
   app.onFocusLost = [] { PauseForLostFocus(); };
-  if (!StartLevel()) return 1;
+  if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
   return app.Run();
 }

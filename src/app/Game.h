@@ -25,13 +25,16 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
+  // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
+  bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
   // else (the countdown, a result screen, a pause already) is left as it is.
   static void PauseForLostFocus();
-  // The run's own object, kept through scene loads: the run reporter, and the autopilot when asked.
-  void AddRunTools();
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
+  // The run reporter (its lines on standard output, or standard error under --drive) and, with
+  // --autopilot, the autopilot, on one object kept through scene loads.
+  void AddRunTools();
 
  private:
   int RunHeadless();

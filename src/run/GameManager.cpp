@@ -1,4 +1,5 @@
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/Trailer.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
 #include "progress/SaveKeys.h"
@@ -21,13 +23,11 @@
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
+#include "run/RunScreens.h"
 #include "run/TruckController.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/Screen_GameplayHUD.h"
-#include "ui/screens/Screen_LevelWin.h"
 
 namespace rr {
 
@@ -62,13 +62,6 @@ void HapticFailure() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
 }
 
-void HudStartTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StartTimerAlert();
-}
-
-void HudStopTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StopTimerAlert();
-}
 
 }  // namespace
 
@@ -135,7 +128,7 @@ void GameManager::SpawnVehicle() {
   TweenScale(truck, size, 0.5f);
   if (auto* marker = currentPosition.Get())
     marker->transform.SetPositionAndRotation(truck.transform.Position(), truck.transform.Rotation());
-  carAudioSource.Reset(truck.FindChild("All Audio Sources"));
+  carAudioSource.Reset(truck.FindChild(ChildNames::AllAudioSources));
 }
 
 TimedRoutine GameManager::TimeScaleGuard() {
@@ -165,11 +158,12 @@ TimedRoutine GameManager::LevelTimer() {
   for (;;) {
     if (!isPaused && !isLevelComplete) timer -= 1.0f;
     // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
-    if (timer >= 19.0f && timer < 20.0f) HudStartTimerAlert();
+    if (timer >= 19.0f && timer < 20.0f)
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StartTimerAlert();
     if (timer <= 0.0f) {
-      LevelFailed();
+      LevelFailed(kFailTimeUp);
       timer = 0.0f;
-      HudStopTimerAlert();
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StopTimerAlert();
     }
     // Real time: the clock keeps counting at any time scale.
     co_await WaitRealSeconds(1.0);
@@ -194,12 +188,7 @@ void GameManager::LevelCompleted() {
 TimedRoutine GameManager::OpenLevelWinScreen() {
   co_await WaitRealSeconds(2.5);
   GetWorld().time.timeScale = 1.0f;
-  if (auto* gui = GUIManager::Instance.Get()) {
-    gui->OpenScreenExplicitly(ZorScreenName::Win);
-    SceneObject* panel = gui->CURRENTPANEL();
-    if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr)
-      win->Show(currentLevel, timer, EarnCoins(), AchievedStars());
-  }
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(*this);
   if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
   HapticSuccess();
   if (auto* car = Car()) car->KillEngine();
@@ -216,8 +205,9 @@ TimedRoutine GameManager::WinFire() {
   PlaySound(SoundType::WinFire);
 }
 
-void GameManager::LevelFailed() {
+void GameManager::LevelFailed(const std::string& reason) {
   if (isLevelComplete) return;
+  if (!isLevelFailed || failReason.empty()) failReason = reason;
   // No test of isLevelFailed: each call opens the fail screen again, which is a no-op once it is
   // on top.
   StartRoutine(FailDelay());
@@ -228,17 +218,18 @@ void GameManager::LevelFailed() {
 
 TimedRoutine GameManager::FailDelay() {
   co_await WaitRealSeconds(1.5);
-  if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Lose);
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenFail();
   HapticFailure();
 }
 
 void GameManager::ReviveGame() {
   isLevelFailed = false;
+  failReason.clear();
   isPaused = false;
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
   StartLevelTimer();
-  if (auto* gui = GUIManager::Instance.Get()) gui->Back();
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->Back();
   GetWorld().time.timeScale = 1.0f;
 }
 
@@ -486,6 +477,59 @@ SceneObject* GameManager::CutSceneTruck() const {
   if (currentSelectedTruckIndex < 0 || currentSelectedTruckIndex >= static_cast<int>(cutSceneTrucks.size()))
     return nullptr;
   return cutSceneTrucks[static_cast<size_t>(currentSelectedTruckIndex)].Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Holding the truck during a pause
+
+namespace {
+RigidBody* TrailerBody(CarController* car) {
+  Trailer* trailer = car ? car->CoupledTrailer() : nullptr;
+  return trailer ? trailer->Object().GetComponent<RigidBody>() : nullptr;
+}
+}  // namespace
+
+void GameManager::FreezeTruck() {
+  if (SceneObject* truck = vehicle.Get())
+    if (SceneObject* sounds = truck->FindChild(ChildNames::AllAudioSources)) sounds->SetActive(false);
+  RigidBody* body = TruckBody();
+  if (!body) return;
+  // A second pause while frozen keeps the speed of the first.
+  if (!body->isKinematic) {
+    heldSpeed = {};
+    heldSpeed.truck = body->Velocity();
+    heldSpeed.truckSpin = body->AngularVelocity();
+    if (RigidBody* trailer = TrailerBody(Car())) {
+      heldSpeed.trailer = trailer->Velocity();
+      heldSpeed.trailerSpin = trailer->AngularVelocity();
+    }
+    heldSpeed.held = true;
+  }
+  body->isKinematic = true;
+}
+
+void GameManager::UnfreezeTruck() {
+  if (SceneObject* sounds = carAudioSource.Get()) sounds->SetActive(true);
+  RigidBody* body = TruckBody();
+  if (!body) return;
+  body->isKinematic = false;
+  // The body re-enters the simulation at rest in the next physics step; the speed goes back in
+  // the step after it.
+  heldSpeed.stepsUntilRestore = 2;
+}
+
+void GameManager::OnPhysicsStep() {
+  if (!heldSpeed.held || heldSpeed.stepsUntilRestore <= 0) return;
+  if (--heldSpeed.stepsUntilRestore > 0) return;
+  heldSpeed.held = false;
+  RigidBody* body = TruckBody();
+  if (!body || body->isKinematic) return;
+  body->SetVelocity(heldSpeed.truck);
+  body->SetAngularVelocity(heldSpeed.truckSpin);
+  if (RigidBody* trailer = TrailerBody(Car())) {
+    trailer->SetVelocity(heldSpeed.trailer);
+    trailer->SetAngularVelocity(heldSpeed.trailerSpin);
+  }
 }
 
 }  // namespace rr

@@ -78,12 +78,24 @@ class GameManager : public Component {
   // --- ending the run ---
   // Once per run: the win effect and sounds, then the win screen 2.5 s of real time later.
   void LevelCompleted();
-  // Ignored once the level is complete; opens the fail screen 1.5 s of real time later.
-  void LevelFailed();
+  // Ignored once the level is complete; opens the fail screen 1.5 s of real time later. The reason
+  // is what the fail screen and the run events tell the player; the first one of a run stands.
+  void LevelFailed(const std::string& reason = {});
   void PauseGame() { isPaused = true; }
   void ResumeGame() { isPaused = false; }
   // Continues a failed run with the full level time on the clock.
   void ReviveGame();
+
+  // Why the run failed ("" while it has not).
+  std::string failReason;
+  static constexpr const char* kFailTimeUp = "Time's up";
+  static constexpr const char* kFailHurdle = "You hit an obstacle";
+  static constexpr const char* kFailZone = "You drove into the water";
+
+  // The pause holds the truck: its sounds off and its body out of the simulation, with its speed
+  // kept. Unfreezing undoes both and gives the truck (and a coupled trailer) that speed back.
+  void FreezeTruck();
+  void UnfreezeTruck();
 
   // The coin reward: every read draws a new random part.
   int EarnCoins();
@@ -135,6 +147,8 @@ class GameManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  // Gives a truck that leaves the pause its speed back, once the body is in the simulation again.
+  void OnPhysicsStep() override;
 
  private:
   void SpawnLevel();
@@ -154,6 +168,11 @@ class GameManager : public Component {
   void MoveMobileScreen(const Ref<SceneObject>& anchor);
 
   RoutineHandle levelTimer;
+  struct HeldSpeed {
+    Vec3 truck{0.0f}, truckSpin{0.0f}, trailer{0.0f}, trailerSpin{0.0f};
+    bool held = false;
+    int stepsUntilRestore = 0;
+  } heldSpeed;
   // The finish camera's pose: the level's second child as it was spawned.
   bool hasFinishPose = false;
   Vec3 finishPosition{0.0f};

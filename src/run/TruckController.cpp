@@ -1,4 +1,5 @@
 #include "run/TruckController.h"
+#include "run/GameTags.h"
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -7,6 +8,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/vehicle/CarController.h"
 #include "progress/VehiclesManager.h"
+#include "run/FailZone.h"
 #include "run/GameManager.h"
 #include "run/LevelHandler.h"
 #include "services/ZorVibrationsManager.h"
@@ -18,6 +20,13 @@ namespace {
 constexpr float kStopBelowScale = 0.1f;
 constexpr float kSlowToStopSeconds = 0.2f;
 constexpr float kHurdleDrag = 7.0f;
+
+// The fail zone's own words, else the default of driving into the water.
+std::string FailZoneMessage(SceneObject& zone) {
+  for (SceneObject* o = &zone; o; o = o->Parent())
+    if (auto* fail = o->GetComponent<FailZone>()) return fail->message;
+  return GameManager::kFailZone;
+}
 }  // namespace
 
 void TruckController::OnCreate() {
@@ -32,7 +41,7 @@ void TruckController::OnCreate() {
 
 void TruckController::OnTriggerEntered(SceneObject& other) {
   LevelHandler* route = LevelHandler::Instance.Get();
-  if (other.CompareTag("Finish")) {
+  if (other.CompareTag(GameTags::Finish)) {
     if (route) route->GoToNextPath();
     // The game slows to a standstill; real-time waits (the win routine) go on.
     Time& time = GetWorld().time;
@@ -40,14 +49,14 @@ void TruckController::OnTriggerEntered(SceneObject& other) {
         .OnStep([&time](float) {
           if (time.timeScale < kStopBelowScale) time.timeScale = 0.0f;
         });
-  } else if (other.CompareTag("Fail")) {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed();
+  } else if (other.CompareTag(GameTags::Fail)) {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed(FailZoneMessage(other));
     if (CarController* car = Object().GetComponent<CarController>()) car->KillEngine();
     GetWorld().time.timeScale = 0.0f;
-  } else if (other.CompareTag("LoaderTrigger")) {
+  } else if (other.CompareTag(GameTags::LoaderTrigger)) {
     if (route) route->SetTanker();
     UseUp(other);
-  } else if (other.CompareTag("Load")) {
+  } else if (other.CompareTag(GameTags::Load)) {
     if (route) route->LoadTanker();
     UseUp(other);
   }
@@ -62,7 +71,7 @@ void TruckController::UseUp(SceneObject& zone) {
 
 void TruckController::OnCollided(const Collision& collision) {
   SceneObject* other = collision.other;
-  if (!other || !other->CompareTag("Hurdle") || isLevelFailed) return;
+  if (!other || !other->CompareTag(GameTags::Hurdle) || isLevelFailed) return;
   GameManager* gm = GameManager::Instance.Get();
   if (gm && gm->isLevelComplete) return;
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
@@ -70,7 +79,7 @@ void TruckController::OnCollided(const Collision& collision) {
   if (!look) look = other->GetComponentInChildren<MeshRenderer>();
   if (look) look->material.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
   isLevelFailed = true;
-  if (gm) gm->LevelFailed();
+  if (gm) gm->LevelFailed(GameManager::kFailHurdle);
   // The time scale is left alone: the truck skids to a stop under the raised drag.
   if (RigidBody* body = Object().GetComponent<RigidBody>()) body->drag = kHurdleDrag;
 }

@@ -13,15 +13,17 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
 #include "run/GameManager.h"
-#include "scenes/DrivingCameraRig.h"
+#include "run/DrivingCameraRig.h"
+#include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
-#include "scenes/ResultScreens.h"
-#include "scenes/TimerAlertSound.h"
+#include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
+#include "ui/framework/UiFactory.h"
 #include "ui/screens/GameplayHudLayout.h"
+#include "ui/screens/InLevelScreensLayout.h"
 #include "ui/screens/Screen_GameplayHUD.h"
 #include "ui/screens/Screen_HudStart.h"
 #include "ui/screens/StartHudLayout.h"
@@ -57,6 +59,13 @@ void WinParticles(SceneObject& o) {
                Color::Rgb(0xbf5af2)};
 }
 
+// The bar over the result and pause screens: for now only the screen's title.
+void TopBarTitle(SceneObject& o) {
+  o.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 110.0f});
+  auto& bar = o.AddComponent<TopBar>();
+  bar.text_topBarTitle = UiFactory::Label(UiFactory::Fill(o, "Title"), "", 68.0f, TextAlign::Center, true);
+}
+
 }  // namespace
 
 void GamePlayScene::Build(World& world, const GameContent& content) {
@@ -65,6 +74,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // Every level brings its own ground.
   world.CreateObject("Lighting").AddComponent<SceneLighting>().drawGround = false;
   world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
+  ZorSceneLoader::Create(world);
 
   // Cameras: the intro camera shows the countdown, the chase camera the drive, the finish camera
   // the end of the route.
@@ -88,18 +98,20 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // The screens, over the view.
   SceneObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
-  canvas.CreateChild("TopBar").AddComponent<TopBar>();
+  // The top bar lies over every screen of the canvas below it.
+  SceneObject& barCanvas = world.CreateObject("TopBarCanvas");
+  barCanvas.AddComponent<Canvas>().sortOrder = 10;
+  TopBarTitle(barCanvas.CreateChild("TopBar"));
   canvas.CreateChild("BottomBar").AddComponent<BottomBar>();
   StartHudLayout::Parts start = StartHudLayout::Build(canvas);
   start.hudStart->drivingCamera = driving;
   start.hudStart->cinematicCamera = intro;
   GameplayHudLayout::Parts hud = GameplayHudLayout::Build(canvas);
   hud.hud->hornSoudClip = content.Clip("horn");
-  if (auto* alert = hud.hud->text_levelTimer.Get() ? hud.hud->text_levelTimer->Object().GetComponent<AudioSource>() : nullptr) {
-    alert->clip = content.Clip("timer_alert");
-    canvas.AddComponent<TimerAlertSound>().source = alert;
-  }
-  ResultScreens::Build(canvas);
+  hud.timerAlert->clip = content.Clip("timer_alert");
+  InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix);
+  // Settings, for the pause screen: opened by name, the controls switch the running truck.
+  MenuScreens::BuildSettings(canvas, content);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
 
   // The level controller and what it drives.

@@ -1,5 +1,8 @@
-// The menu scene, "MainMenu": for now one screen that leads into the next level of the easy run.
+// The menu scene, "MainMenu": the main screen, mode and level select, settings, the daily reward,
+// and the bars around them.
 #pragma once
+
+#include "progress/SceneNames.h"
 
 namespace rr {
 
@@ -8,7 +11,7 @@ class World;
 
 class MainMenuScene {
  public:
-  static constexpr const char* Name = "MainMenu";
+  static constexpr const char* Name = SceneNames::MainMenu;
   static void Build(World& world, const GameContent& content);
 };
 

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "SourceDir.h"
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "app/Game.h"
 #include "platform/PlatformSetup.h"
@@ -175,6 +176,27 @@ TEST_F(DriveSession, ResumingAfterAPauseGivesTheTruckBackToTheDriver) {
 namespace rr {
 namespace {
 
+// One key pauses and resumes; P, Escape and the gamepad's Start are the same action.
+TEST_F(DriveSession, ThePauseKeysTogglePause) {
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "GameplayHUD");
+  for (const char* key : {"P", "Escape", "P", "Escape"}) {
+    SCOPED_TRACE(key);
+    const std::string before = Send({{"cmd", "screens"}})["stack"].back();
+    Send({{"cmd", "key"}, {"key", key}, {"down", true}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    Send({{"cmd", "key"}, {"key", key}, {"down", false}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+    EXPECT_EQ(Send({{"cmd", "screens"}})["stack"].back(), before == "Pause" ? "GameplayHUD" : "Pause");
+  }
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
 // The pointer commands go through the UI's event path, as a finger would: pedals held, the gear
 // toggle tapped, a pause overlay that takes the presses meant for what lies under it.
 TEST_F(DriveSession, APlayerSessionThroughThePointer) {
@@ -213,10 +235,15 @@ TEST_F(DriveSession, TheAutopilotAndTheRunEventsGoOnThroughNextAndRestart) {
   Send({{"cmd", "advance"}, {"seconds", 45.0}});
   json events = Send({{"cmd", "events"}});
   ASSERT_EQ(events["won"], true) << events.dump();
+  // The first win asks for a rating over the win screen; a player says not now.
+  if (Send({{"cmd", "screens"}})["stack"].back() == "RatingPopUp") {
+    ASSERT_EQ(Send({{"cmd", "tap"}, {"path", "Canvas/RatingPopUp/Panel/NotNow"}})["clicked"], true);
+    Send({{"cmd", "frames"}, {"count", 2}});
+  }
   ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "Win");
   const size_t firstRun = events["next"];
 
-  ASSERT_EQ(Send({{"cmd", "tap"}, {"path", "Canvas/Win/Panel/Next"}})["clicked"], true);
+  ASSERT_EQ(Send({{"cmd", "tap"}, {"path", "Canvas/Win/Next"}})["clicked"], true);
   Send({{"cmd", "advance"}, {"seconds", 30.0}});
   events = Send({{"cmd", "events"}, {"since", firstRun}});
   EXPECT_EQ(events["finished"], false) << "a new run";
@@ -229,7 +256,7 @@ TEST_F(DriveSession, TheAutopilotAndTheRunEventsGoOnThroughNextAndRestart) {
   Send({{"cmd", "tap"}, {"path", "Canvas/GameplayHUD/Pause"}});
   Send({{"cmd", "frames"}, {"count", 2}});
   ASSERT_EQ(Send({{"cmd", "tap"}, {"path", "Canvas/Pause/Panel/Restart"}})["clicked"], true);
-  Send({{"cmd", "frames"}, {"count", 2}});
+  Send({{"cmd", "advance"}, {"seconds", 3.0}});  // the scene change may run a transition first
   EXPECT_EQ(Send({{"cmd", "scene"}})["scene"], "GamePlay");
   events = Send({{"cmd", "events"}, {"since", events["next"]}});
   ASSERT_FALSE(events["lines"].empty());
@@ -343,6 +370,7 @@ TEST_F(DriveSession, AFailingCommandIsAnErrorAnswer) {
 TEST(DriveProtocolCommands, TheHeaderAndTheReadmeListEveryCommand) {
   World world;
   DriveProtocol protocol(world);
+  CalendarDriveCommand::AddTo(protocol);  // as the game adds it
   std::vector<std::string> names = protocol.Names();
   std::sort(names.begin(), names.end());
   // Header rows: "// | roots  |"; README rows: "| `roots` |".

@@ -1,14 +1,187 @@
-// Receiving the result of a won run.
+// The level-won screen's rules.
 #include "ui/screens/Screen_LevelWin.h"
+
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/tween/TweenRunner.h"
+#include "progress/AppDataManager.h"
+#include "progress/LevelsManager.h"
+#include "run/GameManager.h"
+#include "services/SoundType.h"
+#include "services/ZorSoundManager.h"
+#include "ui/screens/RewardedVideo.h"
+#include "ui/screens/ScreenActions.h"
+#include "ui/screens/ZorRateManager.h"
 
 namespace rr {
 
+namespace {
+
+void SetText(const Ref<Text>& t, std::string value) {
+  if (auto* text = t.Get()) text->text = std::move(value);
+}
+
+// The level after `current` in the mode being played. Free levels have no order: another one at
+// random, a different one whenever there are two or more.
+LevelRef NextLevel(LevelsManager& levels, const Level* current, Random& random) {
+  const LevelType mode = AppDataManager::Instance ? AppDataManager::Instance->currentGameMode
+                                                  : (current ? current->type : LevelType::EASY);
+  if (mode != LevelType::FREE) return levels.GetNextLevel(mode);
+  const LevelsList& free = levels.freeLevels;
+  const int here = free.IndexOf(current);
+  if (free.Count() < 2 || here < 0) return free.Count() > 0 ? free.At(random.Range(0, free.Count())) : nullptr;
+  // Uniform over the others: draw among n - 1 and step over the current one.
+  int pick = random.Range(0, free.Count() - 1);
+  if (pick >= here) ++pick;
+  return free.At(pick);
+}
+
+}  // namespace
+
+void Screen_LevelWin::OnActivate() {
+  ScreenActions::PresentTitle(text_Title);
+  SetText(text_balance, std::to_string(AppDataManager::COINS()));
+  Ref<Screen_LevelWin> self(this);
+  balanceListener = AppDataManager::OnCoinsChanged([self](int previous, int current) {
+    Screen_LevelWin* screen = self.Get();
+    if (!screen || !screen->text_balance) return;
+    Ref<Text> label = screen->text_balance;
+    TweenCount(screen->Object(), previous, current, 1.0f, [label](int v) { SetText(label, std::to_string(v)); })
+        .RealTime();
+  });
+  if (auto* game = GameManager::Instance.Get())
+    if (auto* particles = game->winingParticles.Get()) particles->SetActive(false);
+}
+
 void Screen_LevelWin::Show(const LevelRef& level, float levelTime, int coinGained, int achievedStars) {
-  coinsGained = coinGained;
   shownLevel = level;
   shownLevelTime = levelTime;
   shownStars = achievedStars;
   ++showCount;
+
+  coinsGained = coinGained;
+  SetText(text_coinsGained, std::to_string(coinsGained));
+  if (auto* badge = buttonNewRecord.Get()) badge->SetActive(false);
+
+  LevelsManager* levels = LevelsManager::Instance.Get();
+  if (levels && level) {
+    // The stored time is the time left on the clock: more time left is the better run. The first
+    // completion always sets it; an equal time is no record.
+    const float best = levels->GetLevelTime(*level);
+    if (best == 0.0f || levelTime > best) {
+      levels->SetLevelTime(*level, levelTime);
+      if (auto* badge = buttonNewRecord.Get()) badge->SetActive(true);
+    }
+    levels->SetLevelStarsAchieved(*level, achievedStars);
+  }
+  StartRoutine(ShowAchievedStars(achievedStars));
+  SetText(text_currentTime, GameManager::FormatToTimeString(levelTime));
+  SetText(text_bestTime, GameManager::FormatToTimeString(levels && level ? levels->GetLevelTime(*level) : levelTime));
+  SetText(text_currentLevel, std::to_string((levels && level ? levels->GetLevelIndex(*level) : 0) + 1));
+  SetText(text_coinsDoubled, std::to_string(2 * static_cast<long long>(coinsGained)));
+  stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsList));
+  StartPayment();
+
+  if (AppDataManager::IncrementLEVEL_SESSIONS() == 1)
+    if (auto* rate = ZorRateManager::Instance.Get()) rate->RateGame();
+}
+
+TimedRoutine Screen_LevelWin::ShowAchievedStars(int stars) {
+  for (int i = 0; i < stars && i < static_cast<int>(image_starFill.size()); ++i) {
+    co_await WaitNextFrame();
+    if (auto* star = image_starFill[static_cast<size_t>(i)].Get()) {
+      star->Object().SetActive(true);
+      TweenScale(star->Object(), 1.0f, kStarPopSeconds).RealTime();
+    }
+    if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::Star);
+    co_await WaitRealSeconds(kStarInterval);
+  }
+}
+
+TimedRoutine Screen_LevelWin::CoinsAnimation(std::vector<Ref<Image>> coins) {
+  for (const auto& coin : coins) {
+    co_await WaitNextFrame();
+    if (auto* c = coin.Get()) c->Object().SetActive(true);
+    co_await WaitRealSeconds(kCoinInterval);
+  }
+}
+
+void Screen_LevelWin::StartPayment() {
+  ++pendingPayments;
+  // A screen that is not shown runs no routines: it pays at once.
+  if (!Object().ActiveInHierarchy()) {
+    Pay();
+    return;
+  }
+  StartRoutine(AddCoinsAfterDelay());
+}
+
+TimedRoutine Screen_LevelWin::AddCoinsAfterDelay() {
+  co_await WaitRealSeconds(kPayDelay);
+  Pay();
+}
+
+void Screen_LevelWin::Pay() {
+  if (pendingPayments <= 0) return;
+  --pendingPayments;
+  AppDataManager::AddCOINS(coinsGained);
+}
+
+void Screen_LevelWin::OnDeactivate() {
+  balanceListener.Reset();
+  while (pendingPayments > 0) Pay();
+}
+
+void Screen_LevelWin::Button_DoubleCoinsClicked() {
+  Ref<Screen_LevelWin> self(this);
+  RewardedVideo::Show([self] {
+    if (auto* screen = self.Get()) screen->DoubleCoinsReward();
+  });
+}
+
+void Screen_LevelWin::DoubleCoinsReward() {
+  // Once per win: the button goes with the first doubling.
+  if (auto* button = buttonDoubleCoins.Get(); !button || !button->ActiveInHierarchy()) return;
+  SetText(text_coinsGained, std::to_string(2 * static_cast<long long>(coinsGained)));
+  stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsListDouble));
+  StartPayment();
+  if (auto* button = buttonDoubleCoins.Get()) button->SetActive(false);
+  ScreenActions::ButtonFeedback();
+}
+
+void Screen_LevelWin::OnFrame() {
+  SceneObject* button = buttonDoubleCoins.Get();
+  if (!button) return;
+  // Drawn at 40 % while no video is ready; the press still asks for one.
+  const float alpha = RewardedVideo::IsAvailable() ? 1.0f : 0.4f;
+  for (Image* img : button->GetComponentsInChildren<Image>()) img->color.a = alpha;
+  for (Text* t : button->GetComponentsInChildren<Text>()) t->color.a = alpha;
+}
+
+void Screen_LevelWin::Button_NextLevelClicked() {
+  GetWorld().time.timeScale = 1.0f;
+  if (LevelsManager* levels = LevelsManager::Instance.Get())
+    if (LevelRef next = NextLevel(*levels, shownLevel.get(), GetWorld().random)) levels->currentSelectedLevel = next;
+  ScreenActions::ButtonFeedback();
+  ScreenActions::LoadScene(ScreenActions::GameplayScene());
+}
+
+void Screen_LevelWin::Button_RestartClicked() {
+  ScreenActions::ButtonFeedback();
+  ScreenActions::LoadScene(ScreenActions::GameplayScene());
+}
+
+void Screen_LevelWin::Button_HomeClicked() {
+  GetWorld().time.timeScale = 1.0f;
+  ScreenActions::ButtonFeedback();
+  ScreenActions::LoadScene(ScreenActions::MainScene());
+}
+
+void Screen_LevelWin::StopCoinsMovement() { stopCoinsAnimation.Stop(); }
+
+void Screen_LevelWin::DestroyCoins() {
+  if (auto* coin = coinsImage.Get()) GetWorld().Destroy(coin->Object());
 }
 
 }  // namespace rr

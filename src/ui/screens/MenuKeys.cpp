@@ -1,0 +1,26 @@
+#include "ui/screens/MenuKeys.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "ui/framework/ButtonFeedback.h"
+#include "ui/framework/GUIManager.h"
+
+namespace rr {
+
+void MenuKeys::OnFrame() {
+  GUIManager* gui = GUIManager::Instance.Get();
+  if (!gui || gui->NavPanel().empty()) return;
+  const Input& in = GetWorld().input;
+  if (in.GetKeyDown(Key::Escape) && gui->NavPanel().size() > 1) {
+    gui->Back();
+    ButtonFeedback::Press();
+    return;
+  }
+  if (in.GetKeyDown(Key::Enter)) {
+    auto it = primaryButtons.find(gui->CURRENTSCREENNAME());
+    if (it != primaryButtons.end())
+      if (Button* b = it->second.Get()) b->Click();
+  }
+}
+
+}  // namespace rr

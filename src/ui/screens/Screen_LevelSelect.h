@@ -1,0 +1,52 @@
+// The level select: the levels of the current mode as numbered buttons on a paged view, five to a
+// page in a zigzag row, each with its lock or the stars of its latest completion. A level button
+// starts its level; lets-go starts the mode's next level. The pages are built anew each time the
+// screen is shown, so locks and stars are always current.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Ref.h"
+#include "progress/LevelsList.h"
+
+namespace rr {
+
+class Image;
+class SceneObject;
+class Text;
+
+class Screen_LevelSelect : public Component {
+ public:
+  // One page; one level button (children "Image_Lock" and "Text_LevelNumber", a Button, a
+  // StarHandler); the paged view, whose first child's first child receives the pages.
+  ObjectTemplate levelPageItem;
+  ObjectTemplate levelItem;
+  ObjectTemplate scrollSnapTemplate;
+  Ref<Text> text_levelsCategory;
+  Ref<Text> text_unlockedLevel;
+  std::string text_Title = "Select Level";
+  Ref<Image> image_bg;
+  // Where the pager is put (the screen itself when unset): a child placed right after image_bg.
+  Ref<SceneObject> pagerSlot;
+  int pageSize = 5;
+
+  SceneObject* ScrollSnapObject() const { return scrollSnapObject.Get(); }
+  SceneObject* ContentRoot() const { return contentRoot.Get(); }
+  const LevelsList* Levels() const { return levels; }
+
+  void OnActivate() override;
+  void BuildPages();
+  // The level at this position of the shown list.
+  void LevelButtonClicked(int index);
+  void Button_LetsGoClicked();
+
+ private:
+  void StartLevel();
+  const LevelsList* levels = nullptr;
+  Ref<SceneObject> contentRoot;
+  Ref<SceneObject> scrollSnapObject;
+};
+
+}  // namespace rr

@@ -1,0 +1,35 @@
+// The pause screen's rules.
+#include "ui/screens/Screen_Pause.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/World.h"
+#include "run/GameManager.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/ScreenActions.h"
+
+namespace rr {
+
+void Screen_Pause::OnActivate() { ScreenActions::PresentTitle(text_Title); }
+
+void Screen_Pause::Button_ResumeClicked() {
+  if (auto* gui = GUIManager::Instance.Get()) gui->Back();
+  GameManager* game = GameManager::Instance.Get();
+  if (game) game->ResumeGame();
+  GetWorld().time.timeScale = 1.0f;
+  AudioListener::SetPaused(GetWorld(), false);
+  ScreenActions::ButtonFeedback();
+  // Undo what the pause button did: the truck's sounds, its place in the simulation, its speed.
+  if (game) game->UnfreezeTruck();
+}
+
+void Screen_Pause::Button_RestartClicked() {
+  ScreenActions::ButtonFeedback();
+  ScreenActions::LoadScene(ScreenActions::GameplayScene());
+}
+
+void Screen_Pause::Button_HomeClicked() {
+  ScreenActions::ButtonFeedback();
+  ScreenActions::LoadScene(ScreenActions::MainScene());
+}
+
+}  // namespace rr

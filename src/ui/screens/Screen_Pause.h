@@ -1,0 +1,22 @@
+// The pause screen: the level timer stopped and the truck held; resume gives everything back,
+// restart and home leave through the scene loader.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace rr {
+
+class Screen_Pause : public Component {
+ public:
+  std::string text_Title = "Paused";
+
+  void Button_ResumeClicked();
+  void Button_RestartClicked();
+  void Button_HomeClicked();
+
+  void OnActivate() override;
+};
+
+}  // namespace rr

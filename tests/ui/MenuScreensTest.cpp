@@ -1,0 +1,363 @@
+// The menu scene through routed taps and the manual clock: bars, the daily reward, main and mode
+// select, level select and settings.
+#include <gtest/gtest.h>
+
+#include "MenuScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "progress/AppDataManager.h"
+#include "progress/SaveKeys.h"
+#include "services/ZorMusicManager.h"
+#include "services/ZorSoundManager.h"
+#include "services/ZorVibrationsManager.h"
+#include "ui/framework/TopBar.h"
+#include "ui/screens/Screen_LevelSelect.h"
+
+namespace rr::test {
+namespace {
+
+const std::string kPages = "Canvas/LevelSelect/PagerSlot/LevelPager/Viewport/Content/";
+
+// --- bars ---
+
+TEST(TopBarText, CoinsReadWithThousandsSeparators) {
+  const struct {
+    int value;
+    const char* text;
+  } rows[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1500, "1,500"}, {1234567, "1,234,567"}, {-25000, "-25,000"},
+              {2147483647, "2,147,483,647"}};
+  for (const auto& r : rows) EXPECT_EQ(TopBar::WithThousands(r.value), r.text);
+}
+
+class MenuTest : public MenuScene {};
+
+TEST_F(MenuTest, TheBalanceCountsOverOneSecondOfRealTimeAlsoAtTimeScaleZero) {
+  StartWithRewardTaken();
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "500");
+  world->time.timeScale = 0.0f;
+  AppDataManager::SetCOINS(1500);
+  world->AdvanceRealTime(0.5);
+  const std::string halfway = TextOf("Canvas/TopBar/Coins/Value");
+  EXPECT_NE(halfway, "500");
+  EXPECT_NE(halfway, "1,500") << "counted, not jumped";
+  world->AdvanceRealTime(0.6);
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "1,500");
+}
+
+TEST_F(MenuTest, MainHidesTheBackButtonAndLeavingItBringsItBack) {
+  StartWithRewardTaken();
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  EXPECT_FALSE(Shown("Canvas/TopBar/Back"));
+  EXPECT_EQ(TextOf("Canvas/TopBar/Title"), "RigRun");
+  const size_t before = world->log.Lines().size();
+  ASSERT_TRUE(Tap("Canvas/Main/Play"));
+  EXPECT_TRUE(Shown("Canvas/TopBar/Back"));
+  int pulses = 0;
+  for (size_t i = before; i < world->log.Lines().size(); ++i)
+    pulses += world->log.Lines()[i].text == "Haptic pulse: MediumImpact";
+  EXPECT_EQ(pulses, 2) << "the press, then the back button coming back";
+  ASSERT_TRUE(Tap("Canvas/TopBar/Back"));
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  EXPECT_FALSE(Shown("Canvas/TopBar/Back"));
+}
+
+TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayOnlyForACompletedOne) {
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Never;
+  StartWithRewardTaken();
+  world->AdvanceRealTime(2.0);
+  Button& button = *Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>();
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/FreeCoins/Reward"), "1000");
+  EXPECT_FALSE(button.interactable) << "no video loaded";
+  Tap("Canvas/TopBar/Coins/FreeCoins");
+  world->AdvanceRealTime(1.0);
+  EXPECT_EQ(AppDataManager::COINS(), 500);
+
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fill;
+  ads->showScript = {{ScriptedAdsSdk::ShowOutcome::Skip}, {ScriptedAdsSdk::ShowOutcome::Complete}};
+  StartWithRewardTaken();
+  world->AdvanceRealTime(2.0);
+  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  world->AdvanceRealTime(2.0);
+  EXPECT_EQ(AppDataManager::COINS(), 500) << "a skipped video pays nothing";
+  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  world->AdvanceRealTime(2.0);
+  EXPECT_EQ(AppDataManager::COINS(), 1500);
+  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "1,500");
+}
+
+TEST_F(MenuTest, BothBarsOpenSettingsAndMoreGamesSearchesThePublisherSafely) {
+  StartWithRewardTaken();
+  ASSERT_TRUE(Tap("Canvas/BottomBar/Settings"));
+  EXPECT_EQ(Top(), ZorScreenName::Settings);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Back"));
+  ASSERT_TRUE(Tap("Canvas/TopBar/Settings"));
+  EXPECT_EQ(Top(), ZorScreenName::Settings);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Settings"));
+  EXPECT_EQ(Gui().NavPanel().size(), 2u) << "already on top: opened once";
+
+  ASSERT_TRUE(Tap("Canvas/BottomBar/MoreGames"));
+  ASSERT_FALSE(app->OpenedUrls().empty());
+  EXPECT_EQ(app->OpenedUrls().back(), "market://search?q=pub:RigRun%20Games");
+}
+
+// --- daily reward ---
+
+TEST_F(MenuTest, AWaitingRewardOpensItselfClaimsOnceAndPaysTheDaysAmount) {
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  world->AdvanceRealTime(0.4);
+  EXPECT_EQ(Top(), ZorScreenName::Main) << "not before half a second";
+  world->AdvanceRealTime(0.2);
+  ASSERT_EQ(Top(), ZorScreenName::DailyReward);
+  EXPECT_TRUE(Shown("Canvas/Main")) << "a pop-up over the main screen";
+  EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/Day1/Status"), "Today");
+
+  const int plays = audio->PlayCount("rewarded");
+  ASSERT_TRUE(Tap("Canvas/DailyReward/Panel/Claim"));
+  EXPECT_TRUE(Shown("Canvas/DailyReward/Panel/RewardPanel"));
+  EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/RewardPanel/Text"), "You got 100 coins!");
+  EXPECT_EQ(audio->PlayCount("rewarded"), plays + 1);
+  EXPECT_EQ(AppDataManager::COINS(), 600);
+  // The coins appear one after another.
+  EXPECT_FALSE(Shown("Canvas/DailyReward/Panel/RewardPanel/Coin8"));
+  world->AdvanceRealTime(1.0);
+  EXPECT_TRUE(Shown("Canvas/DailyReward/Panel/RewardPanel/Coin8"));
+
+  ASSERT_TRUE(Tap("Canvas/DailyReward/Panel/RewardPanel/Collect"));
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  // Back again the same day, by the button and after a restart: nothing more to claim.
+  ASSERT_TRUE(Tap("Canvas/TopBar/DailyReward"));
+  EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/Day1/Status"), "Claimed");
+  EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/Day2/Status"), "Tomorrow");
+  Tap("Canvas/DailyReward/Panel/Claim");
+  Start();
+  world->AdvanceRealTime(1.0);
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  EXPECT_EQ(AppDataManager::COINS(), 600);
+}
+
+TEST_F(MenuTest, TheNextDayPaysTheNextAmountAndTheClockSetBackPaysNothing) {
+  store->SetInt("DAILY_REWARD_LAST_CLAIM", clock->Today().DayNumber() - 1);
+  store->SetInt("DAILY_REWARD_NEXT_DAY", 2);
+  Start();
+  world->AdvanceRealTime(0.6);
+  ASSERT_EQ(Top(), ZorScreenName::DailyReward);
+  ASSERT_TRUE(Tap("Canvas/DailyReward/Panel/Claim"));
+  EXPECT_EQ(TextOf("Canvas/DailyReward/Panel/RewardPanel/Text"), "You got 300 coins!") << "day 3 of the content";
+  EXPECT_EQ(AppDataManager::COINS(), 800);
+
+  clock->AddDays(-3);
+  Start();
+  world->AdvanceRealTime(1.0);
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+  ASSERT_TRUE(Tap("Canvas/TopBar/DailyReward"));
+  Tap("Canvas/DailyReward/Panel/Claim");
+  EXPECT_EQ(AppDataManager::COINS(), 800);
+  EXPECT_FALSE(Shown("Canvas/DailyReward/Panel/RewardPanel"));
+  Key(Key::Escape);
+  EXPECT_EQ(Top(), ZorScreenName::Main) << "Escape closes the pop-up";
+}
+
+// --- main and mode select ---
+
+TEST_F(MenuTest, PlayLeadsToTheModeSelectWhichRemembersTheChoiceAcrossRuns) {
+  StartWithRewardTaken();
+  ASSERT_TRUE(Tap("Canvas/Main/Play"));
+  ASSERT_EQ(Top(), ZorScreenName::ModeSelect);
+  EXPECT_TRUE(Shown("Canvas/ModeSelect/Easy/Highlight")) << "first run: easy";
+  EXPECT_FALSE(Shown("Canvas/ModeSelect/Hard/Highlight"));
+  EXPECT_EQ(AppDataManager::Instance->currentGameMode, LevelType::EASY);
+
+  ASSERT_TRUE(Tap("Canvas/ModeSelect/Hard"));
+  EXPECT_EQ(Top(), ZorScreenName::ModeSelect) << "choosing opens nothing";
+  EXPECT_TRUE(Shown("Canvas/ModeSelect/Hard/Highlight"));
+  EXPECT_FALSE(Shown("Canvas/ModeSelect/Easy/Highlight"));
+  EXPECT_EQ(store->GetInt("CURRENT_LEVELTYPE", -1), static_cast<int>(LevelType::HARD));
+  EXPECT_EQ(store->GetInt("CurrentMode", -1), 2);
+
+  StartWithRewardTaken();
+  ASSERT_TRUE(Tap("Canvas/Main/Play"));
+  EXPECT_TRUE(Shown("Canvas/ModeSelect/Hard/Highlight"));
+  EXPECT_EQ(AppDataManager::Instance->currentGameMode, LevelType::HARD);
+  ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
+  EXPECT_EQ(Top(), ZorScreenName::LevelSelect);
+  EXPECT_EQ(TextOf("Canvas/LevelSelect/Category"), "EXPERT MODE");
+}
+
+TEST_F(MenuTest, FreeModeGoesStraightIntoAFreeLevel) {
+  StartWithRewardTaken();
+  Tap("Canvas/Main/Play");
+  Tap("Canvas/ModeSelect/Free");
+  ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
+  EXPECT_EQ(Top(), ZorScreenName::ModeSelect) << "never the level select";
+  PassTransition();
+  EXPECT_EQ(world->ActiveScene(), "GamePlay");
+  ASSERT_TRUE(Levels().currentSelectedLevel);
+  EXPECT_EQ(Levels().currentSelectedLevel->type, LevelType::FREE);
+}
+
+TEST_F(MenuTest, TheCoinsButtonIsADevelopersOnlyAndQuitQuitsAtOnce) {
+  StartWithRewardTaken();
+  EXPECT_FALSE(Has("Canvas/Main/AddCoins"));
+  GameManager::developerMode = true;
+  StartWithRewardTaken();
+  ASSERT_TRUE(Tap("Canvas/Main/AddCoins"));
+  EXPECT_EQ(AppDataManager::COINS(), 100500);
+
+  ASSERT_TRUE(Tap("Canvas/Main/CrossPromo"));
+  EXPECT_EQ(app->OpenedUrls().back(), "market://details?id=" + content->settings.promotedAppIdentifier);
+  EXPECT_FALSE(app->QuitWasRequested());
+  ASSERT_TRUE(Tap("Canvas/Main/Quit"));
+  EXPECT_TRUE(app->QuitWasRequested());
+  EXPECT_EQ(Top(), ZorScreenName::Main) << "nothing asked first";
+}
+
+// --- level select ---
+
+class LevelSelectTest : public MenuScene {
+ protected:
+  void Open(int easyCount, LevelType mode = LevelType::EASY) {
+    StartWithRewardTaken();
+    LevelsList list;
+    for (int i = 0; i < easyCount; ++i) list.Add(Level{LevelType::EASY, 100.0f + i, {}});
+    Levels().easyLevels = list;
+    if (easyCount > 0) Levels().UnlockLevel(*Levels().easyLevels.At(0));
+    store->SetInt("CURRENT_LEVELTYPE", static_cast<int>(mode));
+    Tap("Canvas/Main/Play");
+    ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
+    ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
+  }
+  std::vector<size_t> PageSizes() {
+    std::vector<size_t> sizes;
+    SceneObject* content = world->Find(kPages.substr(0, kPages.size() - 1));
+    if (!content) return sizes;
+    for (auto& page : content->Children()) sizes.push_back(page->ChildCount());
+    return sizes;
+  }
+};
+
+TEST_F(LevelSelectTest, PagesHoldFiveLevelsEach) {
+  const struct {
+    int levels;
+    std::vector<size_t> pages;
+  } rows[] = {{12, {5, 5, 2}}, {10, {5, 5}}, {0, {}}, {1, {1}}};
+  for (const auto& r : rows) {
+    Open(r.levels);
+    EXPECT_EQ(PageSizes(), r.pages) << r.levels << " levels";
+  }
+  Open(12);
+  EXPECT_EQ(TextOf(kPages + "Page - 3/11/Text_LevelNumber"), "12");
+  EXPECT_EQ(TextOf(kPages + "Page - 1/0/Text_LevelNumber"), "1");
+  EXPECT_EQ(TextOf("Canvas/LevelSelect/Progress"), "( 1 / 12 )");
+  EXPECT_EQ(TextOf("Canvas/LevelSelect/Category"), "LEVEL SELECTION");
+}
+
+TEST_F(LevelSelectTest, LocksStarsAndTheProgressFollowTheSave) {
+  Open(12);
+  LevelsList& easy = Levels().easyLevels;
+  Levels().SetLevelStarsAchieved(*easy.At(0), 2);
+  Levels().UnlockAndSetNextLevel(*easy.At(0));
+  // Shown again (back from the screen above): rebuilt from the save.
+  Tap("Canvas/TopBar/Settings");
+  Tap("Canvas/Settings/Panel/Close");
+  ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
+  EXPECT_TRUE(Shown(kPages + "Page - 1/0/Star1"));
+  EXPECT_TRUE(Shown(kPages + "Page - 1/0/Star2"));
+  EXPECT_FALSE(Shown(kPages + "Page - 1/0/Star3"));
+  EXPECT_FALSE(Shown(kPages + "Page - 1/1/Star1")) << "never completed";
+  EXPECT_FALSE(Shown(kPages + "Page - 1/1/Image_Lock"));
+  EXPECT_TRUE(Shown(kPages + "Page - 1/2/Image_Lock"));
+  EXPECT_EQ(TextOf("Canvas/LevelSelect/Progress"), "( 2 / 12 )");
+
+  EXPECT_FALSE(Tap(kPages + "Page - 1/2")) << "a locked level cannot be tapped";
+  PassTransition();
+  EXPECT_EQ(world->ActiveScene(), "MainMenu");
+  ASSERT_TRUE(Tap(kPages + "Page - 1/1"));
+  PassTransition();
+  EXPECT_EQ(world->ActiveScene(), "GamePlay");
+  EXPECT_EQ(Levels().currentSelectedLevel, easy.At(1));
+}
+
+TEST_F(LevelSelectTest, LetsGoStartsTheNextLevelOfTheMode) {
+  Open(3, LevelType::HARD);
+  LevelsList& hard = Levels().hardLevels;
+  Levels().UnlockAndSetNextLevel(*hard.At(0));
+  ASSERT_TRUE(Tap("Canvas/LevelSelect/LetsGo"));
+  PassTransition();
+  EXPECT_EQ(world->ActiveScene(), "GamePlay");
+  EXPECT_EQ(Levels().currentSelectedLevel, hard.At(1));
+  EXPECT_EQ(audio->PlayCount("lets_go"), 1);
+}
+
+// --- settings ---
+
+class SettingsTest : public MenuScene {
+ protected:
+  void SetUp() override {
+    MenuScene::SetUp();
+    StartWithRewardTaken();
+    ASSERT_TRUE(Tap("Canvas/TopBar/Settings"));
+    ASSERT_EQ(Top(), ZorScreenName::Settings);
+  }
+  const std::string panel = "Canvas/Settings/Panel/";
+};
+
+TEST_F(SettingsTest, StepsStopAtTheEndsAndThePercentagesFollow) {
+  const struct {
+    const char* row;
+    float start;
+    const char* button;
+    int presses;
+    float volume;
+    const char* percent;
+  } rows[] = {
+      {"Sound", 1.0f, "Plus", 1, 1.0f, "100%"},  {"Music", 0.0f, "Minus", 1, 0.0f, "00%"},
+      {"Sound", 0.5f, "Minus", 1, 0.4f, "40%"},  {"Music", 0.05f, "Plus", 0, 0.05f, "05%"},
+      {"Music", 0.95f, "Plus", 2, 1.0f, "100%"},
+  };
+  for (const auto& r : rows) {
+    const bool sound = std::string(r.row) == "Sound";
+    if (sound) ZorSoundManager::Instance->SetSOUND_VOLUME(r.start);
+    else ZorMusicManager::Instance->SetMUSIC_VOLUME(r.start);
+    Tap("Canvas/TopBar/Back");
+    Tap("Canvas/TopBar/Settings");
+    for (int i = 0; i < r.presses; ++i) ASSERT_TRUE(Tap(panel + r.row + "/" + r.button));
+    const float v = sound ? ZorSoundManager::Instance->SOUND_VOLUME() : ZorMusicManager::Instance->MUSIC_VOLUME();
+    EXPECT_NEAR(v, r.volume, 1e-4f) << r.row << " " << r.button;
+    EXPECT_EQ(TextOf(panel + r.row + "/Percent"), r.percent) << r.row << " " << r.button;
+  }
+}
+
+TEST_F(SettingsTest, DraggingTheMusicSliderToZeroLeavesTheSoundIconAlone) {
+  Slider& music = *Find(panel + "Music/Track/Slider").GetComponent<Slider>();
+  music.SetValue(0.0f);
+  EXPECT_EQ(ZorMusicManager::Instance->MUSIC_VOLUME(), 0.0f);
+  EXPECT_EQ(TextOf(panel + "Music/Percent"), "00%");
+  EXPECT_EQ(Find(panel + "Sound/Icon").GetComponent<Image>()->sprite, "ui/sound-on");
+  Find(panel + "Sound/Track/Slider").GetComponent<Slider>()->SetValue(0.0f);
+  EXPECT_EQ(Find(panel + "Sound/Icon").GetComponent<Image>()->sprite, "ui/sound-off");
+  EXPECT_EQ(store->GetFloat(SaveKeys::SOUND_VOLUME, -1.0f), 0.0f);
+}
+
+TEST_F(SettingsTest, HapticsToggleBackAndControlsAndPrivacyAndClose) {
+  const bool first = ZorVibrationsManager::Instance->IsVibrationEnabled();
+  ASSERT_TRUE(Tap(panel + (first ? "Vibration/On" : "Vibration/Off")));
+  EXPECT_NE(ZorVibrationsManager::Instance->IsVibrationEnabled(), first);
+  ASSERT_TRUE(Tap(panel + (first ? "Vibration/Off" : "Vibration/On")));
+  EXPECT_EQ(ZorVibrationsManager::Instance->IsVibrationEnabled(), first);
+
+  ASSERT_TRUE(Tap(panel + "Controls/Tilt"));
+  EXPECT_EQ(store->GetInt("CURRENT_CONTROLS", -1), 3);
+  EXPECT_TRUE(Shown(panel + "Controls/Tilt/Highlight"));
+  EXPECT_FALSE(Shown(panel + "Controls/Steering/Highlight"));
+
+  ASSERT_TRUE(Tap(panel + "Privacy"));
+  EXPECT_EQ(app->OpenedUrls().back(), content->settings.privacyPageUrl);
+  ASSERT_TRUE(Tap(panel + "Close"));
+  EXPECT_EQ(Top(), ZorScreenName::Main);
+}
+
+}  // namespace
+}  // namespace rr::test
