@@ -372,9 +372,12 @@ void DriveProtocol::AddBuiltIns() {
     UiEventSystem& ui = Ui();
     r.out["hit"] = hitAt(p);
     ui.PointerDown(UiEventSystem::kMouse, p);
-    UiPointerHandler* pressed = ui.PressedBy(UiEventSystem::kMouse);
+    // Weakly: the time held may load another scene and take the handler with it.
+    UiPointerHandler* pressedAtFirst = ui.PressedBy(UiEventSystem::kMouse);
+    const std::weak_ptr<Component> pressed = pressedAtFirst ? pressedAtFirst->weak_from_this() : std::weak_ptr<Component>();
     world.AdvanceRealTime(seconds);
-    r.out["held"] = pressed && ui.PressedBy(UiEventSystem::kMouse) == pressed && pressed->IsPressed();
+    const auto still = pressed.lock();
+    r.out["held"] = still && !still->IsDestroyed() && ui.PressedBy(UiEventSystem::kMouse) == still.get();
     r.out["clicked"] = release(UiEventSystem::kMouse, p);
   });
   Add("drag", [drag](Request& r) { drag(r, 0.3); });
@@ -488,6 +491,7 @@ void DriveProtocol::AddBuiltIns() {
     r.out["time"] = r.world.time.realTime;
   });
   Add("frames", [](Request& r) {
+    if (!r.Has("count")) throw DriveError("missing \"count\"");
     r.world.AdvanceFrames(r.Int("count", 0, 1000000, 0), kFrame);
     r.out["frame"] = r.world.time.frameCount;
   });
