@@ -99,7 +99,10 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // The screens, over the view.
   SceneObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
-  TopBarTitle(canvas.CreateChild("TopBar"));
+  // The top bar lies over every screen of the canvas below it.
+  SceneObject& barCanvas = world.CreateObject("TopBarCanvas");
+  barCanvas.AddComponent<Canvas>().sortOrder = 10;
+  TopBarTitle(barCanvas.CreateChild("TopBar"));
   canvas.CreateChild("BottomBar").AddComponent<BottomBar>();
   StartHudLayout::Parts start = StartHudLayout::Build(canvas);
   start.hudStart->drivingCamera = driving;

@@ -16,7 +16,6 @@ namespace rr {
 
 void MainMenuScene::Build(World& world, const GameContent& content) {
   PersistentManagers::Build(world, content);
-  world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   world.CreateObject("Lighting").AddComponent<SceneLighting>();
   SceneObject& camera = world.CreateObject("MenuCamera");
   camera.AddComponent<Camera>();
@@ -28,6 +27,7 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
+  world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   ZorSceneLoader::Create(world);
 }
 

@@ -29,12 +29,16 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   // The sound manager takes (or adds) the audio source of its own object when it is created.
   world.CreateObject("ZorSoundManager").AddComponent<ZorSoundManager>().sounds = content.soundTable;
 
-  SceneObject& music = world.CreateObject("ZorMusicManager");
-  auto& track = music.AddComponent<AudioSource>();
-  track.clip = content.music;
-  track.loop = true;
-  track.playOnActivate = true;
-  music.AddComponent<ZorMusicManager>();
+  // The music goes on from the first scene; a second track would start before its manager could
+  // remove itself, so a later scene brings none.
+  if (!ZorMusicManager::Instance) {
+    SceneObject& music = world.CreateObject("ZorMusicManager");
+    auto& track = music.AddComponent<AudioSource>();
+    track.clip = content.music;
+    track.loop = true;
+    track.playOnActivate = true;
+    music.AddComponent<ZorMusicManager>();
+  }
 
   // The ads manager with its network adapter on the same object; the start-up component runs once
   // per run of the app, after the manager has registered.

@@ -10,6 +10,7 @@
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/GearToggle.h"
+#include "run/BrakeController.h"
 #include "run/GameManager.h"
 #include "ui/framework/CameraDragSurface.h"
 #include "ui/framework/HoldButton.h"
@@ -147,6 +148,14 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   controls.gasPedal = Pedal(pedals, "Gas", Vec2(-50.0f, -50.0f), Vec2(200.0f, 320.0f), Color::Rgb(F::kGo, 0.9f), "GAS");
   controls.brakePedal =
       Pedal(pedals, "Brake", Vec2(-280.0f, -50.0f), Vec2(200.0f, 250.0f), Color::Rgb(F::kStop, 0.9f), "BRAKE");
+  // The air brake works on the same pedal, beside the driving input.
+  Ref<BrakeController> airBrake(controls.brakePedal->Object().AddComponent<BrakeController>());
+  controls.brakePedal->onPress = [airBrake] {
+    if (auto* b = airBrake.Get()) b->OnPointerDown();
+  };
+  controls.brakePedal->onRelease = [airBrake] {
+    if (auto* b = airBrake.Get()) b->OnPointerUp();
+  };
 
   SceneObject& horn = F::Node(screen, "Horn", kBottomRight, Vec2(-80.0f, -410.0f), Vec2(150.0f));
   Button& hornButton = F::IconButton(horn, Panel(), "ui/horn");

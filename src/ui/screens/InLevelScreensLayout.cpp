@@ -2,6 +2,7 @@
 // centred panels over a dark scrim, the main action of each screen bottom right.
 #include "ui/screens/InLevelScreensLayout.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -108,13 +109,13 @@ std::vector<Ref<Image>> CoinRow(SceneObject& parent, const char* name, Vec2 posi
 Screen_LevelWin& BuildWin(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Win", ZorScreenName::Win, true);
   auto& win = s.AddComponent<Screen_LevelWin>();
-  SceneObject& panel = PanelAt(s, Vec2(0.0f, 10.0f), Vec2(1180.0f, 700.0f));
+  SceneObject& panel = PanelAt(s, Vec2(0.0f, -10.0f), Vec2(1180.0f, 720.0f));
 
-  Caption(panel, "LevelCaption", kTop, Vec2(0.0f, 60.0f), Vec2(400.0f, 44.0f), "LEVEL");
-  win.text_currentLevel = Value(panel, "Level", kTop, Vec2(0.0f, 125.0f), Vec2(400.0f, 96.0f), 88.0f);
+  Caption(panel, "LevelCaption", kTop, Vec2(0.0f, 36.0f), Vec2(400.0f, 44.0f), "LEVEL");
+  win.text_currentLevel = Value(panel, "Level", kTop, Vec2(0.0f, 74.0f), Vec2(400.0f, 96.0f), 88.0f);
 
   // The stars: unlit outlines with their fills popping in over them, the middle one raised.
-  SceneObject& stars = F::Node(panel, "Stars", kTop, Vec2(0.0f, 265.0f), Vec2(620.0f, 190.0f));
+  SceneObject& stars = F::Node(panel, "Stars", kTop, Vec2(0.0f, 180.0f), Vec2(620.0f, 190.0f));
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 190.0f : 150.0f;
     const Vec2 at{(i - 1) * 205.0f, i == 1 ? -20.0f : 15.0f};
@@ -127,27 +128,27 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
 
   // Time left and the best time, with the record badge between them.
   Caption(panel, "TimeCaption", kTop, Vec2(-300.0f, 385.0f), Vec2(380.0f, 40.0f), "TIME LEFT");
-  win.text_currentTime = Value(panel, "Time", kTop, Vec2(-300.0f, 440.0f), Vec2(380.0f, 64.0f), 60.0f);
+  win.text_currentTime = Value(panel, "Time", kTop, Vec2(-300.0f, 425.0f), Vec2(380.0f, 64.0f), 60.0f);
   Caption(panel, "BestCaption", kTop, Vec2(300.0f, 385.0f), Vec2(380.0f, 40.0f), "BEST");
-  win.text_bestTime = Value(panel, "Best", kTop, Vec2(300.0f, 440.0f), Vec2(380.0f, 64.0f), 60.0f);
-  SceneObject& record = F::Node(panel, "NewRecord", kTop, Vec2(0.0f, 420.0f), Vec2(230.0f, 64.0f));
+  win.text_bestTime = Value(panel, "Best", kTop, Vec2(300.0f, 425.0f), Vec2(380.0f, 64.0f), 60.0f);
+  SceneObject& record = F::Node(panel, "NewRecord", kTop, Vec2(0.0f, 428.0f), Vec2(230.0f, 64.0f));
   F::Panel(record, Color::Rgb(F::kAccent)).cornerRadius = 32.0f;
   F::Label(F::Fill(record, "Label"), "NEW RECORD", 30.0f, TextAlign::Center, true).color = Color::Rgb(0x1b1b1b);
   record.SetActive(false);
   win.buttonNewRecord = record;
 
   // The reward: coins flying in above the count, and the doubling offer beside it.
-  win.image_coinsList = CoinRow(panel, "Coins", Vec2(-250.0f, 505.0f), 6);
-  win.image_coinsListDouble = CoinRow(panel, "CoinsDouble", Vec2(-250.0f, 470.0f), 6);
-  Icon(panel, "CoinIcon", kTop, Vec2(-400.0f, 595.0f), Vec2(84.0f), "ui/coin", Color::Rgb(kCoin));
-  win.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(-220.0f, 595.0f), Vec2(260.0f, 84.0f), 76.0f,
+  win.image_coinsList = CoinRow(panel, "Coins", Vec2(-330.0f, 505.0f), 6);
+  win.image_coinsListDouble = CoinRow(panel, "CoinsDouble", Vec2(-300.0f, 490.0f), 6);
+  Icon(panel, "CoinIcon", kTop, Vec2(-430.0f, 590.0f), Vec2(84.0f), "ui/coin", Color::Rgb(kCoin));
+  win.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(-250.0f, 590.0f), Vec2(260.0f, 84.0f), 76.0f,
                                Color::Rgb(kCoin));
-  Button& doubleCoins = LabelledButton(panel, "DoubleCoins", kTop, Vec2(250.0f, 595.0f), Vec2(440.0f, 120.0f),
+  Button& doubleCoins = LabelledButton(panel, "DoubleCoins", kTop, Vec2(250.0f, 572.0f), Vec2(440.0f, 120.0f),
                                        Color::Rgb(F::kAccent, 0.95f), "ui/video", nullptr);
   SceneObject& doubleObject = doubleCoins.Object();
-  F::Label(F::Node(doubleObject, "Label", Vec2(0.0f, 0.5f), Vec2(250.0f, -18.0f), Vec2(300.0f, 50.0f)), "DOUBLE", 38.0f,
+  F::Label(F::Node(doubleObject, "Label", Vec2(0.0f, 0.5f), Vec2(130.0f, -22.0f), Vec2(290.0f, 50.0f)), "DOUBLE", 38.0f,
            TextAlign::Center, true);
-  Text& doubled = F::Label(F::Node(doubleObject, "Amount", Vec2(0.0f, 0.5f), Vec2(250.0f, 28.0f), Vec2(300.0f, 46.0f)),
+  Text& doubled = F::Label(F::Node(doubleObject, "Amount", Vec2(0.0f, 0.5f), Vec2(130.0f, 26.0f), Vec2(290.0f, 46.0f)),
                            "", 38.0f, TextAlign::Center, true);
   win.text_coinsDoubled = doubled;
   win.buttonDoubleCoins = doubleObject;
@@ -155,15 +156,15 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   // The balance, counting as the reward lands.
   SceneObject& balance = F::Node(s, "Balance", kTopRight, Vec2(-40.0f, 40.0f), Vec2(360.0f, 96.0f));
   F::Panel(balance).cornerRadius = 48.0f;
-  Icon(balance, "Coin", Vec2(0.0f, 0.5f), Vec2(56.0f, 0.0f), Vec2(64.0f), "ui/coin", Color::Rgb(kCoin));
-  win.text_balance = Value(balance, "Amount", Vec2(0.0f, 0.5f), Vec2(215.0f, 0.0f), Vec2(230.0f, 64.0f), 56.0f);
+  Icon(balance, "Coin", Vec2(0.0f, 0.5f), Vec2(24.0f, 0.0f), Vec2(64.0f), "ui/coin", Color::Rgb(kCoin));
+  win.text_balance = Value(balance, "Amount", Vec2(0.0f, 0.5f), Vec2(110.0f, 0.0f), Vec2(230.0f, 64.0f), 56.0f);
 
   Screen_LevelWin* w = &win;
-  IconOnly(s, "Home", kBottomLeft, Vec2(115.0f, -115.0f), "ui/home").AddListener([w] { w->Button_HomeClicked(); });
-  IconOnly(s, "Restart", kBottomRight, Vec2(-520.0f, -115.0f), "ui/restart").AddListener([w] {
+  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([w] { w->Button_HomeClicked(); });
+  IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart").AddListener([w] {
     w->Button_RestartClicked();
   });
-  LabelledButton(s, "Next", kBottomRight, Vec2(-230.0f, -115.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
+  LabelledButton(s, "Next", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
                  "NEXT", 56.0f)
       .AddListener([w] { w->Button_NextLevelClicked(); });
   doubleCoins.AddListener([w] { w->Button_DoubleCoinsClicked(); });
@@ -174,26 +175,26 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
 Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Lose", ZorScreenName::Lose, true);
   auto& failed = s.AddComponent<Screen_LevelFailed>();
-  SceneObject& panel = PanelAt(s, Vec2(0.0f, 10.0f), Vec2(1100.0f, 640.0f));
-  Icon(panel, "Icon", kTop, Vec2(0.0f, 95.0f), Vec2(110.0f), "ui/close", Color::Rgb(F::kStop));
-  failed.text_failReason = Value(panel, "Reason", kTop, Vec2(0.0f, 215.0f), Vec2(1000.0f, 84.0f), 68.0f);
+  SceneObject& panel = PanelAt(s, Vec2(0.0f, -20.0f), Vec2(1100.0f, 600.0f));
+  Icon(panel, "Icon", kTop, Vec2(0.0f, 50.0f), Vec2(110.0f), "ui/close", Color::Rgb(F::kStop));
+  failed.text_failReason = Value(panel, "Reason", kTop, Vec2(0.0f, 175.0f), Vec2(1000.0f, 84.0f), 68.0f);
 
-  Caption(panel, "LevelCaption", kTop, Vec2(-330.0f, 320.0f), Vec2(300.0f, 40.0f), "LEVEL");
-  failed.text_levelNumber = Value(panel, "Level", kTop, Vec2(-330.0f, 380.0f), Vec2(300.0f, 70.0f), 64.0f);
-  Caption(panel, "TimeCaption", kTop, Vec2(0.0f, 320.0f), Vec2(340.0f, 40.0f), "TIME LEFT");
-  failed.text_currentTime = Value(panel, "Time", kTop, Vec2(0.0f, 380.0f), Vec2(340.0f, 70.0f), 56.0f);
-  Caption(panel, "BestCaption", kTop, Vec2(330.0f, 320.0f), Vec2(300.0f, 40.0f), "BEST");
-  failed.text_bestTime = Value(panel, "Best", kTop, Vec2(330.0f, 380.0f), Vec2(300.0f, 70.0f), 56.0f);
-  Icon(panel, "CoinIcon", kTop, Vec2(-50.0f, 520.0f), Vec2(72.0f), "ui/coin", Color::Rgb(kCoin));
-  failed.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(40.0f, 520.0f), Vec2(120.0f, 72.0f), 64.0f,
+  Caption(panel, "LevelCaption", kTop, Vec2(-330.0f, 290.0f), Vec2(300.0f, 40.0f), "LEVEL");
+  failed.text_levelNumber = Value(panel, "Level", kTop, Vec2(-330.0f, 335.0f), Vec2(300.0f, 70.0f), 64.0f);
+  Caption(panel, "TimeCaption", kTop, Vec2(0.0f, 290.0f), Vec2(340.0f, 40.0f), "TIME LEFT");
+  failed.text_currentTime = Value(panel, "Time", kTop, Vec2(0.0f, 335.0f), Vec2(340.0f, 70.0f), 56.0f);
+  Caption(panel, "BestCaption", kTop, Vec2(330.0f, 290.0f), Vec2(300.0f, 40.0f), "BEST");
+  failed.text_bestTime = Value(panel, "Best", kTop, Vec2(330.0f, 335.0f), Vec2(300.0f, 70.0f), 56.0f);
+  Icon(panel, "CoinIcon", kTop, Vec2(-50.0f, 460.0f), Vec2(72.0f), "ui/coin", Color::Rgb(kCoin));
+  failed.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(40.0f, 460.0f), Vec2(120.0f, 72.0f), 64.0f,
                                   Color::Rgb(kCoin));
 
   Screen_LevelFailed* f = &failed;
-  IconOnly(s, "Home", kBottomLeft, Vec2(115.0f, -115.0f), "ui/home").AddListener([f] { f->Button_HomeClicked(); });
-  IconOnly(s, "Restart", kBottomRight, Vec2(-560.0f, -115.0f), "ui/restart").AddListener([f] {
+  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([f] { f->Button_HomeClicked(); });
+  IconOnly(s, "Restart", kBottomRight, Vec2(-490.0f, -40.0f), "ui/restart").AddListener([f] {
     f->Button_RestartClicked();
   });
-  LabelledButton(s, "Continue", kBottomRight, Vec2(-250.0f, -115.0f), Vec2(420.0f, 150.0f), Color::Rgb(F::kGo),
+  LabelledButton(s, "Continue", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(420.0f, 150.0f), Color::Rgb(F::kGo),
                  "ui/play", "CONTINUE", 50.0f)
       .AddListener([f] { f->Button_ContinueClicked(); });
   s.SetActive(false);
@@ -203,21 +204,21 @@ Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
 Screen_Revive& BuildRevive(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Revive", ZorScreenName::Revive, false);
   auto& revive = s.AddComponent<Screen_Revive>();
-  SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 640.0f));
-  Value(panel, "Title", kTop, Vec2(0.0f, 90.0f), Vec2(800.0f, 84.0f), 68.0f).text = "Keep driving?";
-  Caption(panel, "Body", kTop, Vec2(0.0f, 170.0f), Vec2(860.0f, 50.0f), "The clock starts again at the full level time",
+  SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 580.0f));
+  Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(800.0f, 84.0f), 68.0f).text = "Keep driving?";
+  Caption(panel, "Body", kTop, Vec2(0.0f, 145.0f), Vec2(860.0f, 50.0f), "The clock starts again at the full level time",
           36.0f);
 
-  Button& coins = LabelledButton(panel, "ReviveCoins", kTop, Vec2(-215.0f, 310.0f), Vec2(390.0f, 150.0f),
+  Button& coins = LabelledButton(panel, "ReviveCoins", kTop, Vec2(-215.0f, 240.0f), Vec2(390.0f, 150.0f),
                                  Color::Rgb(F::kAccent, 0.95f), "ui/coin", nullptr);
   revive.text_reviveCurrencyCost =
-      F::Label(F::Node(coins.Object(), "Price", Vec2(0.0f, 0.5f), Vec2(245.0f, 0.0f), Vec2(230.0f, 70.0f)), "", 60.0f,
+      F::Label(F::Node(coins.Object(), "Price", Vec2(0.0f, 0.5f), Vec2(115.0f, 0.0f), Vec2(250.0f, 70.0f)), "", 60.0f,
                TextAlign::Center, true);
   revive.buttonReviveCurrency = coins.Object();
-  Button& video = LabelledButton(panel, "ReviveVideo", kTop, Vec2(215.0f, 310.0f), Vec2(390.0f, 150.0f),
+  Button& video = LabelledButton(panel, "ReviveVideo", kTop, Vec2(215.0f, 240.0f), Vec2(390.0f, 150.0f),
                                  Color::Rgb(F::kGo, 0.95f), "ui/video", "WATCH", 52.0f);
   revive.buttonReviveVideo = video.Object();
-  Button& noThanks = LabelledButton(panel, "NoThanks", kTop, Vec2(0.0f, 500.0f), Vec2(360.0f, 110.0f),
+  Button& noThanks = LabelledButton(panel, "NoThanks", kTop, Vec2(0.0f, 440.0f), Vec2(360.0f, 110.0f),
                                     Color::Rgb(kSecondary, 0.95f), nullptr, "No thanks", 40.0f);
   revive.button_noThanks = noThanks.Object();
   Button& restart = F::IconButton(F::Node(panel, "Restart", kTopRight, Vec2(-30.0f, 30.0f), Vec2(130.0f)),
@@ -236,14 +237,14 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Pause", ZorScreenName::Pause, true);
   auto& pause = s.AddComponent<Screen_Pause>();
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 0.0f), Vec2(900.0f, 520.0f));
-  Icon(panel, "Icon", kTop, Vec2(0.0f, 110.0f), Vec2(120.0f), "ui/pause", Color::Rgb(F::kAccent));
-  Value(panel, "Title", kTop, Vec2(0.0f, 230.0f), Vec2(700.0f, 90.0f), 80.0f).text = "Paused";
+  // The title is the top bar's; the panel shows the pause sign and the way on.
+  Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(F::kAccent));
   Screen_Pause* p = &pause;
-  IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -110.0f), "ui/home").AddListener([p] { p->Button_HomeClicked(); });
-  IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -110.0f), "ui/restart").AddListener([p] {
+  IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home").AddListener([p] { p->Button_HomeClicked(); });
+  IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {
     p->Button_RestartClicked();
   });
-  LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -110.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
+  LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
                  "RESUME", 52.0f)
       .AddListener([p] { p->Button_ResumeClicked(); });
   s.SetActive(false);
@@ -255,20 +256,20 @@ Screen_RatingPopUp& BuildRating(SceneObject& canvas, const std::string& storePag
   auto& rating = s.AddComponent<Screen_RatingPopUp>();
   rating.storePageUrlPrefix = storePageUrlPrefix;
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 560.0f));
-  Value(panel, "Title", kTop, Vec2(0.0f, 90.0f), Vec2(860.0f, 80.0f), 64.0f).text = "Enjoying RigRun?";
-  Caption(panel, "Body", kTop, Vec2(0.0f, 165.0f), Vec2(860.0f, 48.0f), "Tap the stars to rate the game", 36.0f);
+  Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(860.0f, 80.0f), 64.0f).text = "Enjoying RigRun?";
+  Caption(panel, "Body", kTop, Vec2(0.0f, 135.0f), Vec2(860.0f, 48.0f), "Tap the stars to rate the game", 36.0f);
   Screen_RatingPopUp* r = &rating;
   for (int i = 1; i <= 5; ++i) {
-    SceneObject& star = F::Node(panel, "Star", kTop, Vec2((i - 3) * 160.0f, 290.0f), Vec2(140.0f));
+    SceneObject& star = F::Node(panel, "Star" + std::to_string(i), kTop, Vec2((i - 3) * 160.0f, 215.0f), Vec2(140.0f));
     Image& img = star.AddComponent<Image>(rating.colorEmpty, rating.starEmpty);
     img.preserveAspect = true;
     star.AddComponent<Button>().AddListener([r, i] { r->Button_StarClicked(i); });
     rating.stars.emplace_back(img);
   }
-  LabelledButton(panel, "NotNow", kBottom, Vec2(-200.0f, -90.0f), Vec2(320.0f, 110.0f), Color::Rgb(kSecondary, 0.95f),
+  LabelledButton(panel, "NotNow", kBottom, Vec2(-200.0f, -55.0f), Vec2(320.0f, 110.0f), Color::Rgb(kSecondary, 0.95f),
                  nullptr, "Not now", 40.0f)
       .AddListener([r] { r->Button_NotNowClicked(); });
-  LabelledButton(panel, "Submit", kBottom, Vec2(200.0f, -90.0f), Vec2(360.0f, 130.0f), Color::Rgb(F::kGo), nullptr,
+  LabelledButton(panel, "Submit", kBottom, Vec2(200.0f, -45.0f), Vec2(360.0f, 130.0f), Color::Rgb(F::kGo), nullptr,
                  "SUBMIT", 48.0f)
       .AddListener([r] { r->Button_SubmitClicked(); });
   s.SetActive(false);

@@ -1,0 +1,128 @@
+// The in-level screens drawn by the desktop renderer in a real window (Xvfb in CI): the win screen
+// in the middle of its star reveal, the transition, pause, fail, revive and the rating pop-up, each
+// written as PNG beside the test binary and checked to be a picture with the screen's own colours.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/ImageFiles.h"
+#include "desktop/SdlWindow.h"
+#include "platform/core/World.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "run/GameManager.h"
+#include "ui/screens/ZorRateManager.h"
+
+namespace rr {
+namespace {
+
+class InLevelScreensWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string why;
+    SdlWindow probe;
+    WindowSettings s;
+    s.width = s.height = 64;
+    s.hidden = true;
+    if (!probe.Open(s, why)) GTEST_SKIP() << "no display (" << why << "); run under xvfb-run";
+    probe.Close();
+    const std::string dir = RIGRUN_TEST_BINARY_DIR "/in-level-screens";
+    std::filesystem::remove_all(dir);
+    AppOptions options;
+    options.level = "easy:1";
+    options.dataDir = dir;
+    options.seed = 3;
+    game = std::make_unique<Game>(options);
+    ASSERT_TRUE(game->Prepare());
+    DesktopOptions d;
+    d.vsync = false;
+    d.audio = false;
+    app = std::make_unique<DesktopApp>(game->GetWorld(), d);
+    std::string error;
+    ASSERT_TRUE(app->Start(error)) << error;
+    ASSERT_TRUE(game->StartLevel());
+  }
+  void TearDown() override {
+    if (app) app->Shutdown();
+  }
+  World& W() { return game->GetWorld(); }
+  void Run(double seconds) {
+    for (double t = 0.0; t < seconds; t += 1.0 / 60.0) app->Step(1.0f / 60.0f);
+  }
+  void Click(const std::string& path) {
+    SceneObject* o = W().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(o->GetComponent<Button>()->Click()) << path;
+  }
+  // Writes the next frame as `name`.png; returns the share of the picture in its commonest colour.
+  double Shot(const std::string& name) {
+    app->CaptureNextFrame();
+    app->Step(1.0f / 60.0f);
+    const std::string file = RIGRUN_TEST_BINARY_DIR "/screen_" + name + ".png";
+    EXPECT_TRUE(app->WriteScreenshot(file)) << file;
+    return DominantShare(ImageFiles::Load(file));
+  }
+  static double DominantShare(const PixelImage& img) {
+    std::map<uint32_t, size_t> counts;
+    size_t total = 0, most = 0;
+    for (int y = 0; y < img.height; y += 3)
+      for (int x = 0; x < img.width; x += 3) {
+        const uint8_t* p = img.At(x, y);
+        const uint32_t key = (uint32_t(p[0] >> 4) << 8) | (uint32_t(p[1] >> 4) << 4) | uint32_t(p[2] >> 4);
+        most = std::max(most, ++counts[key]);
+        ++total;
+      }
+    return total ? static_cast<double>(most) / static_cast<double>(total) : 1.0;
+  }
+
+  std::unique_ptr<Game> game;
+  std::unique_ptr<DesktopApp> app;
+};
+
+TEST_F(InLevelScreensWindow, EachScreenDrawsOverTheLevel) {
+  // Not the first win on this device: no rating pop-up over the reveal.
+  W().GetService<KeyValueStore>()->SetInt("LEVEL_SESSIONS", 1);
+  Run(4.6);
+  Click("Canvas/GameplayHUD/Pause");
+  Run(0.3);
+  EXPECT_LT(Shot("pause"), 0.6);
+  Click("Canvas/Pause/Panel/Resume");
+  Run(1.0);
+
+  GameManager::Instance->timer = 70.0f;
+  GameManager::Instance->LevelCompleted();
+  Run(2.5 + 0.75);
+  EXPECT_LT(Shot("win_reveal"), 0.6);
+  Run(1.5);
+  ZorRateManager::Instance->RateGame();
+  Run(0.3);
+  EXPECT_LT(Shot("rating"), 0.6);
+  Click("Canvas/RatingPopUp/Panel/NotNow");
+
+  Click("Canvas/Win/Restart");
+  Run(1.0);
+  // The road covers nearly everything: its own colours, not the level's.
+  EXPECT_LT(Shot("transition"), 0.7);
+  Run(1.1);
+  ASSERT_EQ(W().ActiveScene(), "GamePlay");
+  Run(0.25);
+  EXPECT_LT(Shot("transition_out"), 0.7);
+
+  Run(4.5);
+  GameManager::Instance->LevelFailed(GameManager::kFailHurdle);
+  Run(1.8);
+  EXPECT_LT(Shot("fail"), 0.6);
+  Click("Canvas/Lose/Continue");
+  Run(0.3);
+  EXPECT_LT(Shot("revive"), 0.6);
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,276 @@
+// The win screen in the game's own gameplay scene: the record, the reveals, the payment, the
+// doubling by video, the rating pop-up after the first win ever, and leaving through the loader.
+#include <string>
+
+#include "platform/vehicle/CarController.h"
+#include "scenes/GamePlayFixture.h"
+#include "services/ZorSceneLoader.h"
+#include "ui/screens/Screen_LevelWin.h"
+#include "ui/screens/Screen_RatingPopUp.h"
+#include "ui/screens/ZorRateManager.h"
+
+namespace rr::test {
+namespace {
+
+class WinScreen : public GamePlayFixture {
+ protected:
+  Screen_LevelWin& Screen() { return GamePlayFixture::Screen<Screen_LevelWin>("Win"); }
+  bool Shown(const std::string& path) { return Find("Canvas/Win/" + path).ActiveInHierarchy(); }
+  // Dismisses the rating pop-up the first win brings.
+  void NotNow() {
+    if (Top() == "RatingPopUp") {
+      ASSERT_TRUE(Tap("RatingPopUp/Panel/NotNow"));
+    }
+  }
+};
+
+TEST_F(WinScreen, StarsShowOneByOneWithTheirSoundAndTheRewardLandsAfterThreeQuarters) {
+  Start();
+  Gm().timer = 80.0f;  // of 90: three stars
+  const int before = Coins();
+  Win();
+  Screen_LevelWin& win = Screen();
+  ASSERT_EQ(win.showCount, 1);
+  EXPECT_EQ(win.shownStars, 3);
+  const int reward = win.coinsGained;
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(TextAt("Win/Panel/CoinsGained"), std::to_string(reward));
+  EXPECT_EQ(TextAt("Win/Panel/DoubleCoins/Amount"), std::to_string(2 * reward));
+  EXPECT_EQ(TextAt("Win/Panel/Level"), "1");
+  EXPECT_EQ(TextAt("Win/Panel/Time"), "00:01:20");
+
+  // The stars, 0.5 s apart, each with its sound; the reward not yet paid.
+  auto lit = [&] {
+    int n = 0;
+    for (auto& s : win.image_starFill) n += s->Object().ActiveInHierarchy() ? 1 : 0;
+    return n;
+  };
+  const int starSounds = Plays("star");
+  EXPECT_GE(lit(), 1);
+  EXPECT_LE(lit(), 2);
+  world.AdvanceRealTime(0.5);
+  EXPECT_EQ(Coins(), before);
+  world.AdvanceRealTime(0.6);
+  EXPECT_EQ(lit(), 3);
+  EXPECT_EQ(Plays("star") - starSounds + 1, 3);
+  EXPECT_FLOAT_EQ(win.image_starFill[0]->Object().transform.LocalScale().x, 1.0f);
+  EXPECT_EQ(Coins(), before + reward);
+  // Paid once.
+  world.AdvanceRealTime(3.0);
+  EXPECT_EQ(Coins(), before + reward);
+  EXPECT_EQ(win.PendingPayments(), 0);
+}
+
+TEST_F(WinScreen, OneStarRevealsOnlyTheFirst) {
+  Start();
+  Gm().timer = 10.0f;
+  Win();
+  world.AdvanceRealTime(2.0);
+  const auto& stars = Screen().image_starFill;
+  EXPECT_TRUE(stars[0]->Object().ActiveInHierarchy());
+  EXPECT_FALSE(stars[1]->Object().ActiveInHierarchy());
+  EXPECT_FALSE(stars[2]->Object().ActiveInHierarchy());
+}
+
+TEST_F(WinScreen, MoreTimeLeftIsTheRecordAndTheStarsAreAlwaysReplaced) {
+  struct Row {
+    float stored;
+    float timeLeft;
+    bool record;
+    float storedAfter;
+  };
+  const Row rows[] = {
+      {0.0f, 40.0f, true, 40.0f},   // first completion
+      {30.0f, 40.0f, true, 40.0f},  // more time left than before
+      {50.0f, 40.0f, false, 50.0f}, // less time left: the old record stands
+      {40.0f, 40.0f, false, 40.0f}, // equal: no record
+  };
+  Start();
+  LevelsManager& levels = *LevelsManager::Instance;
+  const LevelRef level = levels.currentSelectedLevel;
+  ASSERT_TRUE(Gui().CURRENTPANEL());
+  Gui().OpenScreenExplicitly(ZorScreenName::Win);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.stored) + " then " + std::to_string(r.timeLeft));
+    levels.SetLevelTime(*level, r.stored);
+    levels.SetLevelStarsAchieved(*level, 3);
+    Screen().Show(level, r.timeLeft, 100, 1);
+    EXPECT_EQ(Shown("Panel/NewRecord"), r.record);
+    EXPECT_FLOAT_EQ(levels.GetLevelTime(*level), r.storedAfter);
+    EXPECT_EQ(TextAt("Win/Panel/Best"), GameManager::FormatToTimeString(r.storedAfter));
+    EXPECT_EQ(levels.GetLevelStarsAchieved(*level), 1);
+  }
+}
+
+TEST_F(WinScreen, NextAtOnceStillPaysAndLoadsTheNextLevelBehindTheTransition) {
+  Start("easy:1");
+  const int before = Coins();
+  Win();
+  const int reward = Screen().coinsGained;
+  NotNow();
+  ASSERT_TRUE(Tap("Win/Next"));
+  EXPECT_TRUE(ZorSceneLoader::Instance->IsLoading());
+  world.AdvanceRealTime(1.9);
+  // Still the old scene, the win screen still shown, the reward already paid.
+  EXPECT_EQ(Screen().showCount, 1);
+  EXPECT_EQ(Coins(), before + reward);
+  world.AdvanceRealTime(0.2);
+  world.AdvanceFrames(1);
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_EQ(GameManager::Instance->currentLevel, Content().FindLevel("easy:2"));
+  EXPECT_EQ(Coins(), before + reward);
+}
+
+TEST_F(WinScreen, NextAfterTheLastLevelOfAModeStartsItsFirst) {
+  Start("easy:3");
+  Win();
+  NotNow();
+  ASSERT_TRUE(Tap("Win/Next"));
+  EXPECT_EQ(LevelsManager::Instance->currentSelectedLevel, Content().FindLevel("easy:1"));
+}
+
+TEST_F(WinScreen, NextInFreeModePicksAnotherFreeLevel) {
+  Start("free:1");
+  Win();
+  EXPECT_EQ(TextAt("Win/Panel/Level"), "1");
+  for (int i = 0; i < 8; ++i) {
+    LevelsManager::Instance->currentSelectedLevel = Content().FindLevel("free:1");
+    Screen().Button_NextLevelClicked();
+    EXPECT_EQ(LevelsManager::Instance->currentSelectedLevel, Content().FindLevel("free:2"));
+  }
+}
+
+TEST_F(WinScreen, RestartAndHomeLeaveThroughTheLoader) {
+  struct Row {
+    const char* button;
+    const char* scene;
+  };
+  for (const Row r : {Row{"Win/Restart", "GamePlay"}, Row{"Win/Home", "MainMenu"}}) {
+    SCOPED_TRACE(r.button);
+    Start("easy:2");
+    Win();
+    NotNow();
+    world.time.timeScale = 0.0f;
+    const int presses = Plays("button");
+    ASSERT_TRUE(Tap(r.button));
+    EXPECT_EQ(world.time.timeScale, 1.0f);
+    EXPECT_EQ(Plays("button"), presses + 1);
+    world.AdvanceRealTime(2.1);
+    EXPECT_EQ(world.ActiveScene(), r.scene);
+  }
+}
+
+TEST_F(WinScreen, DoublingPaysTheRewardAgainOnlyAfterAWatchedVideo) {
+  Start();
+  Win();
+  NotNow();
+  const int reward = Screen().coinsGained;
+  world.AdvanceRealTime(1.0);
+  const int paid = Coins();
+  VideoReady();
+  ads->defaultShow.outcome = ScriptedAdsSdk::ShowOutcome::Skip;
+  ASSERT_TRUE(Tap("Win/Panel/DoubleCoins"));
+  world.AdvanceRealTime(1.0);
+  EXPECT_EQ(Coins(), paid) << "a skipped video pays nothing";
+  EXPECT_TRUE(Shown("Panel/DoubleCoins"));
+
+  VideoReady();
+  ads->defaultShow.outcome = ScriptedAdsSdk::ShowOutcome::Complete;
+  ASSERT_TRUE(Tap("Win/Panel/DoubleCoins"));
+  world.AdvanceFrames(3);
+  EXPECT_EQ(TextAt("Win/Panel/CoinsGained"), std::to_string(2 * reward));
+  EXPECT_FALSE(Shown("Panel/DoubleCoins"));
+  EXPECT_EQ(Coins(), paid);
+  world.AdvanceRealTime(0.8);
+  EXPECT_EQ(Coins(), paid + reward);
+  EXPECT_EQ(Screen().coinsGained, reward);
+}
+
+TEST_F(WinScreen, WithNoVideoReadyTheDoubleButtonIsFaintAndAPressAsksForOne) {
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fail;
+  Start();
+  Win();
+  NotNow();
+  world.AdvanceRealTime(1.0);
+  const int paid = Coins();
+  const size_t loads = ads->loads.size();
+  EXPECT_FLOAT_EQ(Find("Canvas/Win/Panel/DoubleCoins").GetComponent<Image>()->color.a, 0.4f);
+  ASSERT_TRUE(Tap("Win/Panel/DoubleCoins"));
+  world.AdvanceRealTime(1.0);
+  EXPECT_EQ(Coins(), paid);
+  EXPECT_TRUE(Shown("Panel/DoubleCoins"));
+  EXPECT_GT(ads->loads.size(), loads);
+}
+
+TEST_F(WinScreen, TheFirstWinEverOpensTheRatingPopUpOverItAndLaterOnesDoNot) {
+  Start();
+  Win();
+  EXPECT_EQ(Stack().back(), "RatingPopUp");
+  EXPECT_TRUE(Find("Canvas/Win").ActiveInHierarchy()) << "a pop-up leaves the win screen shown";
+  EXPECT_EQ(store->GetInt("LEVEL_SESSIONS", 0), 1);
+  ASSERT_TRUE(Tap("RatingPopUp/Panel/NotNow"));
+  EXPECT_EQ(Top(), "Win");
+  ASSERT_TRUE(Tap("Win/Restart"));
+  world.AdvanceRealTime(2.1);
+  world.AdvanceFrames(1);
+  world.AdvanceRealTime(4.5);
+  Win();
+  EXPECT_EQ(Top(), "Win");
+  EXPECT_EQ(store->GetInt("LEVEL_SESSIONS", 0), 2);
+}
+
+class RatingPopUp : public GamePlayFixture {
+ protected:
+  Screen_RatingPopUp& PopUp() { return Screen<Screen_RatingPopUp>("RatingPopUp"); }
+  int Lit() {
+    int n = 0;
+    for (auto& s : PopUp().stars) n += s->color.a > 0.5f ? 1 : 0;
+    return n;
+  }
+  void Stars(int n) { ASSERT_TRUE(Tap("RatingPopUp/Panel/Star" + std::to_string(n))); }
+};
+
+TEST_F(RatingPopUp, OnlyMoreThanThreeStarsLeadToTheStorePage) {
+  Start();
+  Win();
+  ASSERT_EQ(Top(), "RatingPopUp");
+  for (int stars : {3, 4, 5}) {
+    SCOPED_TRACE(stars);
+    if (Top() != "RatingPopUp") ZorRateManager::Instance->RateGame();
+    const size_t urls = Urls().size();
+    PopUp().Button_StarClicked(stars);
+    EXPECT_EQ(Lit(), stars);
+    ASSERT_TRUE(Tap("RatingPopUp/Panel/Submit"));
+    EXPECT_EQ(Top(), "Win");
+    EXPECT_EQ(Urls().size(), urls + (stars > 3 ? 1 : 0));
+  }
+  EXPECT_EQ(Urls().back(), "market://details?id=com.rigrun.game");
+}
+
+TEST_F(RatingPopUp, EachShowingStartsUnlitWithNoStarsGiven) {
+  Start();
+  Win();
+  PopUp().Button_StarClicked(4);
+  PopUp().Button_StarClicked(2);
+  EXPECT_EQ(Lit(), 2);
+  EXPECT_EQ(PopUp().starsGiven, 2);
+  PopUp().Button_StarClicked(5);
+  ASSERT_TRUE(Tap("RatingPopUp/Panel/NotNow"));
+  const size_t urls = Urls().size();
+  ZorRateManager::Instance->RateGame();
+  EXPECT_EQ(Lit(), 0);
+  ASSERT_TRUE(Tap("RatingPopUp/Panel/Submit"));
+  EXPECT_EQ(Urls().size(), urls) << "no stars given in this showing";
+}
+
+TEST_F(RatingPopUp, TheIdentifierIsPercentEncodedIntoTheStoreLink) {
+  Start();
+  Win();
+  PopUp().Show("com.rigrun.game&referrer=x y");
+  PopUp().Button_StarClicked(5);
+  PopUp().Button_SubmitClicked();
+  EXPECT_EQ(Urls().back(), "market://details?id=com.rigrun.game%26referrer%3Dx%20y");
+}
+
+}  // namespace
+}  // namespace rr::test
