@@ -4,16 +4,19 @@
 
 #include <filesystem>
 
+#include "ScaledContent.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/Autopilot.h"
 #include "run/RunReporter.h"
 
 namespace rr {
 namespace {
 
-std::unique_ptr<Game> StartedLevel(const std::string& level, bool autopilot) {
+std::unique_ptr<Game> StartedLevel(const std::string& level, bool autopilot, const std::string& contentRoot = "") {
   AppOptions o;
+  o.contentRoot = contentRoot;
   o.headless = true;
   o.level = level;
   o.dataDir = (std::filesystem::temp_directory_path() / "rigrun-bench").string();
@@ -66,6 +69,23 @@ void BM_WholeLevelByAutopilot(benchmark::State& state) {
   }
   state.counters["realtime_x"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
+// One headless frame of easy:1 with its props copied arg times (colliders and all): the cost
+// should grow with the colliders, not faster.
+void BM_LevelFrameScaledProps(benchmark::State& state) {
+  std::string error;
+  const auto root = ScaledPropsContent(static_cast<int>(state.range(0)), error);
+  auto game = root.empty() ? nullptr : StartedLevel("easy:1", true, root.string());
+  if (!game) {
+    state.SkipWithError(error.empty() ? "level did not start" : error.c_str());
+    return;
+  }
+  World& world = game->GetWorld();
+  world.AdvanceRealTime(8.0);
+  for (auto _ : state) world.Frame(1.0f / 60.0f);
+  state.counters["meshes"] = static_cast<double>(world.FindComponents<MeshRenderer>().size());
+}
+BENCHMARK(BM_LevelFrameScaledProps)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
 BENCHMARK(BM_WholeLevelByAutopilot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

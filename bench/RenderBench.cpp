@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ScaledContent.h"
 #include "app/Game.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ProceduralTextures.h"
@@ -24,10 +25,11 @@ struct RunningLevel {
 };
 
 // The game as the executable wires it for a window, on easy:1 with the autopilot driving.
-RunningLevel StartLevelInWindow(int msaaSamples) {
+RunningLevel StartLevelInWindow(int msaaSamples, const std::string& contentRoot = "") {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   RunningLevel r;
   AppOptions o;
+  o.contentRoot = contentRoot;
   o.level = "easy:1";
   o.dataDir = (std::filesystem::temp_directory_path() / "rigrun-render-bench").string();
   o.seed = 3;
@@ -63,6 +65,37 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 }
 // Wall time: a software renderer does most of its work on its own threads.
 BENCHMARK(BM_RenderLevelFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// One frame of easy:1 with its props copied arg times; the counters are the CPU time of the
+// main thread's 3D pass (render_ms, what the renderer itself does per frame) and of the whole
+// process (process_ms, the software renderer's threads included).
+void BM_RenderScaledProps(benchmark::State& state) {
+  std::string error;
+  const auto root = ScaledPropsContent(static_cast<int>(state.range(0)), error);
+  if (root.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  RunningLevel level = StartLevelInWindow(0, root.string());
+  if (!level.app) {
+    state.SkipWithError(level.error.c_str());
+    return;
+  }
+  for (int i = 0; i < 300; ++i) level.app->Step(1.0f / 60.0f);
+  const size_t before = level.app->Profiler().Render().Count();
+  const double cpu0 = FrameProfiler::ProcessCpuMs();
+  double render = 0.0;
+  int frames = 0;
+  for (auto _ : state) {
+    level.app->Step(1.0f / 60.0f);
+    ++frames;
+  }
+  const auto& r = level.app->Profiler().Render();
+  for (size_t i = before; i < r.Count(); ++i) render += r.At(i);
+  state.counters["render_ms"] = frames ? render / frames : 0.0;
+  state.counters["process_ms"] = frames ? (FrameProfiler::ProcessCpuMs() - cpu0) / frames : 0.0;
+}
+BENCHMARK(BM_RenderScaledProps)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 // From an empty world to the first rendered frame of the level: content, window, renderer, UI,
 // scene build and the first frame with its texture and shader work.

@@ -21,10 +21,14 @@ struct AppOptions {
   int frames = 0;  // 0: run until quit
   int width = 1280, height = 720;
   bool fullscreen = false;
+  int quality = -1;  // graphics quality level; -1: the game's default
   unsigned long long seed = 0;  // 0: from the clock
 };
 
-// Parses argv. On --help or an error, prints and returns the exit code to leave with.
+// Parses argv. On --help or an error, prints and returns the exit code to leave with. Refused: an
+// empty --level, --data-dir or --content-root; a --data-dir that is a file; a --content-root that
+// is not a folder; numbers that are not plain whole numbers in range (--frames abc, --seed -1);
+// --screenshot with --headless or --drive.
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out);
 
 }  // namespace rr

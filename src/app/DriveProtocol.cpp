@@ -1,5 +1,7 @@
 #include "app/DriveProtocol.h"
 
+#include "app/AdsDriveCommands.h"
+
 #include <cxxabi.h>
 
 #include <cfloat>
@@ -25,6 +27,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/GearToggle.h"
 #include "run/Autopilot.h"
+#include "run/GameTags.h"
 #include "run/RunReporter.h"
 #include "ui/framework/GUIManager.h"
 
@@ -141,7 +144,7 @@ const char* FillName(FillMethod m) {
 }
 
 CarController* PlayerCar(World& world) {
-  for (SceneObject* o : world.FindObjectsWithTag("Player"))
+  for (SceneObject* o : world.FindObjectsWithTag(GameTags::Player))
     if (auto* car = o->GetComponentInChildren<CarController>()) return car;
   return nullptr;
 }
@@ -202,7 +205,13 @@ int Request::Int(std::string_view name, int min, int max, int defaultValue) cons
 
 // --- the protocol ----------------------------------------------------------------------------
 
-DriveProtocol::DriveProtocol(World& world) : world(world) { AddBuiltIns(); }
+DriveProtocol::DriveProtocol(World& world) : world(world) {
+  AddBuiltIns();
+  for (const char* name : AdsDriveCommands::Names)
+    Add(name, [name](Request& r) {
+      if (auto answer = AdsDriveCommands::Handle(r.world, name, r.in)) r.out.update(*answer);
+    });
+}
 DriveProtocol::~DriveProtocol() = default;
 
 void DriveProtocol::Add(std::string name, Handler handler) {
@@ -363,9 +372,12 @@ void DriveProtocol::AddBuiltIns() {
     UiEventSystem& ui = Ui();
     r.out["hit"] = hitAt(p);
     ui.PointerDown(UiEventSystem::kMouse, p);
-    UiPointerHandler* pressed = ui.PressedBy(UiEventSystem::kMouse);
+    // Weakly: the time held may load another scene and take the handler with it.
+    UiPointerHandler* pressedAtFirst = ui.PressedBy(UiEventSystem::kMouse);
+    const std::weak_ptr<Component> pressed = pressedAtFirst ? pressedAtFirst->weak_from_this() : std::weak_ptr<Component>();
     world.AdvanceRealTime(seconds);
-    r.out["held"] = pressed && ui.PressedBy(UiEventSystem::kMouse) == pressed && pressed->IsPressed();
+    const auto still = pressed.lock();
+    r.out["held"] = still && !still->IsDestroyed() && ui.PressedBy(UiEventSystem::kMouse) == still.get();
     r.out["clicked"] = release(UiEventSystem::kMouse, p);
   });
   Add("drag", [drag](Request& r) { drag(r, 0.3); });
@@ -446,7 +458,11 @@ void DriveProtocol::AddBuiltIns() {
     const bool reverse = r.Bool("reverse", false);
     CarController* car = PlayerCar(r.world);
     if (!car) throw DriveError("no truck");
-    car->input = input;
+    // The protocol's input outranks the autopilot's and the player's until "release".
+    if (r.Bool("release", false))
+      car->Release(CarController::Driver::DriveProtocol);
+    else
+      car->Offer(CarController::Driver::DriveProtocol, input);
     if (shift) car->SetGear(reverse ? Gear::Reverse : Gear::Forward);
     r.out["kmh"] = car->ForwardSpeedKmh();
   });
@@ -475,6 +491,7 @@ void DriveProtocol::AddBuiltIns() {
     r.out["time"] = r.world.time.realTime;
   });
   Add("frames", [](Request& r) {
+    if (!r.Has("count")) throw DriveError("missing \"count\"");
     r.world.AdvanceFrames(r.Int("count", 0, 1000000, 0), kFrame);
     r.out["frame"] = r.world.time.frameCount;
   });

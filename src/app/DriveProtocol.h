@@ -19,11 +19,11 @@
 // | click        | path                                       | clicked: the Button ran its callbacks         |
 // | tap          | path, or x, y                              | hit: object pressed, clicked                  |
 // | press        | path, or x, y; pointer (default -1)        | hit: object pressed                           |
-// | move         | x, y; pointer                              | dragging                                      |
+// | move         | path, or x, y; pointer                     |                                               |
 // | release      | pointer; x, y (default: where it is)       | clicked                                       |
 // | hold         | path, or x, y; seconds                     | hit, held (pressed throughout), clicked       |
-// | drag         | path, or x, y; by [dx, dy]; seconds (0.3)  | hit, dragged                                  |
-// | swipe        | as drag, seconds (0.12)                    | hit, dragged                                  |
+// | drag         | path, or x, y; by [dx, dy]; seconds (0.3)  | hit, drag: the object taking the drag, clicked|
+// | swipe        | as drag, seconds (0.12)                    | as drag                                       |
 // | text         | path                                       | text                                          |
 // | image        | path                                       | sprite, color, fill, fillAmount, interactable |
 // | slider       | path; value (optional: sets it)            | value, min, max, interactable                 |
@@ -31,21 +31,28 @@
 // | object       | path                                       | position, localPosition, rotation, scale,     |
 // |              |                                            | speed (m/s), kmh (a truck)                    |
 // | key          | key; down (default true)                   |                                               |
-// | drive        | throttle, brake, steer, handbrake, reverse | kmh                                           |
+// | drive        | throttle, brake, steer, handbrake, reverse | kmh; outranks the autopilot and the player    |
+// |              | or release: true (they drive again)        |                                               |
 // | autopilot    | on                                         | on                                            |
 // | advance      | seconds (0..3600)                          | time: real seconds since start                |
 // | frames       | count (0..1000000)                         | frame                                         |
-// | store        | key; type int|float|string; default        | exists, value                                 |
-// | store-set    | key; value (int, float or string); type    |                                               |
+// | store        | key; type (int, float or string); default  | exists, value                                 |
+// | store-set    | key; value; type (default: the value's)    |                                               |
 // | store-delete | key                                        | existed                                       |
 // | store-keys   |                                            | keys                                          |
 // | screens      |                                            | stack: the screen manager's panels            |
 // | events       | since (default 0)                          | lines, next, finished, won                    |
 // | log          | since (default 0)                          | lines, next                                   |
-// | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch}], next         |
+// | sounds       | since (default 0)                          | sounds: [{clip, volume, pitch, loop}], next   |
 // | app          |                                            | urls: addresses opened, quit: quit asked      |
 // | date         | set "YYYY-MM-DD", or days (±); both optional | today, claimable (the daily-reward day)     |
 // | commands     |                                            | commands: every cmd of this table             |
+// | ads          |                                            | the ads manager's, adapter's, player's and    |
+// |              |                                            | SDK's state                                   |
+// | ad-show      |                                            | a watch button's press: ShowVideoAd           |
+// | ad-skip      |                                            | the ad player's skip control (no reward)      |
+// | ad-close     |                                            | the ad player's close control, once run out   |
+// | ad-wait      | until (available or ended); seconds (30)   | frames run until then or the time is up       |
 // | quit         |                                            |                                               |
 //
 // "events" are the run reporter's lines (route points, coupling, fuel, coins, the result) across

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/ZorAdsManager.h"
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
+#include "platform/ads_sdk/HouseAdsSdk.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -50,7 +53,18 @@ bool Game::Prepare() {
   const auto path = SavePath::Prepare(options.dataDir, world->log);
   store = std::make_shared<SqliteKeyValueStore>(path, world->log);
   PlatformSetup::InstallHeadless(*world, store);
+  if (auto* app = world->GetService<Application>()) {
+    if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
+    app->qualityOverride = options.quality;
+  }
   GameManager::developerMode = options.developerMode;
+  // The house-ads SDK answers from its own worker thread: on the OS clock in a window, on the
+  // game's clock when the run is headless (driven or not), so such a run repeats.
+  HouseAdsConfig ads = content->ads.houseSdk;
+  if (options.seed) ads.seed = options.seed;
+  if (options.drive || options.headless) HouseAdsSdk::InstallOnWorldClock(*world, std::move(ads));
+  else HouseAdsSdk::Install(*world, std::move(ads));
+  ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
   return true;
 }
@@ -140,13 +154,7 @@ int Game::RunDriven() {
   return 0;
 }
 
-void Game::PauseForLostFocus() {
-  GameManager* game = GameManager::Instance.Get();
-  GUIManager* gui = GUIManager::Instance.Get();
-  Screen_GameplayHUD* hud = Screen_GameplayHUD::Instance.Get();
-  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
-  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
-}
+void Game::PauseForLostFocus() { Screen_GameplayHUD::PauseForLostFocus(); }
 
 int Game::RunDesktop() {
   DesktopOptions d;

@@ -33,7 +33,7 @@ class Game {
   World& GetWorld() { return *world; }
   GameContent& Content() { return *content; }
   // The run reporter (its lines on standard output, or standard error under --drive) and, with
-  // --autopilot, the autopilot.
+  // --autopilot, the autopilot, on one object kept through scene loads.
   void AddRunTools();
 
  private:

@@ -1,7 +1,6 @@
 // Reads and checks the level and truck catalogues.
 #include "content/CatalogueLoader.h"
 
-#include <exception>
 #include <map>
 
 #include "content/JsonReader.h"
@@ -12,29 +11,18 @@ namespace rr {
 
 namespace {
 
-// Runs a parse and turns any failure into the one error line; nothing escapes as an exception.
-template <class T, class F>
-ContentResult<T> Guarded(const std::string& file, F&& parse) {
-  ContentResult<T> result;
-  try {
-    result.value = parse();
-  } catch (const ContentError& e) {
-    result.value = T{};
-    result.error = e.what();
-  } catch (const std::exception& e) {
-    result.value = T{};
-    result.error = ContentError::Format(file, "", e.what());
-  }
-  return result;
-}
+// The longest list of one mode and the most trucks a catalogue may hold.
+constexpr size_t kMaxLevelsPerMode = 200;
+constexpr size_t kMaxVehicles = 64;
 
 void ReadLevelList(const JsonReader& list, LevelType type, TemplateFactory& factory, LevelsList& out) {
-  for (const JsonReader& entry : list.NonEmptyItems()) {
+  for (const JsonReader& entry : list.NonEmptyItems(kMaxLevelsPerMode)) {
     entry.AllowOnly({"levelFile", "levelTime"});
     Level level;
     level.type = type;
     level.levelTime = entry["levelTime"].PositiveFloat();
-    level.levelTemplate = factory.LevelTemplate(entry["levelFile"].NonEmptyString());
+    level.levelTemplate =
+        entry["levelFile"].Referenced([&](const std::string& file) { return factory.LevelTemplate(file); });
     out.Add(std::move(level));
   }
 }
@@ -74,7 +62,7 @@ void CheckBarReference(const std::vector<JsonReader>& entries, const VehicleList
 
 VehicleCatalogue ReadVehicles(const JsonReader& root, TemplateFactory& factory) {
   root.AllowOnly({"vehicles"});
-  const auto entries = root["vehicles"].NonEmptyItems();
+  const auto entries = root["vehicles"].NonEmptyItems(kMaxVehicles);
   VehicleCatalogue catalogue;
   std::map<std::string, std::string> pathOfName;
   for (const JsonReader& entry : entries) {
@@ -94,8 +82,10 @@ VehicleCatalogue ReadVehicles(const JsonReader& root, TemplateFactory& factory) 
     v.engineTorque = entry["engineTorque"].NonNegativeFloat();
     v.steeringAngle = entry["steeringAngle"].NonNegativeFloat();
     v.brake = entry["brake"].NonNegativeFloat();
-    v.vehicleTemplate = factory.VehicleTemplate(entry["vehicleFile"].NonEmptyString());
-    catalogue.cutSceneTrucks.push_back(factory.CutSceneTruckTemplate(entry["cutSceneTruckFile"].NonEmptyString()));
+    v.vehicleTemplate =
+        entry["vehicleFile"].Referenced([&](const std::string& file) { return factory.VehicleTemplate(file); });
+    catalogue.cutSceneTrucks.push_back(entry["cutSceneTruckFile"].Referenced(
+        [&](const std::string& file) { return factory.CutSceneTruckTemplate(file); }));
     catalogue.vehicleList.Add(std::move(v));
   }
   CheckBarReference(entries, catalogue.vehicleList);
@@ -114,20 +104,20 @@ void VehicleCatalogue::ApplyTo(VehiclesManager& manager) const { manager.vehicle
 
 ContentResult<LevelCatalogue> CatalogueLoader::LoadLevels() const {
   const std::string file(LevelsFile);
-  return Guarded<LevelCatalogue>(file, [&] { return ReadLevels(JsonReader::Load(root, file), factory); });
+  return GuardedLoad(file, [&] { return ReadLevels(JsonReader::Load(root, file), factory); });
 }
 
 ContentResult<VehicleCatalogue> CatalogueLoader::LoadVehicles() const {
   const std::string file(VehiclesFile);
-  return Guarded<VehicleCatalogue>(file, [&] { return ReadVehicles(JsonReader::Load(root, file), factory); });
+  return GuardedLoad(file, [&] { return ReadVehicles(JsonReader::Load(root, file), factory); });
 }
 
 ContentResult<LevelCatalogue> CatalogueLoader::ParseLevels(std::string_view text, const std::string& file) const {
-  return Guarded<LevelCatalogue>(file, [&] { return ReadLevels(JsonReader::Parse(text, file), factory); });
+  return GuardedLoad(file, [&] { return ReadLevels(JsonReader::Parse(text, file), factory); });
 }
 
 ContentResult<VehicleCatalogue> CatalogueLoader::ParseVehicles(std::string_view text, const std::string& file) const {
-  return Guarded<VehicleCatalogue>(file, [&] { return ReadVehicles(JsonReader::Parse(text, file), factory); });
+  return GuardedLoad(file, [&] { return ReadVehicles(JsonReader::Parse(text, file), factory); });
 }
 
 }  // namespace rr

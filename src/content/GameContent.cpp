@@ -3,9 +3,12 @@
 
 #include <cstdlib>
 
+#include "content/AdsContentLoader.h"
+#include "content/DailyRewardsLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/QualityLevelsLoader.h"
 #include "services/SoundType.h"
 
 namespace rr {
@@ -13,27 +16,35 @@ namespace rr {
 GameContent::GameContent(std::filesystem::path root) : root(root), trucks(root) {}
 
 bool GameContent::Load() {
+  failure.reset();
+  error.clear();
+  auto fail = [&](const ContentError& e) {
+    failure = e;
+    error = e.Line();
+    return false;
+  };
   CatalogueLoader loader(root, *this);
   auto lv = loader.LoadLevels();
-  if (!lv) {
-    error = lv.error;
-    return false;
-  }
+  if (!lv) return fail(*lv.error);
   auto vh = loader.LoadVehicles();
-  if (!vh) {
-    error = vh.error;
-    return false;
-  }
+  if (!vh) return fail(*vh.error);
+  // A game without a level or a truck cannot start: never an empty success.
+  const int levelCount = lv.value.easyLevels.Count() + lv.value.hardLevels.Count() + lv.value.freeLevels.Count();
+  if (levelCount == 0) return fail(ContentError(std::string(CatalogueLoader::LevelsFile), "", "names no level"));
+  if (vh.value.vehicleList.Count() == 0)
+    return fail(ContentError(std::string(CatalogueLoader::VehiclesFile), "", "names no truck"));
+  if (auto r = GuardedLoad(std::string(SoundsFile), [&] { return (LoadSounds(), true); }); !r) return fail(*r.error);
+  if (auto r = GuardedLoad(std::string(SettingsFile), [&] { return (LoadSettings(), true); }); !r)
+    return fail(*r.error);
+  if (auto r = GuardedLoad(QualityLevelsLoader::File, [&] { return (qualityLevels = QualityLevelsLoader::Load(root), true); }); !r)
+    return fail(*r.error);
+  auto days = DailyRewardsLoader::Load(root);
+  if (!days) return fail(*days.error);
+  dailyRewardDays = std::move(days.value);
+  if (auto r = GuardedLoad(AdsContentLoader::SdkFile, [&] { return (ads = AdsContentLoader::Load(root), true); }); !r)
+    return fail(*r.error);
   levels = std::move(lv.value);
   vehicles = std::move(vh.value);
-  try {
-    LoadSounds();
-    LoadSettings();
-  } catch (const ContentError& e) {
-    error = e.what();
-    return false;
-  }
-  error.clear();
   return true;
 }
 
@@ -41,15 +52,15 @@ void GameContent::LoadSounds() {
   const JsonReader file = JsonReader::Load(root, std::string(SoundsFile));
   file.AllowOnly({"sounds", "music"});
   soundTable.clear();
-  for (const JsonReader& entry : file["sounds"].NonEmptyItems()) {
+  for (const JsonReader& entry : file["sounds"].NonEmptyItems(kMaxSounds)) {
     entry.AllowOnly({"type", "clips", "volume", "pitch"});
     ZorSound sound;
     const std::string type = entry["type"].NonEmptyString();
     const auto parsed = ParseSoundType(type);
     if (!parsed) entry["type"].Fail("unknown sound type \"" + type + "\"");
     sound.type = *parsed;
-    for (const JsonReader& clip : entry["clips"].Items()) {
-      const std::string name = clip.NonEmptyString();
+    for (const JsonReader& clip : entry["clips"].Items(kMaxClipsPerSound)) {
+      const std::string name = ClipName(clip);
       AudioClipRef c = Clip(name);
       if (!c) clip.Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
       sound.clips.push_back(std::move(c));
@@ -61,7 +72,7 @@ void GameContent::LoadSounds() {
   if (file.Has("music")) {
     const JsonReader m = file["music"];
     m.AllowOnly({"clip", "loop"});
-    const std::string name = m["clip"].NonEmptyString();
+    const std::string name = ClipName(m["clip"]);
     music = Clip(name);
     if (!music) m["clip"].Fail("content/sounds/" + name + ".wav is missing or not a PCM WAV file");
   }
@@ -85,6 +96,15 @@ void GameContent::LoadSettings() {
   read("adAndroidRewardedPlacement", s.adAndroidRewardedPlacement);
   read("adIosRewardedPlacement", s.adIosRewardedPlacement);
   settings = std::move(s);
+}
+
+std::string GameContent::ClipName(const JsonReader& field) {
+  const std::string name = field.NonEmptyString();
+  // A clip is a file of content/sounds/ by its bare name: no folder, nothing to escape.
+  if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                              std::string::npos)
+    field.Fail("expected the bare name of a clip of content/sounds/ (letters, digits, _ and -, at most 64)");
+  return name;
 }
 
 std::filesystem::path GameContent::ClipFile(const std::string& name) const {

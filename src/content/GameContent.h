@@ -4,26 +4,34 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
+#include "content/ContentError.h"
 #include "content/TemplateFactory.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/QualityLevel.h"
 #include "services/BuildSettings.h"
 #include "services/ZorSound.h"
 
 namespace rr {
+
+class JsonReader;
 
 class GameContent : public TemplateFactory {
  public:
   // `root` holds content/.
   explicit GameContent(std::filesystem::path root);
 
-  // Reads the catalogues and every level and truck file they name. False with `error` set when
-  // anything is wrong.
+  // Reads the catalogues and every level and truck file they name. False with Failure() set when
+  // anything is wrong; nothing throws.
   bool Load();
+  // The one error line of the last Load ("" after a successful one).
   const std::string& Error() const { return error; }
+  const std::optional<ContentError>& Failure() const { return failure; }
   const std::filesystem::path& Root() const { return root; }
 
   LevelCatalogue levels;
@@ -33,6 +41,12 @@ class GameContent : public TemplateFactory {
   AudioClipRef music;
   // Store identifiers and addresses, ad network identifiers (content/settings/build.json).
   BuildSettings settings;
+  // The coins of each day of the daily-reward cycle (content/catalogue/daily_rewards.json).
+  std::vector<int> dailyRewardDays;
+  // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
+  AdsSettings ads;
+  // The graphics quality levels, lowest first (content/settings/quality.json).
+  std::vector<QualityLevel> qualityLevels;
 
   // The clip content/sounds/<name>.wav (one shared clip per name).
   AudioClipRef Clip(const std::string& name) const;
@@ -52,13 +66,18 @@ class GameContent : public TemplateFactory {
  private:
   static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
   static constexpr std::string_view SettingsFile = "content/settings/build.json";
+  static constexpr size_t kMaxSounds = 64;
+  static constexpr size_t kMaxClipsPerSound = 16;
   void LoadSounds();
+  // A clip's bare name, checked.
+  static std::string ClipName(const JsonReader& field);
   void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
   std::filesystem::path root;
   TruckTemplateLoader trucks;
   std::string error;
+  std::optional<ContentError> failure;
   mutable std::map<std::string, AudioClipRef> clips;
 };
 

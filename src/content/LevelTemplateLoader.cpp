@@ -2,7 +2,6 @@
 #include "content/LevelTemplateLoader.h"
 
 #include <cmath>
-#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "content/JsonReader.h"
+#include "platform/render/TextureNames.h"
+#include "run/GameTags.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -117,6 +118,14 @@ struct LevelSpec {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// The most of each thing a level may hold: generous for a designer, small enough that every level
+// builds and runs its first frames at once.
+constexpr size_t kMaxRoads = 200;
+constexpr size_t kMaxZones = 64;
+constexpr size_t kMaxHurdles = 300;
+constexpr size_t kMaxCoins = 500;
+constexpr size_t kMaxProps = 500;
+
 template <class E>
 struct Named {
   const char* name;
@@ -151,20 +160,14 @@ constexpr Named<PropKind> kPropNames[] = {
     {"banner", PropKind::Banner},     {"arrowChaser", PropKind::ArrowChaser}};
 
 // The zone tags a level file may give; trailer coupling zones come from "loaders".
-constexpr Named<ZoneMark> kZoneTags[] = {{"Finish", ZoneMark::Finish},
-                                         {"Fail", ZoneMark::Fail},
-                                         {"Load", ZoneMark::Load},
-                                         {"Fuel", ZoneMark::FuelStation},
-                                         {"FuelTank", ZoneMark::FuelTank}};
-
-Vec2 ReadVector2(const JsonReader& r) {
-  if (!r.IsArray() || r.Json().size() != 2) r.Fail("expected [x, z]");
-  auto items = r.Items();
-  return Vec2(items[0].Float(), items[1].Float());
-}
+constexpr Named<ZoneMark> kZoneTags[] = {{GameTags::Finish, ZoneMark::Finish},
+                                         {GameTags::Fail, ZoneMark::Fail},
+                                         {GameTags::Load, ZoneMark::Load},
+                                         {GameTags::Fuel, ZoneMark::FuelStation},
+                                         {GameTags::FuelTank, ZoneMark::FuelTank}};
 
 Vec2 ReadSize2(const JsonReader& r) {
-  const Vec2 v = ReadVector2(r);
+  const Vec2 v = r.Vector2();
   if (!(v.x > 0.0f && v.y > 0.0f)) r.Fail("expected a positive width and length");
   return v;
 }
@@ -173,29 +176,6 @@ Vec3 ReadSize3(const JsonReader& r) {
   const Vec3 v = r.Vector3();
   if (!(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f)) r.Fail("expected positive sizes");
   return v;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-Color ReadColor(const JsonReader& r) {
-  const std::string s = r.String();
-  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') r.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-  float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-    const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-    if (hi < 0 || lo < 0) r.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return {c[0], c[1], c[2], c[3]};
-}
-
-Color GetColor(const JsonReader& r, std::string_view field, Color fallback) {
-  return r.Has(field) ? ReadColor(r[field]) : fallback;
 }
 
 Pose ReadPose(const JsonReader& r) {
@@ -220,7 +200,7 @@ ZoneSpec ReadZoneShape(const JsonReader& r, ZoneSpec z) {
   return z;
 }
 
-PropSpec ReadProp(const JsonReader& r) {
+PropSpec ReadProp(const JsonReader& r, const std::filesystem::path* contentRoot) {
   r.AllowOnly({"kind", "position", "yaw", "size", "color", "texture", "solid", "spin", "spinSpeed", "scroll",
                "scrollSpeed", "lifetime", "activateTime"});
   PropSpec p;
@@ -230,31 +210,31 @@ PropSpec ReadProp(const JsonReader& r) {
   struct Preset {
     Vec3 size;
     Color color;
-    const char* texture;
+    std::string_view texture;
     bool solid;
   };
   static const std::map<PropKind, Preset> presets = {
-      {PropKind::Building, {{12, 10, 12}, Color::Rgb(0xb8b0a4), "concrete", true}},
-      {PropKind::Barrier, {{4, 1.1f, 0.5f}, Color::Rgb(0xe8e0d8), "stripes", true}},
+      {PropKind::Building, {{12, 10, 12}, Color::Rgb(0xb8b0a4), TextureNames::Concrete, true}},
+      {PropKind::Barrier, {{4, 1.1f, 0.5f}, Color::Rgb(0xe8e0d8), TextureNames::Stripes, true}},
       {PropKind::Tree, {{4, 7, 4}, Color::Rgb(0x3f7a3a), "", true}},
       {PropKind::Container, {{2.5f, 2.6f, 6}, Color::Rgb(0x2a6fb0), "", true}},
       {PropKind::Tank, {{6, 7, 6}, Color::Rgb(0xd0d4d8), "", true}},
       {PropKind::Fence, {{10, 1.6f, 0.2f}, Color::Rgb(0x8a6a48), "", true}},
       {PropKind::Pump, {{1.2f, 2.2f, 0.9f}, Color::Rgb(0xd23a2a), "", true}},
       {PropKind::Lamp, {{0.3f, 7, 0.3f}, Color::Rgb(0x50545a), "", true}},
-      {PropKind::Water, {{40, 0.1f, 40}, Color::Rgb(0x3a7ac0, 0.85f), "water", false}},
+      {PropKind::Water, {{40, 0.1f, 40}, Color::Rgb(0x3a7ac0, 0.85f), TextureNames::Water, false}},
       {PropKind::Banner, {{8, 3, 0.3f}, Color::Rgb(0xf2c230), "", false}},
       {PropKind::ArrowChaser, {{3, 0.2f, 3}, Color::Rgb(0xffd21a), "", false}},
   };
   const Preset& preset = presets.at(p.kind);
   p.size = r.Has("size") ? ReadSize3(r["size"]) : preset.size;
-  p.color = GetColor(r, "color", preset.color);
-  p.texture = r.Get("texture", preset.texture);
+  p.color = r.Get("color", preset.color);
+  p.texture = r.GetTexture("texture", std::string(preset.texture).c_str(), contentRoot);
   p.solid = r.Get("solid", preset.solid);
   if (r.Has("spin")) p.spin = r["spin"].Vector3();
   p.spinSpeed = r.Get("spinSpeed", 1.0f);
   if (p.kind == PropKind::Water) p.scroll = Vec2(1.0f, 0.4f);
-  if (r.Has("scroll")) p.scroll = ReadVector2(r["scroll"]);
+  if (r.Has("scroll")) p.scroll = r["scroll"].Vector2();
   p.scrollSpeed = r.Get("scrollSpeed", p.kind == PropKind::Water ? 0.05f : 0.5f);
   if (p.kind == PropKind::Banner) p.lifetime = 12.0f;
   if (r.Has("lifetime")) p.lifetime = r["lifetime"].PositiveFloat();
@@ -266,7 +246,7 @@ BoxSpec ReadBox(const JsonReader& r, Vec3 defaultSize, Color defaultColor) {
   BoxSpec b;
   b.pose = ReadPose(r);
   b.size = r.Has("size") ? ReadSize3(r["size"]) : defaultSize;
-  b.color = GetColor(r, "color", defaultColor);
+  b.color = r.Get("color", defaultColor);
   return b;
 }
 
@@ -279,7 +259,7 @@ Quat LookRotation(const Vec3& from, const Vec3& to) {
   return glm::quatLookAt(-dir, up);
 }
 
-LevelSpec ReadLevel(const JsonReader& root) {
+LevelSpec ReadLevel(const JsonReader& root, const std::filesystem::path* contentRoot) {
   root.AllowOnly({"name", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
                   "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
   LevelSpec L;
@@ -303,18 +283,18 @@ LevelSpec ReadLevel(const JsonReader& root) {
     const JsonReader ground = root["ground"];
     ground.AllowOnly({"size", "texture", "color"});
     L.groundSize = ReadSize2(ground["size"]);
-    L.groundTexture = ground.Get("texture", "grass");
-    L.groundColor = GetColor(ground, "color", Color::Rgb(0x6a9a4a));
+    L.groundTexture = ground.GetTexture("texture", TextureNames::Grass.data(), contentRoot);
+    L.groundColor = ground.Get("color", Color::Rgb(0x6a9a4a));
   }
   if (root.Has("roads"))
-    for (const JsonReader& r : root["roads"].Items()) {
+    for (const JsonReader& r : root["roads"].Items(kMaxRoads)) {
       r.AllowOnly({"from", "to", "width", "texture"});
       RoadSpec road;
-      road.from = ReadVector2(r["from"]);
-      road.to = ReadVector2(r["to"]);
+      road.from = r["from"].Vector2();
+      road.to = r["to"].Vector2();
       if (glm::length(road.to - road.from) < 0.01f) r["to"].Fail("a road needs two different ends");
       if (r.Has("width")) road.width = r["width"].PositiveFloat();
-      road.texture = r.Get("texture", "road");
+      road.texture = r.GetTexture("texture", TextureNames::Road.data(), contentRoot);
       L.roads.push_back(road);
     }
   {
@@ -337,13 +317,13 @@ LevelSpec ReadLevel(const JsonReader& root) {
   // Zone ids: "loader" names the level's own loader in the route.
   std::map<std::string, int> zoneOf;
   std::set<Loaders> loaderKinds;
-  for (const JsonReader& r : root["loaders"].NonEmptyItems()) {
+  for (const JsonReader& r : root["loaders"].NonEmptyItems(kLoaderCount)) {
     r.AllowOnly({"kind", "position", "yaw", "size", "reach"});
     LoaderSpec l;
     l.kind = ReadName(r["kind"], kLoaderNames);
     if (!loaderKinds.insert(l.kind).second) r["kind"].Fail("a second loader of this trailer kind");
     ZoneSpec z;
-    z.tag = "LoaderTrigger";
+    z.tag = GameTags::LoaderTrigger;
     z.mark = ZoneMark::Loader;
     z.park = ReadReach(r, true);
     l.zone = ReadZoneShape(r, z);
@@ -352,7 +332,7 @@ LevelSpec ReadLevel(const JsonReader& root) {
   if (!loaderKinds.count(L.loader)) root["loaders"].Fail("no loader of the level's trailer kind (cargo.loader)");
 
   if (root.Has("zones")) {
-    const auto items = root["zones"].Items();
+    const auto items = root["zones"].Items(kMaxZones);
     for (const JsonReader& r : items) {
       r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach", "message"});
       ZoneSpec z;
@@ -362,9 +342,9 @@ LevelSpec ReadLevel(const JsonReader& root) {
       z.tag = r["tag"].String();
       z.mark = ReadName(r["tag"], kZoneTags);
       // Fuel zones act only when parked on; a fail zone only when driven into.
-      const bool parkOnly = z.tag == "Fuel" || z.tag == "FuelTank";
-      const bool driveOnly = z.tag == "Fail";
-      z.park = ReadReach(r, parkOnly || z.tag == "Load");
+      const bool parkOnly = z.tag == GameTags::Fuel || z.tag == GameTags::FuelTank;
+      const bool driveOnly = z.tag == GameTags::Fail;
+      z.park = ReadReach(r, parkOnly || z.tag == GameTags::Load);
       if (parkOnly && !z.park) r["reach"].Fail("a " + z.tag + " zone works only by parking on it");
       if (driveOnly && z.park) r["reach"].Fail("a Fail zone works only by driving into it");
       if (r.Has("message")) {
@@ -378,7 +358,7 @@ LevelSpec ReadLevel(const JsonReader& root) {
   }
 
   // The route: every point must be a zone that moves the route on when reached.
-  const auto routeItems = root["route"].NonEmptyItems();
+  const auto routeItems = root["route"].NonEmptyItems(kMaxZones + 1);
   std::set<int> used;
   for (size_t i = 0; i < routeItems.size(); ++i) {
     const JsonReader& r = routeItems[i];
@@ -393,8 +373,8 @@ LevelSpec ReadLevel(const JsonReader& root) {
       if (it == zoneOf.end()) zoneField.Fail("no zone with the id \"" + id + "\"");
       point.zone = it->second;
       const std::string& tag = L.zones[static_cast<size_t>(point.zone)].tag;
-      if (tag == "Fail" || tag == "Fuel") zoneField.Fail("a " + tag + " zone does not move the route on");
-      if (tag == "Finish" && i + 1 != routeItems.size())
+      if (tag == GameTags::Fail || tag == GameTags::Fuel) zoneField.Fail("a " + tag + " zone does not move the route on");
+      if (tag == GameTags::Finish && i + 1 != routeItems.size())
         zoneField.Fail("a Finish zone ends the level, so it can only be the last point");
     }
     if (!used.insert(point.zone).second) zoneField.Fail("the route visits this zone twice");
@@ -404,7 +384,7 @@ LevelSpec ReadLevel(const JsonReader& root) {
   // A zone that moves the route on but is not on it would advance the route out of turn.
   for (size_t i = 0; i < L.zones.size(); ++i) {
     const std::string& tag = L.zones[i].tag;
-    if ((tag == "Finish" || tag == "Load" || tag == "FuelTank") && !used.count(static_cast<int>(i)))
+    if ((tag == GameTags::Finish || tag == GameTags::Load || tag == GameTags::FuelTank) && !used.count(static_cast<int>(i)))
       root["zones"].Items()[i]["id"].Fail("a " + tag + " zone must be a point of the route");
   }
   if (!used.count(-1)) root["route"].Fail("the route never visits the level's loader (\"zone\": \"loader\")");
@@ -412,7 +392,7 @@ LevelSpec ReadLevel(const JsonReader& root) {
   // The load point: the truck stands at the pick point while it takes on the cargo waiting there.
   const ZoneSpec* load = nullptr;
   for (const ZoneSpec& z : L.zones)
-    if (z.tag == "Load") load = &z;
+    if (z.tag == GameTags::Load) load = &z;
   if (L.cutScene && (!load || !load->park))
     root["cutScene"].Fail("a cut scene plays when parking on a Load zone, and the level has no parked Load zone");
   if (root.Has("pickPoint")) {
@@ -436,14 +416,14 @@ LevelSpec ReadLevel(const JsonReader& root) {
   }
 
   if (root.Has("hurdles"))
-    for (const JsonReader& r : root["hurdles"].Items()) {
+    for (const JsonReader& r : root["hurdles"].Items(kMaxHurdles)) {
       r.AllowOnly({"position", "yaw", "size", "color"});
       L.hurdles.push_back(ReadBox(r, Vec3(3.0f, 1.2f, 1.0f), Color::Rgb(0xf08a24)));
     }
   if (root.Has("coins"))
-    for (const JsonReader& r : root["coins"].Items()) L.coins.push_back(r.Vector3());
+    for (const JsonReader& r : root["coins"].Items(kMaxCoins)) L.coins.push_back(r.Vector3());
   if (root.Has("props"))
-    for (const JsonReader& r : root["props"].Items()) L.props.push_back(ReadProp(r));
+    for (const JsonReader& r : root["props"].Items(kMaxProps)) L.props.push_back(ReadProp(r, contentRoot));
   return L;
 }
 
@@ -566,17 +546,63 @@ void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
   if (p.lifetime > 0.0f) o.AddComponent<ObjectDestroyer>().timeToDestroy = p.lifetime;
 }
 
-void Build(const LevelSpec& L, SceneObject& root) {
-  auto& handler = root.AddComponent<LevelHandler>();
+// Builds a level's tree from its checked description, one section of the file at a time, in the
+// order of the root's children (child 0 is the spawner, child 1 the finish camera's pose).
+class LevelBuilder {
+ public:
+  LevelBuilder(const LevelSpec& spec, SceneObject& root)
+      : L(spec), root(root), handler(root.AddComponent<LevelHandler>()) {}
 
-  // Child 0: where the truck spawns and which way it faces. Child 1: the finish camera's pose.
-  SceneObject& spawner = root.CreateChild("VehicleSpawner");
+  void Build() {
+    BuildMarkers();
+    BuildGround();
+    BuildRoads();
+    BuildCargoChoice();
+    BuildLoaders();
+    BuildZones();
+    BuildRoute();
+    BuildPickPoint();
+    BuildCutScene();
+    BuildHurdles();
+    BuildCoins();
+    BuildProps();
+  }
+
+ private:
+  void BuildMarkers();
+  void BuildGround();
+  void BuildRoads();
+  void BuildCargoChoice();
+  void BuildLoaders();
+  void BuildZones();
+  void BuildRoute();
+  void BuildPickPoint();
+  void BuildCutScene();
+  void BuildHurdles();
+  void BuildCoins();
+  void BuildProps();
+
+  const LevelSpec& L;
+  SceneObject& root;
+  LevelHandler& handler;
+  // Made by one section, used by a later one.
+  SceneObject* ownLoader = nullptr;
+  std::vector<SceneObject*> zoneObjects;
+  SceneObject* pick = nullptr;
+  SceneObject* cargo = nullptr;
+};
+
+void LevelBuilder::BuildMarkers() {
+  // Where the truck spawns and which way it faces; the finish camera's pose.
+  SceneObject& spawner = root.CreateChild(ChildNames::VehicleSpawner);
   Place(spawner, L.spawn);
   handler.vehicleSpawner = spawner;
-  SceneObject& camera = root.CreateChild("FinishCameraPose");
+  SceneObject& camera = root.CreateChild(ChildNames::FinishCameraPose);
   camera.transform.SetLocalPosition(L.cameraPosition);
   camera.transform.SetLocalRotation(L.cameraRotation);
+}
 
+void LevelBuilder::BuildGround() {
   SceneObject& ground = root.CreateChild("Ground");
   {
     auto& box = ground.AddComponent<BoxCollider>();
@@ -586,6 +612,9 @@ void Build(const LevelSpec& L, SceneObject& root) {
     AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 1.0f, L.groundSize.y), L.groundColor, L.groundTexture)
         .material.textureScale = L.groundSize / 8.0f;
   }
+}
+
+void LevelBuilder::BuildRoads() {
   SceneObject& roads = root.CreateChild("Roads");
   for (size_t i = 0; i < L.roads.size(); ++i) {
     const RoadSpec& r = L.roads[i];
@@ -600,19 +629,22 @@ void Build(const LevelSpec& L, SceneObject& root) {
                       r.texture);
     m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
   }
+}
 
+void LevelBuilder::BuildCargoChoice() {
   handler.currentLoader = L.loader;
   handler.currentConcreteObject = L.concrete;
   handler.currentOilObject = L.oil;
   handler.currentVehicleObject = L.vehicle;
   handler.canCutSceneShow = L.cutScene;
   handler.isFarmLevel = L.farm;
+}
 
+void LevelBuilder::BuildLoaders() {
   // Loader stations: a station holds its zone and a sign in the trailer kind's colour. Parking on
   // the zone hides the whole station.
   SceneObject& loaders = root.CreateChild("Loaders");
   handler.jointLoaderTrigger.assign(kLoaderCount, nullptr);
-  SceneObject* ownLoader = nullptr;
   for (const LoaderSpec& l : L.loaders) {
     SceneObject& station = loaders.CreateChild(std::string("Loader ") + LoaderName(l.kind));
     Place(station, l.zone.pose);
@@ -626,11 +658,14 @@ void Build(const LevelSpec& L, SceneObject& root) {
     handler.jointLoaderTrigger[static_cast<size_t>(l.kind)] = station;
     if (l.kind == L.loader) ownLoader = &station;
   }
+}
 
+void LevelBuilder::BuildZones() {
   SceneObject& zones = root.CreateChild("Zones");
-  std::vector<SceneObject*> zoneObjects;
   for (const ZoneSpec& z : L.zones) zoneObjects.push_back(&BuildZone(zones, z.id, z));
+}
 
+void LevelBuilder::BuildRoute() {
   bool ownLoaderParks = false;
   for (const LoaderSpec& l : L.loaders)
     if (l.kind == L.loader) ownLoaderParks = l.zone.park;
@@ -656,63 +691,70 @@ void Build(const LevelSpec& L, SceneObject& root) {
     handler.pathArrowDirection.emplace_back(pivot);
   }
   handler.totalPathNumber = static_cast<int>(L.route.size());
+}
 
-  SceneObject& pick = root.CreateChild("PickPoint");
-  Place(pick, L.pickPoint);
-  handler.pickPoint = pick;
-  SceneObject& cargo = root.CreateChild("LoadedObject");
-  Place(cargo, L.cargo.pose);
+void LevelBuilder::BuildPickPoint() {
+  pick = &root.CreateChild(ChildNames::PickPoint);
+  Place(*pick, L.pickPoint);
+  handler.pickPoint = *pick;
+  cargo = &root.CreateChild(ChildNames::LoadedObject);
+  Place(*cargo, L.cargo.pose);
   {
-    auto& m = AddMesh(cargo, MeshKind::Box, L.cargo.size, L.cargo.color);
+    auto& m = AddMesh(*cargo, MeshKind::Box, L.cargo.size, L.cargo.color);
     m.offset = Vec3(0.0f, L.cargo.size.y * 0.5f, 0.0f);
     m.castShadow = true;
   }
-  handler.loadedObject = cargo;
+  handler.loadedObject = *cargo;
+}
 
-  if (L.cutScene) {
-    // Shown by the level controller when loading starts: lifts the waiting cargo, and its last
-    // event hands the truck back.
-    SceneObject& timelineObject = root.CreateChild("CutSceneTimeline");
-    auto& timeline = timelineObject.AddComponent<Timeline>();
-    timeline.duration = L.cutSceneSeconds;
-    timeline.unscaledTime = true;
-    auto& trigger = timelineObject.AddComponent<AnimationEventTrigger>();
-    Timeline::TransformTrack lift;
-    lift.target = cargo;
-    lift.clip.animateRotation = false;
-    const Vec3 from = cargo.transform.LocalPosition();
-    const Vec3 over = pick.transform.LocalPosition() + Vec3(0.0f, 4.5f, 0.0f);
-    lift.clip.keys = {{0.0f, from}, {L.cutSceneSeconds * 0.4f, from + Vec3(0.0f, 4.5f, 0.0f)},
-                      {L.cutSceneSeconds * 0.9f, over}};
-    timeline.transformTracks.push_back(std::move(lift));
-    Ref<AnimationEventTrigger> end(trigger);
-    timeline.AddEvent(L.cutSceneSeconds, "CutSceneEnd", [end] {
-      if (auto* t = end.Get()) t->CutScene_EventTrigger();
-    });
-    handler.cutSceneTimeLine = timelineObject;
-    // Hidden until the cut scene: showing it plays it.
-    timelineObject.SetActive(false);
-  }
+void LevelBuilder::BuildCutScene() {
+  if (!L.cutScene) return;
+  // Shown by the level controller when loading starts: lifts the waiting cargo, and its last
+  // event hands the truck back.
+  SceneObject& timelineObject = root.CreateChild(ChildNames::CutSceneTimeline);
+  auto& timeline = timelineObject.AddComponent<Timeline>();
+  timeline.duration = L.cutSceneSeconds;
+  timeline.unscaledTime = true;
+  auto& trigger = timelineObject.AddComponent<AnimationEventTrigger>();
+  Timeline::TransformTrack lift;
+  lift.target = *cargo;
+  lift.clip.animateRotation = false;
+  const Vec3 from = cargo->transform.LocalPosition();
+  const Vec3 over = pick->transform.LocalPosition() + Vec3(0.0f, 4.5f, 0.0f);
+  lift.clip.keys = {{0.0f, from}, {L.cutSceneSeconds * 0.4f, from + Vec3(0.0f, 4.5f, 0.0f)},
+                    {L.cutSceneSeconds * 0.9f, over}};
+  timeline.transformTracks.push_back(std::move(lift));
+  Ref<AnimationEventTrigger> end(trigger);
+  timeline.AddEvent(L.cutSceneSeconds, "CutSceneEnd", [end] {
+    if (auto* t = end.Get()) t->CutScene_EventTrigger();
+  });
+  handler.cutSceneTimeLine = timelineObject;
+  // Hidden until the cut scene: showing it plays it.
+  timelineObject.SetActive(false);
+}
 
+void LevelBuilder::BuildHurdles() {
   SceneObject& hurdles = root.CreateChild("Hurdles");
   for (size_t i = 0; i < L.hurdles.size(); ++i) {
     const BoxSpec& h = L.hurdles[i];
     SceneObject& o = hurdles.CreateChild("Hurdle " + std::to_string(i));
     Place(o, h.pose);
-    o.tag = "Hurdle";
+    o.tag = GameTags::Hurdle;
     auto& box = o.AddComponent<BoxCollider>();
     box.size = h.size;
     box.center = Vec3(0.0f, h.size.y * 0.5f, 0.0f);
-    auto& m = AddMesh(o, MeshKind::Box, h.size, h.color, "stripes");
+    auto& m = AddMesh(o, MeshKind::Box, h.size, h.color, std::string(TextureNames::Stripes));
     m.offset = box.center;
     m.castShadow = true;
   }
+}
 
+void LevelBuilder::BuildCoins() {
   SceneObject& coins = root.CreateChild("Coins");
   for (size_t i = 0; i < L.coins.size(); ++i) {
     SceneObject& o = coins.CreateChild("Coin " + std::to_string(i));
     o.transform.SetLocalPosition(L.coins[i]);
-    o.tag = "Coin";
+    o.tag = GameTags::Coin;
     auto& box = o.AddComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = Vec3(1.6f);
@@ -725,48 +767,39 @@ void Build(const LevelSpec& L, SceneObject& root) {
     m.material.emissive = Color::Rgb(0x403000);
     m.material.shininess = 0.9f;
   }
+}
 
+void LevelBuilder::BuildProps() {
   SceneObject& props = root.CreateChild("Props");
   for (size_t i = 0; i < L.props.size(); ++i) BuildProp(props, L.props[i], i);
 }
 
-ObjectTemplate MakeTemplate(const JsonReader& root) {
-  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root));
+void Build(const LevelSpec& L, SceneObject& root) { LevelBuilder(L, root).Build(); }
+
+ObjectTemplate MakeTemplate(const JsonReader& root, const std::filesystem::path* contentRoot) {
+  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root, contentRoot));
   const Vec3 at = spec->pose.position;
   const Quat facing = QuatFromEuler(Vec3(0.0f, spec->pose.yaw, 0.0f));
   return ObjectTemplate(
       spec->name, [spec](SceneObject& levelRoot) { Build(*spec, levelRoot); }, at, facing);
 }
 
-template <class F>
-ContentResult<ObjectTemplate> Guarded(const std::string& file, F&& load) {
-  ContentResult<ObjectTemplate> result;
-  try {
-    result.value = load();
-  } catch (const ContentError& e) {
-    result.error = e.what();
-  } catch (const std::exception& e) {
-    result.error = ContentError::Format(file, "", e.what());
-  }
-  return result;
-}
-
 }  // namespace
 
 ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file) {
-  return MakeTemplate(JsonReader::Load(root, file));
+  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Load(root, file), &root); });
 }
 
 ObjectTemplate LevelTemplateLoader::Parse(std::string_view text, const std::string& file) {
-  return MakeTemplate(JsonReader::Parse(text, file));
+  return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Parse(text, file), nullptr); });
 }
 
 ContentResult<ObjectTemplate> LevelTemplateLoader::TryLoad(const std::filesystem::path& root, const std::string& file) {
-  return Guarded(file, [&] { return Load(root, file); });
+  return GuardedLoad(file, [&] { return Load(root, file); });
 }
 
 ContentResult<ObjectTemplate> LevelTemplateLoader::TryParse(std::string_view text, const std::string& file) {
-  return Guarded(file, [&] { return Parse(text, file); });
+  return GuardedLoad(file, [&] { return Parse(text, file); });
 }
 
 }  // namespace rr

@@ -18,7 +18,8 @@
 //     "pickPoint": { "position": [...], "yaw": 0 }, "loadedObject": { "position": [...] },
 //     "hurdles": [ { "position": [...], "size": [x, y, z] } ], "coins": [ [x, y, z] ],
 //     "props": [ { "kind": "building", "position": [...], "size": [x, y, z] } ] }
-// Zone tags: Finish, Fail, Load, Fuel, FuelTank ("loaders" make the LoaderTrigger zones). A zone is
+// Textures: the renderer's own (platform/render/TextureNames.h) or an image content/textures/<name>.png.
+// Zone tags (run/GameTags.h): Finish, Fail, Load, Fuel, FuelTank ("loaders" make the LoaderTrigger zones). A zone is
 // reached by driving into it ("reach": "drive", a tall trigger) or by parking on it ("park", a
 // flat box the parking controller's ray sees).
 #pragma once
@@ -37,7 +38,8 @@ class LevelTemplateLoader {
   // `file` is relative to `root` (the folder that holds content/) and is the name errors show.
   // Throws ContentError.
   static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file);
-  // From text already read; `file` names it in errors. Throws ContentError.
+  // From text already read; `file` names it in errors. Throws ContentError. Without a root, a
+  // texture must be one the renderer draws itself.
   static ObjectTemplate Parse(std::string_view text, const std::string& file);
   // As Load, with the error as a line instead of an exception.
   static ContentResult<ObjectTemplate> TryLoad(const std::filesystem::path& root, const std::string& file);

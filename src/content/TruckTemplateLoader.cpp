@@ -11,12 +11,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshNames.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/EngineAudio.h"
 #include "platform/vehicle/Trailer.h"
 #include "run/Cargo.h"
 #include "run/DummyTruckHandler.h"
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 #include "run/RayCastControllerScript.h"
 #include "run/TruckController.h"
 
@@ -27,6 +29,13 @@ namespace {
 using Part = TruckTemplateLoader::Part;
 using TrailerDescription = TruckTemplateLoader::TrailerDescription;
 using TruckDescription = TruckTemplateLoader::TruckDescription;
+
+// The ranges of a truck's and a trailer's numbers (kilograms, metres from the object's origin).
+constexpr float kMinMass = 100.0f;
+constexpr float kMaxMass = 200000.0f;
+constexpr float kMinWheelRadius = 0.1f;
+constexpr float kMaxWheelRadius = 3.0f;
+constexpr float kMaxOffset = 30.0f;
 
 // The trailer kinds as the trailer file names them, in Loaders order.
 constexpr std::array<std::string_view, kLoaderCount> kTrailerKeys = {"concrete", "oil", "car"};
@@ -44,24 +53,6 @@ constexpr float kSuspensionSeconds = 0.5f;
 // The hose of the fuel rig swings up by this much when the delivery ends.
 constexpr float kHoseStowDegrees = -70.0f;
 
-Color ReadColor(const JsonReader& j) {
-  const std::string s = j.String();
-  auto hex = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-  };
-  if (s.size() != 7 || s[0] != '#') j.Fail("expected a colour written \"#rrggbb\"");
-  unsigned value = 0;
-  for (size_t i = 1; i < s.size(); ++i) {
-    const int d = hex(s[i]);
-    if (d < 0) j.Fail("expected a colour written \"#rrggbb\"");
-    value = value * 16 + static_cast<unsigned>(d);
-  }
-  return Color::Rgb(value);
-}
-
 Vec3 PositiveVector(const JsonReader& j) {
   const Vec3 v = j.Vector3();
   if (!(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f)) j.Fail("expected three positive sizes");
@@ -69,15 +60,17 @@ Vec3 PositiveVector(const JsonReader& j) {
 }
 
 MeshKind ReadMesh(const JsonReader& j) {
-  const std::string s = j.String();
-  if (s == "box") return MeshKind::Box;
-  if (s == "cylinder") return MeshKind::Cylinder;
-  if (s == "wedge") return MeshKind::Wedge;
-  if (s == "sphere") return MeshKind::Sphere;
-  j.Fail("expected \"box\", \"cylinder\", \"wedge\" or \"sphere\"");
+  std::array<std::string_view, MeshNames::Parts.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = MeshNames::Parts[i].first;
+  return MeshNames::Parts[j.OneOf(names)].second;
 }
 
-Part ReadPart(const JsonReader& j) {
+// The most parts a truck, trailer or cargo item is drawn with, and the most wheels and hoses.
+constexpr size_t kMaxParts = 64;
+constexpr size_t kMaxWheels = 16;
+constexpr size_t kMaxHoses = 8;
+
+Part ReadPart(const JsonReader& j, const std::filesystem::path* root) {
   j.AllowOnly({"name", "mesh", "size", "position", "rotation", "color", "emissive", "texture"});
   Part p;
   p.name = j["name"].NonEmptyString();
@@ -85,15 +78,15 @@ Part ReadPart(const JsonReader& j) {
   p.size = PositiveVector(j["size"]);
   p.position = j["position"].Vector3();
   if (j.Has("rotation")) p.rotation = j["rotation"].Vector3();
-  p.material.color = ReadColor(j["color"]);
-  if (j.Has("emissive")) p.material.emissive = ReadColor(j["emissive"]);
-  p.material.texture = j.Get("texture", "");
+  p.material.color = j["color"].Colour();
+  if (j.Has("emissive")) p.material.emissive = j["emissive"].Colour();
+  p.material.texture = j.GetTexture("texture", "", root);
   return p;
 }
 
-std::vector<Part> ReadParts(const JsonReader& j) {
+std::vector<Part> ReadParts(const JsonReader& j, const std::filesystem::path* root) {
   std::vector<Part> parts;
-  for (const JsonReader& item : j.NonEmptyItems()) parts.push_back(ReadPart(item));
+  for (const JsonReader& item : j.NonEmptyItems(kMaxParts)) parts.push_back(ReadPart(item, root));
   return parts;
 }
 
@@ -102,15 +95,15 @@ TruckTemplateLoader::Box ReadBox(const JsonReader& j) {
   return {j["center"].Vector3(), PositiveVector(j["size"])};
 }
 
-TrailerDescription ReadTrailer(const JsonReader& j, size_t kind) {
+TrailerDescription ReadTrailer(const JsonReader& j, size_t kind, const std::filesystem::path* root) {
   j.AllowOnly({"mass", "kingpin", "wheels", "wheelRadius", "collider", "parts", "cargo"});
   TrailerDescription t;
-  t.mass = j["mass"].PositiveFloat();
-  t.kingpin = j["kingpin"].Vector3();
-  for (const JsonReader& w : j["wheels"].NonEmptyItems()) t.wheels.push_back(w.Vector3());
-  t.wheelRadius = j["wheelRadius"].PositiveFloat();
+  t.mass = j["mass"].Float(kMinMass, kMaxMass);
+  t.kingpin = j["kingpin"].Vector3(-kMaxOffset, kMaxOffset);
+  for (const JsonReader& w : j["wheels"].NonEmptyItems(kMaxWheels)) t.wheels.push_back(w.Vector3(-kMaxOffset, kMaxOffset));
+  t.wheelRadius = j["wheelRadius"].Float(kMinWheelRadius, kMaxWheelRadius);
   t.collider = ReadBox(j["collider"]);
-  t.parts = ReadParts(j["parts"]);
+  t.parts = ReadParts(j["parts"], root);
   const JsonReader cargo = j["cargo"];
   if (!cargo.IsObject()) cargo.Fail("expected an object");
   for (const auto& [name, value] : cargo.Json().items()) {
@@ -119,7 +112,7 @@ TrailerDescription ReadTrailer(const JsonReader& j, size_t kind) {
     if (!known) cargo[name].Fail("not a cargo item of this trailer");
   }
   // Every item of the kind must exist: a level may ask for any of them.
-  for (std::string_view name : kCargoNames[kind]) t.cargo.push_back(ReadParts(cargo[name]));
+  for (std::string_view name : kCargoNames[kind]) t.cargo.push_back(ReadParts(cargo[name], root));
   return t;
 }
 
@@ -152,8 +145,8 @@ SceneObject& AddWheel(SceneObject& parent, const std::string& name, const Vec3& 
 // The body: every visible part of the cab and chassis under one object, so the air-brake dip
 // moves them together.
 SceneObject& AddBody(SceneObject& root, const TruckDescription& desc, bool animated) {
-  SceneObject& body = root.CreateChild("Body");
-  body.tag = "CarBody";
+  SceneObject& body = root.CreateChild(ChildNames::Body);
+  body.tag = GameTags::CarBody;
   AddParts(body, desc.body, true);
   if (animated) {
     auto& animator = body.AddComponent<Animator>();
@@ -194,13 +187,82 @@ void CallGame(void (GameManager::*op)()) {
 
 std::shared_ptr<const TruckDescription> TruckTemplateLoader::Description(const std::string& file) {
   if (auto it = descriptions.find(file); it != descriptions.end()) return it->second;
-  auto desc = Read(JsonReader::Load(root, file));
+  auto desc = ReThrowAsContentError(file, [&] { return Read(JsonReader::Load(root, file)); });
   descriptions[file] = desc;
   return desc;
 }
 
 std::shared_ptr<const TruckDescription> TruckTemplateLoader::ParseDescription(std::string_view text, const std::string& file) {
-  return Read(JsonReader::Parse(text, file));
+  return ReThrowAsContentError(file, [&] { return Read(JsonReader::Parse(text, file)); });
+}
+
+VehicleTuning TruckTemplateLoader::ReadTuning(const JsonReader& j) {
+  // Each field's range: wide enough for any road truck from a light van to a heavy tractor, and
+  // narrow enough that the physics stays finite and the truck stays on its wheels.
+  struct FloatField {
+    const char* name;
+    float VehicleTuning::*member;
+    float min, max;
+  };
+  static const FloatField floats[] = {
+      {"mass", &VehicleTuning::mass, kMinMass, kMaxMass},
+      {"topSpeed", &VehicleTuning::topSpeed, 5.0f, 400.0f},
+      {"reverseTopSpeed", &VehicleTuning::reverseTopSpeed, 1.0f, 100.0f},
+      {"engineTorque", &VehicleTuning::engineTorque, 10.0f, 100000.0f},
+      {"driveRatio", &VehicleTuning::driveRatio, 0.1f, 50.0f},
+      {"topSpeedFade", &VehicleTuning::topSpeedFade, 0.0f, 1.0f},
+      {"brakeForce", &VehicleTuning::brakeForce, 0.0f, 2000000.0f},
+      {"handbrakeForce", &VehicleTuning::handbrakeForce, 0.0f, 2000000.0f},
+      {"coastForce", &VehicleTuning::coastForce, 0.0f, 200000.0f},
+      {"engineBraking", &VehicleTuning::engineBraking, 0.0f, 100000.0f},
+      {"cameraDistance", &VehicleTuning::cameraDistance, 0.0f, 100.0f},
+      {"cameraHeight", &VehicleTuning::cameraHeight, 0.0f, 50.0f},
+      {"cameraLookAhead", &VehicleTuning::cameraLookAhead, 0.0f, 100.0f},
+      {"idleRpm", &VehicleTuning::idleRpm, 100.0f, 10000.0f},
+      {"maxRpm", &VehicleTuning::maxRpm, 200.0f, 20000.0f},
+      {"maxSteerAngle", &VehicleTuning::maxSteerAngle, 1.0f, 80.0f},
+      {"highSpeedSteerAngle", &VehicleTuning::highSpeedSteerAngle, 0.0f, 80.0f},
+      {"steerSpeed", &VehicleTuning::steerSpeed, 1.0f, 2000.0f},
+      {"wheelRadius", &VehicleTuning::wheelRadius, kMinWheelRadius, kMaxWheelRadius},
+      {"wheelWidth", &VehicleTuning::wheelWidth, 0.05f, 3.0f},
+      {"suspensionRestLength", &VehicleTuning::suspensionRestLength, 0.01f, 3.0f},
+      {"suspensionTravel", &VehicleTuning::suspensionTravel, 0.01f, 2.0f},
+      {"suspensionStiffness", &VehicleTuning::suspensionStiffness, 1.0f, 2000.0f},
+      {"dampingCompression", &VehicleTuning::dampingCompression, 0.0f, 200.0f},
+      {"dampingRelaxation", &VehicleTuning::dampingRelaxation, 0.0f, 200.0f},
+      {"tyreGrip", &VehicleTuning::tyreGrip, 0.05f, 10.0f},
+      {"rollInfluence", &VehicleTuning::rollInfluence, 0.0f, 1.0f},
+      {"antiRollStiffness", &VehicleTuning::antiRollStiffness, 0.0f, 10000000.0f},
+  };
+  j.AllowOnly({"mass", "topSpeed", "reverseTopSpeed", "engineTorque", "driveRatio", "topSpeedFade", "brakeForce",
+               "handbrakeForce", "coastForce", "engineBraking", "cameraDistance", "cameraHeight", "cameraLookAhead", "idleRpm", "maxRpm", "maxSteerAngle", "highSpeedSteerAngle",
+               "steerSpeed", "wheelRadius", "wheelWidth", "suspensionRestLength", "suspensionTravel",
+               "suspensionStiffness", "dampingCompression", "dampingRelaxation", "tyreGrip", "rollInfluence",
+               "antiRollStiffness", "centerOfMass", "chassisSize", "chassisCenter", "wheels"});
+  VehicleTuning t;
+  for (const FloatField& f : floats)
+    if (j.Has(f.name)) t.*f.member = j[f.name].Float(f.min, f.max);
+  if (j.Has("centerOfMass")) t.centerOfMass = j["centerOfMass"].Vector3(-kMaxOffset, kMaxOffset);
+  if (j.Has("chassisCenter")) t.chassisCenter = j["chassisCenter"].Vector3(-kMaxOffset, kMaxOffset);
+  if (j.Has("chassisSize")) t.chassisSize = j["chassisSize"].Vector3(0.1f, 2.0f * kMaxOffset);
+  if (!(t.maxRpm > t.idleRpm)) j["maxRpm"].Fail("expected more than idleRpm");
+  if (j.Has("wheels")) {
+    t.wheels.clear();
+    for (const JsonReader& w : j["wheels"].NonEmptyItems(kMaxWheels)) {
+      w.AllowOnly({"position", "steered", "driven", "handbrake"});
+      WheelSpec spec;
+      spec.position = w["position"].Vector3(-kMaxOffset, kMaxOffset);
+      spec.steered = w.Get("steered", false);
+      spec.driven = w.Get("driven", false);
+      spec.handbrake = w.Get("handbrake", false);
+      t.wheels.push_back(spec);
+    }
+  }
+  if (t.wheels.size() < 2) j["wheels"].Fail("a truck needs at least two wheels");
+  bool driven = false;
+  for (const WheelSpec& w : t.wheels) driven = driven || w.driven;
+  if (!driven) j["wheels"].Fail("no wheel is driven");
+  return t;
 }
 
 std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonReader& j) {
@@ -208,38 +270,30 @@ std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonRead
   auto desc = std::make_shared<TruckDescription>();
   desc->file = j.File();
   desc->name = j["name"].NonEmptyString();
+  desc->tuning = ReadTuning(j["tuning"]);
 
-  const JsonReader tuning = j["tuning"];
-  if (!tuning.IsObject()) tuning.Fail("expected an object");
-  std::string error;
-  if (!desc->tuning.ReadJson(tuning.Json(), error)) {
-    // The error already says which field; the path says it is the tuning's.
-    constexpr std::string_view prefix = "vehicle tuning: ";
-    if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
-    tuning.Fail(error);
-  }
-  if (desc->tuning.wheels.empty()) tuning.Fail("a truck needs wheels");
-  if (!(desc->tuning.mass > 0.0f)) tuning.Fail("mass: expected a positive number");
-
-  desc->body = ReadParts(j["body"]);
+  desc->body = ReadParts(j["body"], &root);
   const JsonReader wheel = j["wheel"];
   wheel.AllowOnly({"color", "hubColor"});
-  desc->wheelColor = ReadColor(wheel["color"]);
-  desc->hubColor = ReadColor(wheel["hubColor"]);
-  desc->hitch = j["hitch"].Vector3();
-  desc->parkingSensor = j["parkingSensor"].Vector3();
+  desc->wheelColor = wheel["color"].Colour();
+  desc->hubColor = wheel["hubColor"].Colour();
+  desc->hitch = j["hitch"].Vector3(-kMaxOffset, kMaxOffset);
+  desc->parkingSensor = j["parkingSensor"].Vector3(-kMaxOffset, kMaxOffset);
 
   const JsonReader rig = j["fuelRig"];
   rig.AllowOnly({"position", "hoses"});
-  desc->fuelRigPosition = rig["position"].Vector3();
-  for (const JsonReader& hose : rig["hoses"].Items()) {
+  desc->fuelRigPosition = rig["position"].Vector3(-kMaxOffset, kMaxOffset);
+  for (const JsonReader& hose : rig["hoses"].Items(kMaxHoses)) {
     hose.AllowOnly({"position"});
-    desc->hoses.push_back(hose["position"].Vector3());
+    desc->hoses.push_back(hose["position"].Vector3(-kMaxOffset, kMaxOffset));
   }
 
   if (j.Has("engineSound")) {
     const JsonReader sound = j["engineSound"];
     const std::string name = sound.NonEmptyString();
+    if (name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                                std::string::npos)
+      sound.Fail("expected the bare name of a clip of content/sounds/ (letters, digits, _ and -, at most 64)");
     const std::string path = "content/sounds/" + name + ".wav";
     std::string why;
     desc->engineClip = AudioClip::FromWav(name, root / path, &why);
@@ -249,16 +303,17 @@ std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonRead
     if (!desc->engineClip) sound.Fail("no usable sound " + path + ": " + why);
   }
 
-  desc->trailers = Trailers(j["trailers"].NonEmptyString());
+  desc->trailers = j["trailers"].Referenced([&](const std::string& file) { return Trailers(file); });
   return desc;
 }
 
-const std::vector<TrailerDescription>& TruckTemplateLoader::Trailers(const std::string& file) {
+std::vector<TrailerDescription> TruckTemplateLoader::Trailers(const std::string& file) {
   if (auto it = trailerFiles.find(file); it != trailerFiles.end()) return it->second;
   const JsonReader j = JsonReader::Load(root, file);
   j.AllowOnly({"concrete", "oil", "car"});
   std::vector<TrailerDescription> trailers;
-  for (size_t kind = 0; kind < kTrailerKeys.size(); ++kind) trailers.push_back(ReadTrailer(j[kTrailerKeys[kind]], kind));
+  for (size_t kind = 0; kind < kTrailerKeys.size(); ++kind)
+    trailers.push_back(ReadTrailer(j[kTrailerKeys[kind]], kind, &root));
   return trailerFiles[file] = std::move(trailers);
 }
 
@@ -273,20 +328,14 @@ ObjectTemplate TruckTemplateLoader::CutSceneTruckTemplate(const std::string& fil
 }
 
 ContentResult<ObjectTemplate> TruckTemplateLoader::LoadVehicle(const std::string& file) {
-  ContentResult<ObjectTemplate> result;
-  try {
-    result.value = VehicleTemplate(file);
-  } catch (const ContentError& e) {
-    result.error = e.what();
-  }
-  return result;
+  return GuardedLoad(file, [&] { return VehicleTemplate(file); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Building
 
 void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& truck) {
-  truck.tag = "Player";
+  truck.tag = GameTags::Player;
   auto& body = truck.AddComponent<RigidBody>();
   body.mass = desc.tuning.mass;
   body.centerOfMass = desc.tuning.centerOfMass;
@@ -300,8 +349,8 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
 
   AddBody(truck, desc, true);
   // One solid box for the whole rig: several would each report the same zone entry.
-  SceneObject& hull = truck.CreateChild("Body Collider");
-  hull.tag = "Vehicle";
+  SceneObject& hull = truck.CreateChild(ChildNames::BodyCollider);
+  hull.tag = GameTags::Vehicle;
   auto& box = hull.AddComponent<BoxCollider>();
   box.size = desc.tuning.chassisSize;
   box.center = desc.tuning.chassisCenter;
@@ -312,20 +361,20 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
     car.wheelObjects.emplace_back(w);
   }
 
-  SceneObject& audio = truck.CreateChild("All Audio Sources");
+  SceneObject& audio = truck.CreateChild(ChildNames::AllAudioSources);
   if (desc.engineClip) {
-    auto& engine = audio.CreateChild("Engine").AddComponent<AudioSource>();
+    auto& engine = audio.CreateChild(ChildNames::Engine).AddComponent<AudioSource>();
     engine.clip = desc.engineClip;
     engine.loop = true;
     engine.playOnActivate = false;  // EngineAudio starts it and follows the revs
     engine.Object().AddComponent<EngineAudio>();
   }
 
-  SceneObject& sensor = truck.CreateChild("Parking Sensor");
+  SceneObject& sensor = truck.CreateChild(ChildNames::ParkingSensor);
   sensor.transform.SetLocalPosition(desc.parkingSensor);
   sensor.AddComponent<RayCastControllerScript>();
 
-  SceneObject& rig = truck.CreateChild("Fuel Rig");
+  SceneObject& rig = truck.CreateChild(ChildNames::FuelRig);
   rig.transform.SetLocalPosition(desc.fuelRigPosition);
   for (size_t i = 0; i < desc.hoses.size(); ++i) {
     SceneObject& hose = rig.CreateChild("Hose " + std::to_string(i));
@@ -359,7 +408,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
   for (size_t kind = 0; kind < desc.trailers.size(); ++kind) {
     const TrailerDescription& t = desc.trailers[kind];
     SceneObject& trailer = truck.CreateChild(std::string(kTrailerNames[kind]));
-    trailer.tag = "Vehicle";
+    trailer.tag = GameTags::Vehicle;
     // At rest the kingpin sits on the fifth wheel.
     trailer.transform.SetLocalPosition(desc.hitch - t.kingpin);
     auto& trailerBody = trailer.AddComponent<RigidBody>();

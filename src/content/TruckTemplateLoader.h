@@ -6,7 +6,8 @@
 // A truck file:
 //   { "name": "Mule",
 //     "tuning": { VehicleTuning fields: mass, topSpeed, engineTorque, wheels, ... },
-//                                        its chassisSize and chassisCenter are the body's solid box
+//                each optional and range-checked (ReadTuning); its chassisSize and chassisCenter
+//                are the body's solid box
 //     "body": [ part, ... ],                                        cab, chassis, tank, lamps
 //     "wheel": { "color": "#222222", "hubColor": "#b0b0b0" },
 //     "hitch": [x, y, z],                                           fifth wheel, truck-local
@@ -16,7 +17,8 @@
 //     "trailers": "content/trucks/trailers.json" }
 // A part: { "name", "mesh": "box" | "cylinder" | "wedge" | "sphere", "size": [x, y, z],
 //           "position": [x, y, z], "rotation": [x, y, z] (optional, degrees),
-//           "color": "#rrggbb", "emissive": "#rrggbb" (optional), "texture": "" (optional) }
+//           "color": "#rrggbb[aa]", "emissive": "#rrggbb[aa]" (optional), "texture": "" (optional,
+//           a texture of platform/render/TextureNames.h or content/textures/<name>.png) }
 // The trailer file: { "concrete": trailer, "oil": trailer, "car": trailer } with
 //   trailer = { "mass", "kingpin": [x, y, z], "wheels": [[x, y, z], ...], "wheelRadius",
 //               "collider": { "center", "size" }, "parts": [ part, ... ],
@@ -103,13 +105,17 @@ class TruckTemplateLoader {
   // The same from text already read (`file` names it in errors).
   std::shared_ptr<const TruckDescription> ParseDescription(std::string_view text, const std::string& file);
 
+  // The "tuning" object of a truck file: every field optional (the VehicleTuning defaults), each
+  // within its range. Throws ContentError naming the field.
+  static VehicleTuning ReadTuning(const JsonReader& json);
+
   // Builds the trees; public so a showcase (the garage) can build a truck look without physics.
   static void BuildTruck(const TruckDescription& desc, SceneObject& root);
   static void BuildCutSceneTruck(const TruckDescription& desc, SceneObject& root);
 
  private:
   std::shared_ptr<const TruckDescription> Read(const JsonReader& json);
-  const std::vector<TrailerDescription>& Trailers(const std::string& file);
+  std::vector<TrailerDescription> Trailers(const std::string& file);
 
   std::filesystem::path root;
   std::map<std::string, std::shared_ptr<const TruckDescription>> descriptions;

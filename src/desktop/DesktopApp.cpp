@@ -41,6 +41,8 @@ bool DesktopApp::Start(std::string& error) {
   sdlInitialised = true;
   profiler.MarkStartup("content and save");
   application = std::make_shared<DesktopApplication>(&world);
+  // The quality levels are the game's, whichever backend's application holds them.
+  if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -58,7 +60,6 @@ bool DesktopApp::Start(std::string& error) {
   }
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
-  renderScale = options.renderScale > 0.0f ? std::clamp(options.renderScale, 0.25f, 1.0f) : 1.0f;
   profiler.MarkStartup("window");
 
   target = std::make_unique<OffscreenTarget>();
@@ -88,7 +89,11 @@ bool DesktopApp::Start(std::string& error) {
   input = std::make_unique<SdlInput>(world.input, *ui);
   input->Init();
   input->SetWindowSize(window->WindowSize());
-  input->onToggleFullscreen = [this] { window->ToggleFullscreen(); };
+  input->onToggleFullscreen = [this] {
+    window->ToggleFullscreen();
+    input->SetWindowSize(window->WindowSize());
+    ui->windowSize = window->WindowSize();
+  };
   input->onFocusLost = [this] {
     if (onFocusLost) onFocusLost();
   };
@@ -121,7 +126,9 @@ void DesktopApp::Shutdown() {
     // The world may outlive the window: leave it with headless backends.
     AudioService::Install(world, std::make_shared<NullAudioDevice>());
     world.SetService<HapticDevice>(std::make_shared<LogHapticDevice>(world.log));
-    world.SetService<Application>(std::make_shared<Application>(&world));
+    auto headless = std::make_shared<Application>(&world);
+    headless->CopyQualityFrom(*application);
+    world.SetService<Application>(headless);
     running = false;
   }
   input.reset();
@@ -142,10 +149,14 @@ void DesktopApp::RenderHook() {
   const Vec2 drawable = window->DrawableSize();
   // The 3D view goes through the offscreen target only when it is multisampled or scaled;
   // otherwise (and if the driver refuses the target) straight into the window.
-  // Multisampling follows the quality level, which the settings may change while the game runs.
+  // Resolution, multisampling and texture filtering follow the quality level, which the settings
+  // may change while the game runs (multisampling and filtering only with its expensive changes).
   const bool software = window->IsSoftwareRenderer();
-  const int msaaSamples =
-      options.msaaSamples >= 0 ? options.msaaSamples : (!software && application->qualityLevel >= 2 ? 4 : 0);
+  const QualityLevel& expensive = application->ExpensiveQuality();
+  const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : expensive.msaaSamples);
+  textures->SetTrilinear(expensive.trilinear);
+  const float scale = options.renderScale > 0.0f ? options.renderScale : application->Quality().renderScale;
+  const float renderScale = std::clamp(scale, 0.25f, 1.0f);
   const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
   const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
@@ -207,7 +218,10 @@ bool DesktopApp::Step(float realDelta) {
   SDL_Event e;
   bool keepGoing = true;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+         e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      window->RefreshSize();
       input->SetWindowSize(window->WindowSize());
       ui->windowSize = window->WindowSize();
     }
@@ -228,6 +242,9 @@ int DesktopApp::Run() {
   profiler.MarkStartup("scene");
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  // The pacer's deadlines follow one another a period apart, so that a sleep which wakes late
+  // shortens the next wait instead of slowing the whole run (60.0 frames a second, not 59.5).
+  auto deadline = last;
   const bool fixed = options.frames > 0;
   int frame = 0;
   bool ok = true;
@@ -244,8 +261,11 @@ int DesktopApp::Run() {
     // Keep to the target frame rate instead of spinning (a no-op when vsync already waited).
     const int target = application ? application->targetFrameRate : 60;
     if (!fixed && target > 0) {
-      const auto next = now + std::chrono::microseconds(1000000 / target);
-      std::this_thread::sleep_until(next);
+      const auto period = std::chrono::nanoseconds(1000000000LL / target);
+      deadline += period;
+      // More than a frame behind (a slow frame, a stall): start afresh rather than rush to catch up.
+      if (Clock::now() > deadline + period) deadline = Clock::now();
+      std::this_thread::sleep_until(deadline);
     }
   }
   if (!options.screenshotPath.empty()) {

@@ -47,10 +47,12 @@ struct DesktopOptions {
   bool hiddenWindow = false;
   // Render without a display (SDL's offscreen driver) when there is none: for screenshot runs.
   bool allowOffscreen = false;
-  // Multisampling of the 3D view: -1 follows the renderer and the quality level (4x at High on a
-  // GPU, none on a software renderer, which would spend most of its time on it), 0 turns it off.
+  // Multisampling of the 3D view: -1 follows the renderer and the quality level (the level's
+  // samples on a GPU, none on a software renderer, which would spend most of its time on it),
+  // 0 turns it off.
   int msaaSamples = -1;
-  // The 3D view is drawn at this fraction of the window's size and scaled up (0: full size).
+  // The 3D view is drawn at this fraction of the window's size and scaled up (0: the quality
+  // level's render scale).
   float renderScale = 0.0f;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
@@ -108,7 +110,6 @@ class DesktopApp {
   bool running = false;
   bool sdlInitialised = false;
   double renderCpuMs = 0.0, uiCpuMs = 0.0;
-  float renderScale = 1.0f;
 };
 
 }  // namespace rr

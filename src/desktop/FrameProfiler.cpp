@@ -38,6 +38,12 @@ double FrameProfiler::ThreadCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+double FrameProfiler::ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double FrameProfiler::PeakRssMiB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -50,8 +56,13 @@ double FrameProfiler::MsSinceProcessStart() {
 
 void FrameProfiler::FrameBoundary() {
   const auto now = std::chrono::steady_clock::now();
-  if (started) frameTimes.Add(std::chrono::duration<double, std::milli>(now - last).count());
+  const double cpu = ProcessCpuMs();
+  if (started) {
+    frameTimes.Add(std::chrono::duration<double, std::milli>(now - last).count());
+    processCpu.Add(cpu - lastProcessCpuMs);
+  }
   last = now;
+  lastProcessCpuMs = cpu;
   started = true;
 }
 
@@ -78,10 +89,12 @@ std::string FrameProfiler::Report() const {
   std::snprintf(buf, sizeof buf,
                 "profile: %zu frames\n"
                 "  frame time      median %.2f ms, p99 %.2f ms, max %.2f ms\n"
+                "  process cpu     %.2f ms per frame (all threads; median %.2f ms)\n"
                 "  cpu per frame   logic+physics %.2f ms, render %.2f ms, ui %.2f ms (means; p99 %.2f / %.2f / %.2f)\n"
                 "  peak rss        %.1f MiB\n"
                 "  start to first rendered frame %.0f ms\n",
                 frameTimes.Count() + (started ? 1 : 0), frameTimes.Median(), frameTimes.Percentile(99), frameTimes.Max(),
+                processCpu.Mean(), processCpu.Median(),
                 logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
                 PeakRssMiB(), firstFrameMs);
   std::string out = buf;

@@ -1,4 +1,5 @@
-// Frame timing of a desktop run: wall time per frame, CPU time per frame split into game logic
+// Frame timing of a desktop run: wall time per frame, CPU time of the whole process (every thread,
+// the software renderer's too) per frame shown, CPU time of the main thread split into game logic
 // (with physics), 3D rendering and UI drawing, peak memory, and the time from start to the first
 // rendered frame. Printed at exit with --profile.
 #pragma once
@@ -15,6 +16,7 @@ class SampleSeries {
  public:
   void Add(double ms) { samples.push_back(ms); }
   size_t Count() const { return samples.size(); }
+  double At(size_t i) const { return samples[i]; }
   // The p-th percentile (0..100) by nearest rank; 0 without samples.
   double Percentile(double p) const;
   double Median() const { return Percentile(50.0); }
@@ -31,12 +33,14 @@ class FrameProfiler {
 
   // CPU time of the calling thread, in milliseconds.
   static double ThreadCpuMs();
+  // CPU time of the whole process (all threads), in milliseconds.
+  static double ProcessCpuMs();
   // Peak resident memory of the process, in MiB.
   static double PeakRssMiB();
   // Milliseconds since the process started (roughly: since this library was loaded).
   static double MsSinceProcessStart();
 
-  // Wall-clock frame boundaries; the first call only starts the clock.
+  // Frame boundaries (wall clock and process CPU time); the first call only starts the clocks.
   void FrameBoundary();
   void AddCpu(double logicMs, double renderMs, double uiMs);
   void FirstFrameRendered();
@@ -45,6 +49,8 @@ class FrameProfiler {
   void MarkStartup(const char* step);
 
   const SampleSeries& FrameTimes() const { return frameTimes; }
+  // Process CPU time between frame boundaries: what one frame shown costs the machine.
+  const SampleSeries& ProcessCpu() const { return processCpu; }
   const SampleSeries& Logic() const { return logic; }
   const SampleSeries& Render() const { return render; }
   const SampleSeries& Ui() const { return ui; }
@@ -55,8 +61,9 @@ class FrameProfiler {
   std::string Report() const;
 
  private:
-  SampleSeries frameTimes, logic, render, ui;
+  SampleSeries frameTimes, processCpu, logic, render, ui;
   std::chrono::steady_clock::time_point last;
+  double lastProcessCpuMs = 0.0;
   bool started = false;
   double firstFrameMs = -1.0;
   std::vector<std::pair<std::string, double>> startupSteps;  // step, ms it took

@@ -69,10 +69,21 @@ bool GlProgram::Build(const char* vs, const char* fs, std::string& error, const 
 void GlProgram::Use() const { glUseProgram(program); }
 
 int GlProgram::Location(const char* name) {
-  auto it = locations.find(name);
-  if (it != locations.end()) return it->second;
-  const int loc = glGetUniformLocation(program, name);
-  locations.emplace(name, loc);
+  for (const auto& [address, loc] : byAddress)
+    if (address == name) return loc;
+  int loc = -1;
+  bool known = false;
+  for (const auto& [text, l] : byName)
+    if (text == name) {
+      loc = l;
+      known = true;
+      break;
+    }
+  if (!known) {
+    loc = glGetUniformLocation(program, name);
+    byName.emplace_back(name, loc);
+  }
+  byAddress.emplace_back(name, loc);
   return loc;
 }
 

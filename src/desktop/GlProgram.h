@@ -2,7 +2,8 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -21,6 +22,7 @@ class GlProgram {
   void Use() const;
   unsigned Id() const { return program; }
 
+  // `name` must be a string literal (or live as long as the program): it is remembered by address.
   void Set(const char* name, int v);
   void Set(const char* name, float v);
   void Set(const char* name, const Vec2& v);
@@ -31,7 +33,10 @@ class GlProgram {
  private:
   int Location(const char* name);
   unsigned program = 0;
-  std::unordered_map<std::string, int> locations;
+  // Locations by the address of the name (so a frame looks them up without allocating or comparing
+  // text), and by its text for a name first seen at a new address.
+  std::vector<std::pair<const char*, int>> byAddress;
+  std::vector<std::pair<std::string, int>> byName;
 };
 
 }  // namespace rr

@@ -4,18 +4,47 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
+
+#include "desktop/GlProgram.h"
 
 namespace rr {
+namespace {
 
-OffscreenTarget::~OffscreenTarget() { Release(); }
+const char* kCopyVs = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kCopyFs = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_picture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(u_picture, v_uv).rgb, 1.0); }
+)";
+
+}  // namespace
+
+OffscreenTarget::OffscreenTarget() = default;
+
+OffscreenTarget::~OffscreenTarget() {
+  Release();
+  if (copyVao) glDeleteVertexArrays(1, &copyVao);
+}
 
 void OffscreenTarget::Release() {
   if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
   if (resolveFramebuffer) glDeleteFramebuffers(1, &resolveFramebuffer);
-  const unsigned buffers[] = {color, depth, resolveColor};
+  const unsigned buffers[] = {color, depth};
   for (unsigned b : buffers)
     if (b) glDeleteRenderbuffers(1, &b);
-  framebuffer = color = depth = resolveFramebuffer = resolveColor = 0;
+  if (texture) glDeleteTextures(1, &texture);
+  framebuffer = color = depth = resolveFramebuffer = texture = 0;
   width = height = samples = 0;
 }
 
@@ -28,20 +57,48 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   refused[1] = h;
   refused[2] = s;
   if (w <= 0 || h <= 0) return false;
+  if (!copy) {
+    copy = std::make_unique<GlProgram>();
+    std::string error;
+    if (!copy->Build(kCopyVs, kCopyFs, error)) {
+      copy.reset();
+      return false;
+    }
+    glGenVertexArrays(1, &copyVao);
+  }
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   const int use = s > 1 ? std::min(s, static_cast<int>(maxSamples)) : 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  bool ok = true;
+  if (use > 1) {
+    glGenFramebuffers(1, &resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glGenRenderbuffers(1, &color);
-  glBindRenderbuffer(GL_RENDERBUFFER, color);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, w, h);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  if (use > 1) {
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  } else {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, w, h);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   if (!ok) {
@@ -59,29 +116,26 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
 void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) {
-  const bool scaled = windowWidth != width || windowHeight != height;
-  GLuint from = framebuffer;
   if (samples > 1) {
-    // A multisampled picture resolves only into a buffer of its own size and format (the
-    // window's may differ in both): resolve into one, then copy that.
-    if (!resolveFramebuffer) {
-      glGenFramebuffers(1, &resolveFramebuffer);
-      glGenRenderbuffers(1, &resolveColor);
-      glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-      glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-    }
+    // A multisampled picture resolves only into a buffer of its own size: into the texture.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    from = resolveFramebuffer;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                    scaled ? GL_LINEAR : GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  copy->Use();
+  copy->Set("u_picture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(copyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 }  // namespace rr

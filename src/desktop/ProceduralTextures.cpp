@@ -1,5 +1,6 @@
 // Pixel recipes of the built-in textures and zone marks.
 #include "desktop/ProceduralTextures.h"
+#include "platform/render/TextureNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,13 +207,13 @@ PixelImage ProceduralTextures::ZoneMarkImage(ZoneMark mark, int size) {
 
 PixelImage ProceduralTextures::Make(std::string_view name) {
   const int n = 256;
-  if (name == "asphalt") return Surface(n, {0.33f, 0.35f, 0.38f}, 0.08f, 8, 0.06f);
-  if (name == "concrete") return Surface(n, {0.72f, 0.71f, 0.68f}, 0.08f, 4, 0.04f);
-  if (name == "grass") return Surface(n, {0.42f, 0.73f, 0.29f}, 0.14f, 6, 0.05f);
-  if (name == "dirt") return Surface(n, {0.64f, 0.5f, 0.34f}, 0.14f, 6, 0.06f);
-  if (name == "sand") return Surface(n, {0.9f, 0.8f, 0.58f}, 0.07f, 6, 0.05f);
-  if (name == "water") return Surface(n, {0.2f, 0.55f, 0.85f}, 0.1f, 4, 0.0f);
-  if (name == "road") {
+  if (name == TextureNames::Asphalt) return Surface(n, {0.33f, 0.35f, 0.38f}, 0.08f, 8, 0.06f);
+  if (name == TextureNames::Concrete) return Surface(n, {0.72f, 0.71f, 0.68f}, 0.08f, 4, 0.04f);
+  if (name == TextureNames::Grass) return Surface(n, {0.42f, 0.73f, 0.29f}, 0.14f, 6, 0.05f);
+  if (name == TextureNames::Dirt) return Surface(n, {0.64f, 0.5f, 0.34f}, 0.14f, 6, 0.06f);
+  if (name == TextureNames::Sand) return Surface(n, {0.9f, 0.8f, 0.58f}, 0.07f, 6, 0.05f);
+  if (name == TextureNames::Water) return Surface(n, {0.2f, 0.55f, 0.85f}, 0.1f, 4, 0.0f);
+  if (name == TextureNames::Road) {
     // One road width across u; along v a dashed centre line (one dash per texture repeat) and
     // solid white edges.
     PixelImage img = Surface(n, {0.33f, 0.35f, 0.38f}, 0.07f, 8, 0.06f);
@@ -226,7 +227,7 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
       }
     return img;
   }
-  if (name == "checker") {
+  if (name == TextureNames::Checker) {
     PixelImage img = Blank(n, n);
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) {
@@ -235,7 +236,7 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
       }
     return img;
   }
-  if (name == "stripes") {
+  if (name == TextureNames::Stripes) {
     PixelImage img = Blank(n, n);
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) {
@@ -244,11 +245,11 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
       }
     return img;
   }
-  if (name == "shadow" || name == "particle") {
+  if (name == TextureNames::Shadow || name == TextureNames::Particle) {
     // A round blob, dark for shadows (alpha only), white for particles.
     const int s = 128;
     PixelImage img = Blank(s, s);
-    const bool shadow = name == "shadow";
+    const bool shadow = name == TextureNames::Shadow;
     for (int y = 0; y < s; ++y)
       for (int x = 0; x < s; ++x) {
         const float dx = (x + 0.5f) / s * 2 - 1, dy = (y + 0.5f) / s * 2 - 1;

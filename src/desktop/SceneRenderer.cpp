@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -170,13 +170,19 @@ void main() { fragColor = v_color * texture(u_texture, v_uv); }
 )";
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-Vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-struct ParticleVertex {
-  Vec3 position;
-  Vec2 uv;
-  Vec4 color;
-};
+// The normal matrix of a model matrix whose axes are at right angles (rotations and scales, as
+// every mesh's is): each axis divided by its squared length, which is the inverse transpose.
+Mat4 NormalMatrix(const Mat4& model) {
+  Mat4 n(1.0f);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 axis{model[i]};
+    const float len2 = glm::dot(axis, axis);
+    n[i] = Vec4(len2 > 1e-12f ? axis / len2 : Vec3(0.0f), 0.0f);
+  }
+  return n;
+}
+Vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
@@ -279,7 +285,7 @@ void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Materi
   const unsigned tex = m.texture.empty() ? 0 : textures.Material(m.texture).id;
   GlProgram& p = UseLit(tex != 0);
   p.Set("u_model", model);
-  p.Set("u_normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(model)))));
+  p.Set("u_normalMatrix", NormalMatrix(model));
   p.Set("u_color", Rgba(m.color));
   p.Set("u_emissive", Rgb(m.emissive));
   p.Set("u_unlit", m.unlit ? 1 : 0);
@@ -348,34 +354,33 @@ void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
 }
 
 void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
-  if (light.shadowStrength <= 0.0f) return;
+  if (light.shadowStrength <= 0.0f || casters.empty()) return;
   // One blob per body: renderers group under the nearest object with a rigid body (a truck and
-  // all its parts), or stand alone.
-  struct Group {
-    SceneObject* root = nullptr;
-    Vec3 min{1e9f}, max{-1e9f};
-  };
-  std::map<SceneObject*, Group> groups;
-  for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
-    if (!mr->castShadow || !mr->visible || mr->mesh == MeshKind::Zone) continue;
+  // all its parts), or stand alone. The containers are kept from frame to frame.
+  groupIndex.clear();
+  groups.clear();
+  for (const auto& [mr, model] : casters) {
     SceneObject* root = &mr->Object();
     for (SceneObject* o = root; o; o = o->Parent())
       if (o->GetComponent<RigidBody>()) {
         root = o;
         break;
       }
-    Group& g = groups[root];
-    g.root = root;
-    const Mat4 toRoot = glm::inverse(root->transform.WorldMatrix()) * mr->MeshMatrix();
+    auto [it, added] = groupIndex.try_emplace(root, groups.size());
+    if (added) groups.push_back({root, glm::inverse(root->transform.WorldMatrix())});
+    ShadowGroup& g = groups[it->second];
+    const Mat4 toRoot = g.fromWorld * model;
     for (int i = 0; i < 8; ++i) {
       const Vec3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
-      const Vec3 p = Vec3(toRoot * Vec4(corner, 1.0f));
-      g.min = glm::min(g.min, p);
-      g.max = glm::max(g.max, p);
+      const Vec3 q = Vec3(toRoot * Vec4(corner, 1.0f));
+      g.min = glm::min(g.min, q);
+      g.max = glm::max(g.max, q);
     }
   }
   if (groups.empty()) return;
+  // The scene does not move while it is drawn: pick up its changes once for all the rays.
   PhysicsWorld* physics = PhysicsWorld::Of(world);
+  if (physics) physics->PickUpChanges();
   const GlMesh& quad = MeshFor(static_cast<int>(MeshKind::Plane));
   GlProgram& p = UseLit(true);
   glBindTexture(GL_TEXTURE_2D, textures.Material("shadow").id);
@@ -384,7 +389,8 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
   p.Set("u_uvScale", Vec2(1.0f));
   p.Set("u_uvOffset", Vec2(0.0f));
   p.Set("u_normalMatrix", Mat4(1.0f));
-  for (auto& [root, g] : groups) {
+  for (const ShadowGroup& g : groups) {
+    SceneObject* root = g.root;
     const Transform& t = root->transform;
     const Vec3 centreLocal{(g.min.x + g.max.x) * 0.5f, g.min.y, (g.min.z + g.max.z) * 0.5f};
     const Vec3 bottom = t.TransformPoint(centreLocal);
@@ -398,12 +404,12 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
       RaycastOptions opt;
       opt.hitTriggers = false;
       opt.ignore = root;
-      if (auto hit = physics->Raycast(bottom + Vec3(0, 0.5f, 0), -kUp, 50.0f, opt)) {
+      if (auto hit = physics->RaycastInStep(bottom + Vec3(0, 0.5f, 0), -kUp, 50.0f, opt)) {
         groundY = hit->point.y;
         // A hit above the caster's own bottom is a collider it stands inside (a tree's crown
         // around the top of its trunk's box): look again from just under the caster.
         if (groundY > bottom.y + 0.05f) {
-          const auto below = physics->Raycast(bottom - Vec3(0, 0.01f, 0), -kUp, 50.0f, opt);
+          const auto below = physics->RaycastInStep(bottom - Vec3(0, 0.01f, 0), -kUp, 50.0f, opt);
           groundY = below ? below->point.y : light.groundHeight;
         }
       }
@@ -423,12 +429,19 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
   }
 }
 
-void SceneRenderer::DrawParticles(World& world) {
-  std::vector<ParticleVertex> verts;
+void SceneRenderer::DrawParticles(World& world, float share) {
+  if (share <= 0.0f) return;
+  std::vector<ParticleVertex>& verts = particleVertices;
+  verts.clear();
+  // Every particle is simulated; a lower quality draws an even share of them.
+  float kept = 0.0f;
   const Vec3 right{view.view[0][0], view.view[1][0], view.view[2][0]};
   const Vec3 up{view.view[0][1], view.view[1][1], view.view[2][1]};
   for (ParticleEffect* fx : world.FindComponents<ParticleEffect>()) {
     for (const Particle& p : fx->Particles()) {
+      const float before = kept;
+      kept += share;
+      if (std::floor(kept) == std::floor(before)) continue;
       const float s = fx->SizeOf(p) * 0.5f;
       if (!view.frustum.SphereVisible(p.position, s * 1.5f)) continue;
       const Color c = fx->ColorOf(p);
@@ -457,6 +470,8 @@ void SceneRenderer::DrawParticles(World& world) {
 void SceneRenderer::Render(World& world, Vec2 viewport) {
   stats = {};
   const SceneLighting& light = SceneLighting::Current(world);
+  const Application* app = world.GetService<Application>();
+  const QualityLevel quality = app ? app->Quality() : QualityLevel{};
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -479,6 +494,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   };
   std::vector<Draw> solid, flat, transparent;
   std::vector<const MeshRenderer*> zones;
+  casters.clear();
   for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
     if (!mr->visible) continue;
     if (mr->mesh == MeshKind::Zone) {
@@ -491,6 +507,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     const float radius =
         0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) + glm::dot(Vec3(model[1]), Vec3(model[1])) +
                          glm::dot(Vec3(model[2]), Vec3(model[2])));
+    // A caster just off screen may still darken the ground in view (its shadow is wider than it
+    // and fades out 6 m below it); one farther off casts nothing that shows.
+    if (mr->castShadow && quality.shadows && view.frustum.SphereVisible(centre, radius * 1.25f + 7.0f))
+      casters.emplace_back(mr, model);
     if (!view.frustum.SphereVisible(centre, radius)) {
       ++stats.culled;
       continue;
@@ -532,10 +552,9 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     DrawZone(*z, t);
     ++stats.zones;
   }
-  // Contact shadows darken what is under them (not at the lowest quality level).
-  const Application* app = world.GetService<Application>();
+  // Contact shadows darken what is under them (at the quality levels that have them).
   glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  if (!app || app->qualityLevel > 0) DrawShadows(world, light);
+  DrawShadows(world, light);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -549,7 +568,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     ++stats.meshes;
   }
   glDisable(GL_CULL_FACE);
-  DrawParticles(world);
+  DrawParticles(world, quality.particles);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

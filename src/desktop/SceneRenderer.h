@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "desktop/GlMesh.h"
@@ -17,6 +19,14 @@ namespace rr {
 
 class World;
 class MeshRenderer;
+class SceneObject;
+
+// One corner of a camera-facing particle quad.
+struct ParticleVertex {
+  Vec3 position;
+  Vec2 uv;
+  Vec4 color;
+};
 class SceneLighting;
 
 struct RenderStats {
@@ -55,7 +65,7 @@ class SceneRenderer {
   void DrawGround(const SceneLighting& light);
   void DrawZone(const MeshRenderer& zone, float time);
   void DrawShadows(World& world, const SceneLighting& light);
-  void DrawParticles(World& world);
+  void DrawParticles(World& world, float share);
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
 
   TextureCache& textures;
@@ -65,6 +75,16 @@ class SceneRenderer {
   unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
   View view;
   bool haveView = false;
+  // Kept from frame to frame so that a frame allocates nothing once they have grown.
+  struct ShadowGroup {
+    SceneObject* root = nullptr;
+    Mat4 fromWorld{1.0f};  // the root's world matrix inverted
+    Vec3 min{1e9f}, max{-1e9f};
+  };
+  std::vector<std::pair<const MeshRenderer*, Mat4>> casters;
+  std::vector<ShadowGroup> groups;
+  std::unordered_map<const SceneObject*, size_t> groupIndex;
+  std::vector<ParticleVertex> particleVertices;
   RenderStats stats;
 };
 

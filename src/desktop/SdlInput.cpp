@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/InputBindings.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace rr {
@@ -58,24 +59,23 @@ Key SdlInput::MapKey(int k) {
   }
 }
 
-// Gamepad buttons stand in for the keys of the same job: A brakes, B toggles reverse, X sounds
-// the horn, Start pauses, Back goes back, the pad steers.
+// SDL's controller buttons to the game's; what each does is the bindings table's business.
 void SdlInput::SetControllerKey(int button, bool down) {
-  Key k = Key::None;
+  GamepadButton b = GamepadButton::None;
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: k = Key::Space; break;
-    case SDL_CONTROLLER_BUTTON_B: k = Key::R; break;
-    case SDL_CONTROLLER_BUTTON_X: k = Key::H; break;
-    case SDL_CONTROLLER_BUTTON_Y: k = Key::Enter; break;
-    case SDL_CONTROLLER_BUTTON_START: k = Key::P; break;
-    case SDL_CONTROLLER_BUTTON_BACK: k = Key::Escape; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: k = Key::Up; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = Key::Down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = Key::Left; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = Key::Right; break;
+    case SDL_CONTROLLER_BUTTON_A: b = GamepadButton::A; break;
+    case SDL_CONTROLLER_BUTTON_B: b = GamepadButton::B; break;
+    case SDL_CONTROLLER_BUTTON_X: b = GamepadButton::X; break;
+    case SDL_CONTROLLER_BUTTON_Y: b = GamepadButton::Y; break;
+    case SDL_CONTROLLER_BUTTON_START: b = GamepadButton::Start; break;
+    case SDL_CONTROLLER_BUTTON_BACK: b = GamepadButton::Back; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: b = GamepadButton::DpadUp; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = GamepadButton::DpadDown; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = GamepadButton::DpadLeft; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = GamepadButton::DpadRight; break;
     default: break;
   }
-  if (k != Key::None) input.SetKey(k, down);
+  input.SetButton(b, down);
 }
 
 bool SdlInput::Handle(const SDL_Event& e) {
@@ -88,6 +88,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Let go of everything held: the key-up events will not come to us.
         for (int k = 1; k < static_cast<int>(Key::Count); ++k) input.SetKey(static_cast<Key>(k), false);
+        for (int b = 1; b < static_cast<int>(GamepadButton::Count); ++b) input.SetButton(static_cast<GamepadButton>(b), false);
         ui.CancelAll();
         if (onFocusLost) onFocusLost();
       }
@@ -97,8 +98,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       const Key k = MapKey(e.key.keysym.sym);
       const bool down = e.type == SDL_KEYDOWN;
-      if (k == Key::F11 && down && onToggleFullscreen) onToggleFullscreen();
       if (k != Key::None) input.SetKey(k, down);
+      if (down && onToggleFullscreen && InputBindings::Pressed(input, InputAction::Fullscreen)) onToggleFullscreen();
       break;
     }
     case SDL_MOUSEMOTION:

@@ -2,10 +2,15 @@
 #include "desktop/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <epoxy/gl.h>
 
 #include <cctype>
 #include <string>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace rr {
 
@@ -69,6 +74,7 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     Close();
     return false;
   }
+  RefreshSize();
   return true;
 }
 
@@ -92,18 +98,33 @@ void SdlWindow::Close() {
 void SdlWindow::SetFullscreen(bool on) {
   if (!window || on == fullscreen) return;
   if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen = on;
+  RefreshSize();
 }
 
-Vec2 SdlWindow::DrawableSize() const {
-  int w = 0, h = 0;
-  if (window) SDL_GL_GetDrawableSize(window, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-Vec2 SdlWindow::WindowSize() const {
-  int w = 0, h = 0;
-  if (window) SDL_GetWindowSize(window, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+void SdlWindow::RefreshSize() {
+  int w = 0, h = 0, dw = 0, dh = 0;
+  if (window) {
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+  }
+  // Pixels per window unit, as SDL has them (more than 1 on high-density displays).
+  const float sx = w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+  const float sy = h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 && a.height > 0) {
+      w = a.width;
+      h = a.height;
+      dw = static_cast<int>(static_cast<float>(w) * sx + 0.5f);
+      dh = static_cast<int>(static_cast<float>(h) * sy + 0.5f);
+    }
+  }
+#endif
+  windowSize = {static_cast<float>(w), static_cast<float>(h)};
+  drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
 }
 
 void SdlWindow::Swap() {

@@ -41,9 +41,13 @@ class SdlWindow {
   void ToggleFullscreen() { SetFullscreen(!fullscreen); }
   bool IsFullscreen() const { return fullscreen; }
   // Drawable size in pixels (differs from the window size on high-density displays).
-  Vec2 DrawableSize() const;
+  Vec2 DrawableSize() const { return drawableSize; }
   // Window size in the units of mouse and touch events.
-  Vec2 WindowSize() const;
+  Vec2 WindowSize() const { return windowSize; }
+  // Reads both sizes again: call on every resize event. SDL's own figures follow what it asked
+  // for; on X11 the window's real size is read from the server, since without a window manager a
+  // fullscreen request changes SDL's figures and not the window.
+  void RefreshSize();
   void Swap();
 
   SDL_Window* Native() const { return window; }
@@ -58,6 +62,7 @@ class SdlWindow {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool fullscreen = false;
+  Vec2 windowSize{0.0f}, drawableSize{0.0f};
   bool videoInitialised = false;
   std::string glDescription;
   bool software = false;

@@ -20,7 +20,7 @@ TextureCache::~TextureCache() {
   if (white) glDeleteTextures(1, &white);
 }
 
-unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps) {
+unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, bool trilinear) {
   if (img.Empty()) return 0;
   GLuint t = 0;
   glGenTextures(1, &t);
@@ -36,11 +36,27 @@ unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps) 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (mipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
   return t;
+}
+
+void TextureCache::SetTrilinear(bool on) {
+  if (on == trilinear) return;
+  trilinear = on;
+  const GLint filter = on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  auto apply = [filter](auto& m) {
+    for (auto& [k, e] : m)
+      if (e.id) {
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      }
+  };
+  apply(materials);
+  apply(sprites);
+  apply(marks);
 }
 
 const TextureCache::Entry& TextureCache::Material(const std::string& name) {
@@ -53,7 +69,7 @@ const TextureCache::Entry& TextureCache::Material(const std::string& name) {
     if (!file.empty()) img = ImageFiles::Load(file);
   }
   Entry e;
-  e.id = Upload(img, true, true);
+  e.id = Upload(img, true, true, trilinear);
   e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
   return materials.emplace(name, e).first->second;
 }
@@ -65,7 +81,7 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
   if (app)
     if (std::string file = app->ResourceFile(resource); !file.empty()) img = ImageFiles::Load(file);
   Entry e;
-  e.id = Upload(img, false, true);
+  e.id = Upload(img, false, true, trilinear);
   e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
   return sprites.emplace(resource, e).first->second;
 }
@@ -74,7 +90,7 @@ const TextureCache::Entry& TextureCache::ZoneMark(rr::ZoneMark mark) {
   auto it = marks.find(static_cast<int>(mark));
   if (it != marks.end()) return it->second;
   const PixelImage img = ProceduralTextures::ZoneMarkImage(mark);
-  Entry e{Upload(img, false, true), Vec2(static_cast<float>(img.width))};
+  Entry e{Upload(img, false, true, trilinear), Vec2(static_cast<float>(img.width))};
   return marks.emplace(static_cast<int>(mark), e).first->second;
 }
 

@@ -31,13 +31,18 @@ class TextureCache {
   const Entry& ZoneMark(ZoneMark mark);
   unsigned White();
 
-  static unsigned Upload(const PixelImage& img, bool repeat, bool mipmaps);
+  static unsigned Upload(const PixelImage& img, bool repeat, bool mipmaps, bool trilinear = true);
+  // Blend between mipmap levels (true) or take the nearest level (cheaper to sample): for the
+  // textures made so far and those to come.
+  void SetTrilinear(bool on);
+  bool Trilinear() const { return trilinear; }
 
  private:
   const Application* app;
   std::map<std::string, Entry> materials, sprites;
   std::map<int, Entry> marks;
   unsigned white = 0;
+  bool trilinear = true;
 };
 
 }  // namespace rr

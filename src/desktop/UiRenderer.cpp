@@ -1,5 +1,7 @@
 // UI drawing on ImGui draw lists.
 #include "desktop/UiRenderer.h"
+#include "desktop/UiShapeDrawing.h"
+#include "platform/ui/ShapeList.h"
 
 #include <imgui.h>
 
@@ -160,6 +162,9 @@ void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {
         ++drawn;
       } else if (auto* s = dynamic_cast<const Slider*>(c.get())) {
         DrawSlider(dl, *s, r);
+        ++drawn;
+      } else if (auto* shapes = dynamic_cast<const ShapeList*>(c.get())) {
+        DrawUiShapes(dl, *shapes, r, unitPx);
         ++drawn;
       }
     }

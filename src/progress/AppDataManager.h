@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "progress/SceneNames.h"
 #include <functional>
 #include <string>
 
@@ -24,8 +25,8 @@ class AppDataManager : public Component {
   int reviveCurrencyCost = 2000;
   // The mode the menus are working in (mode select writes it).
   LevelType currentGameMode = LevelType::FREE;
-  std::string SCENE_MAIN = "MainMenu";
-  std::string SCENE_GAMEPLAY = "GamePlay";
+  std::string SCENE_MAIN = SceneNames::MainMenu;
+  std::string SCENE_GAMEPLAY = SceneNames::GamePlay;
   // Scale the spawned truck is tweened to at level start.
   float vehicleSize = 1.3f;
   // Chase camera: height and distance, and the multipliers of the refocus on truck plus trailer.

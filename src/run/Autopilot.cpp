@@ -1,4 +1,5 @@
 #include "run/Autopilot.h"
+#include "run/GameTags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ float SignedAngle(const Transform& t, const Vec3& direction) {
 
 CarController* Autopilot::Car() {
   if (auto* car = carRef.Get()) return car;
-  for (SceneObject* o : GetWorld().FindObjectsWithTag("Player")) {
+  for (SceneObject* o : GetWorld().FindObjectsWithTag(GameTags::Player)) {
     if (auto* car = o->GetComponentInChildren<CarController>()) {
       truckRef = o;
       carRef = car;
@@ -41,7 +42,11 @@ void Autopilot::OnPhysicsStep() {
   SceneObject* truck = truckRef.Get();
   if (!car || !truck) return;
   last = Steer(*truck, *car);
-  car->input = last;
+  car->Offer(CarController::Driver::Autopilot, last);
+}
+
+void Autopilot::OnDeactivate() {
+  if (CarController* car = carRef.Get()) car->Release(CarController::Driver::Autopilot);
 }
 
 VehicleInput Autopilot::Steer(SceneObject& truck, CarController& car) {

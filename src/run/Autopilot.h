@@ -21,6 +21,8 @@ class Autopilot : public Component {
   float parkingRunUp = 14.0f;
 
   void OnPhysicsStep() override;
+  // Hands the truck back to the player.
+  void OnDeactivate() override;
 
   // What it asked of the truck last step (for tests and the log).
   const VehicleInput& LastInput() const { return last; }

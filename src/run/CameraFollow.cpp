@@ -1,4 +1,5 @@
 #include "run/CameraFollow.h"
+#include "run/GameTags.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@
 namespace rr {
 
 void CameraFollow::OnStart() {
-  auto players = GetWorld().FindObjectsWithTag("Player");
+  auto players = GetWorld().FindObjectsWithTag(GameTags::Player);
   vehicle = players.empty() ? nullptr : players.front();
 }
 

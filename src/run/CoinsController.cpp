@@ -1,4 +1,5 @@
 #include "run/CoinsController.h"
+#include "run/GameTags.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/tween/TweenRunner.h"
@@ -8,7 +9,7 @@
 namespace rr {
 
 void CoinsController::OnTriggerEntered(SceneObject& other) {
-  if (!other.CompareTag("Vehicle")) return;
+  if (!other.CompareTag(GameTags::Vehicle)) return;
   if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::Coins);
   Ref<SceneObject> coin(Object());
   TweenHeight(Object(), kFlightHeight, kFlightSeconds, Ease::Linear).OnComplete([coin] {

@@ -1,4 +1,5 @@
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,13 +23,11 @@
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
+#include "run/RunScreens.h"
 #include "run/TruckController.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/Screen_GameplayHUD.h"
-#include "ui/screens/Screen_LevelWin.h"
 
 namespace rr {
 
@@ -63,13 +62,6 @@ void HapticFailure() {
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();
 }
 
-void HudStartTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StartTimerAlert();
-}
-
-void HudStopTimerAlert() {
-  if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StopTimerAlert();
-}
 
 }  // namespace
 
@@ -136,7 +128,7 @@ void GameManager::SpawnVehicle() {
   TweenScale(truck, size, 0.5f);
   if (auto* marker = currentPosition.Get())
     marker->transform.SetPositionAndRotation(truck.transform.Position(), truck.transform.Rotation());
-  carAudioSource.Reset(truck.FindChild("All Audio Sources"));
+  carAudioSource.Reset(truck.FindChild(ChildNames::AllAudioSources));
 }
 
 TimedRoutine GameManager::TimeScaleGuard() {
@@ -166,11 +158,12 @@ TimedRoutine GameManager::LevelTimer() {
   for (;;) {
     if (!isPaused && !isLevelComplete) timer -= 1.0f;
     // Asked on every tick in the window, paused or not: the HUD restarts its alert each time.
-    if (timer >= 19.0f && timer < 20.0f) HudStartTimerAlert();
+    if (timer >= 19.0f && timer < 20.0f)
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StartTimerAlert();
     if (timer <= 0.0f) {
       LevelFailed(kFailTimeUp);
       timer = 0.0f;
-      HudStopTimerAlert();
+      if (auto* screens = RunScreens::Of(GetWorld())) screens->StopTimerAlert();
     }
     // Real time: the clock keeps counting at any time scale.
     co_await WaitRealSeconds(1.0);
@@ -195,12 +188,7 @@ void GameManager::LevelCompleted() {
 TimedRoutine GameManager::OpenLevelWinScreen() {
   co_await WaitRealSeconds(2.5);
   GetWorld().time.timeScale = 1.0f;
-  if (auto* gui = GUIManager::Instance.Get()) {
-    gui->OpenScreenExplicitly(ZorScreenName::Win);
-    SceneObject* panel = gui->CURRENTPANEL();
-    if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr)
-      win->Show(currentLevel, timer, EarnCoins(), AchievedStars());
-  }
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(*this);
   if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
   HapticSuccess();
   if (auto* car = Car()) car->KillEngine();
@@ -230,7 +218,7 @@ void GameManager::LevelFailed(const std::string& reason) {
 
 TimedRoutine GameManager::FailDelay() {
   co_await WaitRealSeconds(1.5);
-  if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Lose);
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenFail();
   HapticFailure();
 }
 
@@ -241,7 +229,7 @@ void GameManager::ReviveGame() {
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
   StartLevelTimer();
-  if (auto* gui = GUIManager::Instance.Get()) gui->Back();
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->Back();
   GetWorld().time.timeScale = 1.0f;
 }
 
@@ -503,7 +491,7 @@ RigidBody* TrailerBody(CarController* car) {
 
 void GameManager::FreezeTruck() {
   if (SceneObject* truck = vehicle.Get())
-    if (SceneObject* sounds = truck->FindChild("All Audio Sources")) sounds->SetActive(false);
+    if (SceneObject* sounds = truck->FindChild(ChildNames::AllAudioSources)) sounds->SetActive(false);
   RigidBody* body = TruckBody();
   if (!body) return;
   // A second pause while frozen keeps the speed of the first.

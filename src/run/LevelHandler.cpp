@@ -1,4 +1,5 @@
 #include "run/LevelHandler.h"
+#include "run/GameTags.h"
 
 #include <array>
 #include <string_view>
@@ -30,7 +31,8 @@ void SetInstruction(const std::vector<std::string>& lines, int index) {
 }
 
 // The tags of the zones a route point can stand for.
-constexpr std::array<std::string_view, 5> kZoneTags{"LoaderTrigger", "Load", "Finish", "Fuel", "FuelTank"};
+constexpr std::array<std::string_view, 5> kZoneTags{GameTags::LoaderTrigger, GameTags::Load, GameTags::Finish,
+                                                   GameTags::Fuel, GameTags::FuelTank};
 
 bool IsZone(const SceneObject& o) {
   for (auto tag : kZoneTags)

@@ -1,4 +1,5 @@
 #include "run/RayCastControllerScript.h"
+#include "run/GameTags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,11 @@ namespace {
 enum class ZoneAction { None, Loader, Load, Finish, Fuel, FuelTank };
 
 ZoneAction ActionOf(const SceneObject& zone) {
-  if (zone.CompareTag("LoaderTrigger")) return ZoneAction::Loader;
-  if (zone.CompareTag("Load")) return ZoneAction::Load;
-  if (zone.CompareTag("Finish")) return ZoneAction::Finish;
-  if (zone.CompareTag("Fuel")) return ZoneAction::Fuel;
-  if (zone.CompareTag("FuelTank")) return ZoneAction::FuelTank;
+  if (zone.CompareTag(GameTags::LoaderTrigger)) return ZoneAction::Loader;
+  if (zone.CompareTag(GameTags::Load)) return ZoneAction::Load;
+  if (zone.CompareTag(GameTags::Finish)) return ZoneAction::Finish;
+  if (zone.CompareTag(GameTags::Fuel)) return ZoneAction::Fuel;
+  if (zone.CompareTag(GameTags::FuelTank)) return ZoneAction::FuelTank;
   return ZoneAction::None;
 }
 

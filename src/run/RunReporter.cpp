@@ -7,8 +7,7 @@
 #include "progress/Level.h"
 #include "run/GameManager.h"
 #include "run/LevelHandler.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/Screen_LevelWin.h"
+#include "run/RunScreens.h"
 
 namespace rr {
 
@@ -91,15 +90,12 @@ void RunReporter::OnLateFrame() {
         GameManager::FormatToTimeString(game->timer));
   }
   if (complete && !rewardTold) {
-    if (GUIManager* gui = GUIManager::Instance.Get()) {
-      // The win screen, also when the rating pop-up lies over it.
-      SceneObject* panel = gui->FindPanel(ZorScreenName::Win);
-      if (auto* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr; win && win->showCount > 0) {
-        rewardTold = true;
-        Say("win: " + std::to_string(win->shownStars) + " stars, coin reward " + std::to_string(win->coinsGained) +
-            ", time left " + GameManager::FormatToTimeString(win->shownLevelTime));
-        finished = won = true;
-      }
+    const RunScreens* screens = RunScreens::Of(GetWorld());
+    if (auto win = screens ? screens->ShownWin() : std::nullopt) {
+      rewardTold = true;
+      Say("win: " + std::to_string(win->stars) + " stars, coin reward " + std::to_string(win->coins) +
+          ", time left " + GameManager::FormatToTimeString(win->levelTime));
+      finished = won = true;
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "run/TruckController.h"
+#include "run/GameTags.h"
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -40,7 +41,7 @@ void TruckController::OnCreate() {
 
 void TruckController::OnTriggerEntered(SceneObject& other) {
   LevelHandler* route = LevelHandler::Instance.Get();
-  if (other.CompareTag("Finish")) {
+  if (other.CompareTag(GameTags::Finish)) {
     if (route) route->GoToNextPath();
     // The game slows to a standstill; real-time waits (the win routine) go on.
     Time& time = GetWorld().time;
@@ -48,14 +49,14 @@ void TruckController::OnTriggerEntered(SceneObject& other) {
         .OnStep([&time](float) {
           if (time.timeScale < kStopBelowScale) time.timeScale = 0.0f;
         });
-  } else if (other.CompareTag("Fail")) {
+  } else if (other.CompareTag(GameTags::Fail)) {
     if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed(FailZoneMessage(other));
     if (CarController* car = Object().GetComponent<CarController>()) car->KillEngine();
     GetWorld().time.timeScale = 0.0f;
-  } else if (other.CompareTag("LoaderTrigger")) {
+  } else if (other.CompareTag(GameTags::LoaderTrigger)) {
     if (route) route->SetTanker();
     UseUp(other);
-  } else if (other.CompareTag("Load")) {
+  } else if (other.CompareTag(GameTags::Load)) {
     if (route) route->LoadTanker();
     UseUp(other);
   }
@@ -70,7 +71,7 @@ void TruckController::UseUp(SceneObject& zone) {
 
 void TruckController::OnCollided(const Collision& collision) {
   SceneObject* other = collision.other;
-  if (!other || !other->CompareTag("Hurdle") || isLevelFailed) return;
+  if (!other || !other->CompareTag(GameTags::Hurdle) || isLevelFailed) return;
   GameManager* gm = GameManager::Instance.Get();
   if (gm && gm->isLevelComplete) return;
   if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->Failure();

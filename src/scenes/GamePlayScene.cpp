@@ -13,10 +13,9 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
 #include "run/GameManager.h"
-#include "scenes/DrivingCameraRig.h"
+#include "run/DrivingCameraRig.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
-#include "scenes/TimerAlertSound.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
@@ -109,10 +108,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   start.hudStart->cinematicCamera = intro;
   GameplayHudLayout::Parts hud = GameplayHudLayout::Build(canvas);
   hud.hud->hornSoudClip = content.Clip("horn");
-  if (auto* alert = hud.hud->text_levelTimer.Get() ? hud.hud->text_levelTimer->Object().GetComponent<AudioSource>() : nullptr) {
-    alert->clip = content.Clip("timer_alert");
-    canvas.AddComponent<TimerAlertSound>().source = alert;
-  }
+  hud.timerAlert->clip = content.Clip("timer_alert");
   InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix);
   // Settings, for the pause screen: opened by name, the controls switch the running truck.
   MenuScreens::BuildSettings(canvas, content);

@@ -3,6 +3,8 @@
 // catalogue's selected level and the garage's selected truck when the scene starts.
 #pragma once
 
+#include "progress/SceneNames.h"
+
 namespace rr {
 
 class GameContent;
@@ -10,7 +12,7 @@ class World;
 
 class GamePlayScene {
  public:
-  static constexpr const char* Name = "GamePlay";
+  static constexpr const char* Name = SceneNames::GamePlay;
   static void Build(World& world, const GameContent& content);
 };
 

@@ -2,6 +2,8 @@
 // and the bars around them.
 #pragma once
 
+#include "progress/SceneNames.h"
+
 namespace rr {
 
 class GameContent;
@@ -9,7 +11,7 @@ class World;
 
 class MainMenuScene {
  public:
-  static constexpr const char* Name = "MainMenu";
+  static constexpr const char* Name = SceneNames::MainMenu;
   static void Build(World& world, const GameContent& content);
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/DailyRewardsLoader.h"
 #include "content/GameContent.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -403,12 +402,6 @@ SceneObject& MenuScreens::BuildSettings(SceneObject& canvas, const GameContent& 
   return s;
 }
 
-std::vector<int> MenuScreens::DailyRewardDays(const GameContent& content, SceneObject& logTo) {
-  auto days = DailyRewardsLoader::Load(content.Root());
-  if (!days) logTo.GetWorld().log.Error("daily rewards: " + days.error);
-  return days.value;
-}
-
 namespace {
 
 void BuildDailyReward(SceneObject& canvas, const GameContent& content, MenuKeys& keys) {
@@ -426,7 +419,7 @@ void BuildDailyReward(SceneObject& canvas, const GameContent& content, MenuKeys&
   // The calendar stays live while its screen is hidden, so a waiting reward opens the screen.
   SceneObject& calendarObject = canvas.CreateChild("DailyRewardCalendar");
   auto& calendar = calendarObject.AddComponent<DailyRewardCalendar>();
-  calendar.dayCoins = MenuScreens::DailyRewardDays(content, canvas);
+  calendar.dayCoins = content.dailyRewardDays;
   calendar.waitingColor = Color::Rgb(kSecondary);
   const int days = calendar.DayCount();
   const float cell = 200.0f, gap = 22.0f;

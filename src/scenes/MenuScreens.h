@@ -19,8 +19,6 @@ class MenuScreens {
   static void BuildTopBar(SceneObject& canvas);
   static void BuildBottomBar(SceneObject& canvas, const GameContent& content);
   static SceneObject& BuildSettings(SceneObject& canvas, const GameContent& content);
-  // Coins of each calendar day, from content; none (and one log line) when the file is bad.
-  static std::vector<int> DailyRewardDays(const GameContent& content, SceneObject& logTo);
 };
 
 }  // namespace rr

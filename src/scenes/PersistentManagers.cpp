@@ -11,7 +11,9 @@
 #include "progress/VehiclesManager.h"
 #include "run/ZorAnalyticsManager.h"
 #include "services/ZorMusicManager.h"
+#include "services/ZorQualityLevelController.h"
 #include "services/ZorSoundManager.h"
+#include "ui/screens/AdPlayerOverlay.h"
 #include "ui/screens/ZorRateManager.h"
 
 namespace rr {
@@ -44,13 +46,19 @@ void PersistentManagers::Build(World& world, const GameContent& content) {
   // per run of the app, after the manager has registered.
   const bool adsStarted = static_cast<bool>(ZorAdsManager::Instance);
   SceneObject& ads = world.CreateObject("ZorAdsManager");
-  ads.AddComponent<ZorAdsManager>();
+  ads.AddComponent<ZorAdsManager>().enableEditorTesting = content.ads.enableEditorTesting;
   auto& nova = ads.AddComponent<ZorNovaAdsImplementation>();
   nova.ANDROIDID = content.settings.adAndroidGameId;
   nova.IOSID = content.settings.adIosGameId;
   nova.androidRewardedPlacementString = content.settings.adAndroidRewardedPlacement;
   nova.iOSRewardedPlacementString = content.settings.adIosRewardedPlacement;
+  nova.TEST_MODE = content.ads.testMode;
+  nova.loadTimeoutSeconds = content.ads.loadTimeoutSeconds;
+  // The player that shows the house SDK's promos over every screen.
+  AdPlayerOverlay::Build(world);
   if (!adsStarted) world.CreateObject("AttPermissionRequest").AddComponent<AttPermissionRequest>();
+
+  world.CreateObject("ZorQualityLevelController").AddComponent<ZorQualityLevelController>();
 }
 
 }  // namespace rr

@@ -32,6 +32,18 @@ void ZorMusicManager::SetAudioLister() {
   }
 }
 
+void ZorMusicManager::PauseForVideo(bool paused) {
+  AudioSource* source = audioSource.Get();
+  if (!source) return;
+  if (paused && !pausedForVideo && source->IsPlaying() && !source->IsPaused()) {
+    source->Pause();
+    pausedForVideo = true;
+  } else if (!paused && pausedForVideo) {
+    source->UnPause();
+    pausedForVideo = false;
+  }
+}
+
 void ZorMusicManager::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();

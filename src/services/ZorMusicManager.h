@@ -23,8 +23,14 @@ class ZorMusicManager : public Component {
   void SetMusic(bool enabled);
   // The source's volume := the saved volume. Nothing here starts or stops the track.
   void SetAudioLister();
+  // Holds the track while a rewarded video plays and lets it go on after; a track that was not
+  // playing stays as it was.
+  void PauseForVideo(bool paused);
 
   void OnCreate() override;
+
+ private:
+  bool pausedForVideo = false;
 };
 
 }  // namespace rr

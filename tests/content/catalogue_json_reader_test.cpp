@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
 
 #include "content/JsonReader.h"
 
@@ -85,6 +86,52 @@ TEST(JsonReader, InvalidJsonNamesLineAndColumn) {
   EXPECT_EQ(e.File(), "bad.json");
   EXPECT_EQ(e.Field(), "");
   EXPECT_EQ(e.Message().rfind("invalid JSON at line 3, column ", 0), 0u) << e.Message();
+}
+
+TEST(JsonReader, EveryFileWritesColoursOneWay) {
+  struct Row {
+    const char* text;
+    bool ok;
+    Color colour;
+  };
+  const Row rows[] = {
+      {"#ff8000", true, {1.0f, 128 / 255.0f, 0.0f, 1.0f}},
+      {"#FF800080", true, {1.0f, 128 / 255.0f, 0.0f, 128 / 255.0f}},
+      {"#f80", false, {}},
+      {"ff8000", false, {}},
+      {"#ff80zz", false, {}},
+      {"#ff8000801", false, {}},
+  };
+  for (const Row& r : rows) {
+    JsonReader root = JsonReader::Parse(std::string("{\"c\": \"") + r.text + "\"}", "f.json");
+    if (r.ok) {
+      const Color c = root["c"].Colour();
+      EXPECT_EQ(std::tie(c.r, c.g, c.b, c.a), std::tie(r.colour.r, r.colour.g, r.colour.b, r.colour.a)) << r.text;
+    } else {
+      EXPECT_EQ(ErrorOf([&] { root["c"].Colour(); }).Line(), "f.json: c: expected a colour \"#rrggbb\" or \"#rrggbbaa\"")
+          << r.text;
+    }
+  }
+}
+
+TEST(JsonReader, AnErrorLineIsNeverEmptyNorLongNorTwoLines) {
+  // A field name that starts with a NUL byte once made the whole line "" (and "" meant success).
+  const ContentError nul(std::string("\0evil.json", 10), "a\nb", "bad");
+  EXPECT_EQ(nul.Line(), "\\x00evil.json: a\\x0ab: bad");
+  const ContentError huge(std::string(1 << 20, 'x'), "", "missing");
+  EXPECT_LT(huge.Line().size(), 200u);
+  EXPECT_NE(huge.Line().find("...: missing"), std::string::npos);
+  EXPECT_EQ(ContentError("", "", "").Line(), "(unnamed file): invalid");
+}
+
+TEST(JsonReader, ArraysAreCappedAndNumbersPastADoubleAreFieldErrors) {
+  JsonReader root = JsonReader::Parse(R"({"list": [1, 2, 3, 4]})", "f.json");
+  EXPECT_EQ(root["list"].Items(4).size(), 4u);
+  EXPECT_EQ(ErrorOf([&] { root["list"].Items(3); }).Line(), "f.json: list: has 4 items; at most 3 are allowed");
+  EXPECT_EQ(ErrorOf([] { JsonReader::Parse(R"({"a": {"b": [0, 1e999]}})", "f.json"); }).Line(),
+            "f.json: a.b[1]: a number too large to read, at line 1, column 17");
+  EXPECT_EQ(ErrorOf([] { JsonReader::Parse(R"({"a": [{"k": 1, "k": 2}]})", "f.json"); }).Line(),
+            "f.json: a[0].k: appears twice in one object");
 }
 
 }  // namespace

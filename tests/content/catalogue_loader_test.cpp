@@ -131,7 +131,7 @@ TEST_F(Catalogue, BadLevelCatalogueGivesOneLineNamingFileAndField) {
     json j = ValidLevels();
     row.edit(j);
     auto r = loader.ParseLevels(j.dump(), "L");
-    EXPECT_EQ(r.error, row.error) << row.what;
+    EXPECT_EQ(r.Message(), row.error) << row.what;
     EXPECT_EQ(r.value.easyLevels.Count(), 0) << row.what << ": nothing half-loaded";
   }
 }
@@ -165,16 +165,16 @@ TEST_F(Catalogue, BadVehicleCatalogueGivesOneLineNamingFileAndField) {
     json j = ValidVehicles();
     row.edit(j);
     auto r = loader.ParseVehicles(j.dump(), "V");
-    EXPECT_EQ(r.error, row.error) << row.what;
+    EXPECT_EQ(r.Message(), row.error) << row.what;
     EXPECT_EQ(r.value.vehicleList.Count(), 0) << row.what << ": nothing half-loaded";
   }
 }
 
 TEST_F(Catalogue, UnreadableOrInvalidFilesAreErrorsToo) {
   CatalogueLoader nowhere{RIGRUN_TEST_BINARY_DIR "/no-such-root", factory};
-  EXPECT_EQ(nowhere.LoadLevels().error, "content/catalogue/levels.json: cannot open the file");
-  EXPECT_EQ(nowhere.LoadVehicles().error, "content/catalogue/vehicles.json: cannot open the file");
-  EXPECT_EQ(loader.ParseLevels("{\n  \"easy\": [\n    {,\n", "L").error.rfind("L: invalid JSON at line 3, column 6: ", 0), 0u)
+  EXPECT_EQ(nowhere.LoadLevels().Message(), "content/catalogue/levels.json: cannot open the file");
+  EXPECT_EQ(nowhere.LoadVehicles().Message(), "content/catalogue/vehicles.json: cannot open the file");
+  EXPECT_EQ(loader.ParseLevels("{\n  \"easy\": [\n    {,\n", "L").Message().rfind("L: invalid JSON at line 3, column 6: ", 0), 0u)
       << loader.ParseLevels("{\n  \"easy\": [\n    {,\n", "L").error;
 }
 
@@ -183,7 +183,8 @@ TEST_F(Catalogue, AnyOtherFailureOfAFactoryStillBecomesAnErrorLine) {
     ObjectTemplate LevelTemplate(const std::string&) override { throw std::runtime_error("out of memory"); }
   } throwing;
   CatalogueLoader l{RIGRUN_SOURCE_DIR, throwing};
-  EXPECT_EQ(l.ParseLevels(ValidLevels().dump(), "L").error, "L: out of memory");
+  // Blamed on the level file being read, not on the catalogue that names it.
+  EXPECT_EQ(l.ParseLevels(ValidLevels().dump(), "L").Message(), "content/levels/e1.json: out of memory");
 }
 
 TEST_F(Catalogue, ApplyingReplacesTheManagersListsAndKeepsEntriesShared) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "content/GameContent.h"
@@ -28,6 +29,11 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
+  // The quality controller sets level 3: there is one, and the levels get dearer upwards.
+  ASSERT_GE(content.qualityLevels.size(), 4u);
+  for (size_t i = 1; i < content.qualityLevels.size(); ++i)
+    EXPECT_GE(content.qualityLevels[i].renderScale, content.qualityLevels[i - 1].renderScale) << i;
+  EXPECT_FLOAT_EQ(content.qualityLevels[3].renderScale, 1.0f);
 }
 
 struct Damage {
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"level_time", "content/catalogue/levels.json", [](json& j) { j["easy"][1]["levelTime"] = -5; },
                "content/catalogue/levels.json: easy[1].levelTime"},
         Damage{"missing_level", "content/catalogue/levels.json",
-               [](json& j) { j["hard"][0]["levelFile"] = "content/levels/nowhere.json"; }, "content/levels/nowhere.json"},
+               [](json& j) { j["hard"][0]["levelFile"] = "content/levels/nowhere.json"; },
+               "content/catalogue/levels.json: hard[0].levelFile: content/levels/nowhere.json: cannot open the file"},
         Damage{"zone_position", "content/levels/easy_1.json", [](json& j) { j["zones"][0].erase("position"); },
                "content/levels/easy_1.json: zones[0].position"},
         Damage{"truck_field", "content/trucks/truck_1.json", [](json& j) { j["hitch"] = "behind the cab"; },
@@ -70,7 +77,102 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"sound_type", "content/sounds/sounds.json", [](json& j) { j["sounds"][0]["type"] = "Trumpet"; },
                "content/sounds/sounds.json: sounds[0].type"},
         Damage{"sound_clip", "content/sounds/sounds.json", [](json& j) { j["sounds"][2]["clips"][0] = "silence"; },
-               "content/sounds/sounds.json: sounds[2].clips[0]"}),
+               "content/sounds/sounds.json: sounds[2].clips[0]"},
+        Damage{"sound_clip_path", "content/sounds/sounds.json",
+               [](json& j) { j["sounds"][2]["clips"][0] = "../../../etc/passwd"; },
+               "content/sounds/sounds.json: sounds[2].clips[0]: expected the bare name of a clip"},
+        Damage{"ground_texture", "content/levels/easy_1.json", [](json& j) { j["ground"]["texture"] = "grsas"; },
+               "content/levels/easy_1.json: ground.texture: no texture \"grsas\" (known: asphalt, road, grass"},
+        Damage{"road_texture", "content/levels/hard_2.json", [](json& j) { j["roads"][0]["texture"] = "Road"; },
+               "content/levels/hard_2.json: roads[0].texture: no texture \"Road\""},
+        Damage{"hurdle_flood", "content/levels/easy_2.json",
+               [](json& j) { j["hurdles"] = std::vector<json>(10000, json{{"position", {0, 0, 0}}}); },
+               "content/levels/easy_2.json: hurdles: has 10000 items; at most 300 are allowed"},
+        Damage{"truck_mass", "content/trucks/truck_2.json", [](json& j) { j["tuning"]["mass"] = 1e300; },
+               "content/trucks/truck_2.json: tuning.mass: expected a number within float range"},
+        Damage{"nul_level_name", "content/catalogue/levels.json",
+               [](json& j) { j["easy"][0]["levelFile"] = std::string("\0content/levels/easy_1.json", 27); },
+               "content/catalogue/levels.json: easy[0].levelFile: a file name with a control character"},
+        Damage{"nul_truck_name", "content/catalogue/vehicles.json",
+               [](json& j) { j["vehicles"][0]["vehicleFile"] = std::string("content/trucks/\0", 16); },
+               "content/catalogue/vehicles.json: vehicles[0].vehicleFile: a file name with a control character"},
+        Damage{"quality_scale", "content/settings/quality.json", [](json& j) { j["levels"][0]["renderScale"] = 0.1; },
+               "content/settings/quality.json: levels[0].renderScale"},
+        Damage{"quality_field", "content/settings/quality.json", [](json& j) { j["levels"][2]["shadow"] = false; },
+               "content/settings/quality.json: levels[2]"},
+        Damage{"quality_empty", "content/settings/quality.json", [](json& j) { j["levels"] = json::array(); },
+               "content/settings/quality.json: levels"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Text no JSON writer produces, and files that are no file at all.
+struct RawDamage {
+  const char* name;
+  const char* file;
+  std::function<void(const fs::path& file)> spoil;
+  const char* expected;
+};
+
+class RawDamagedContent : public ::testing::TestWithParam<RawDamage> {};
+
+TEST_P(RawDamagedContent, GivesOneLineAndNeverThrows) {
+  const RawDamage& d = GetParam();
+  const fs::path root = fs::path(RIGRUN_TEST_BINARY_DIR) / (std::string("raw-damaged-") + d.name);
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(GameContent::DefaultRoot() / "content", root / "content", fs::copy_options::recursive);
+  d.spoil(root / d.file);
+
+  GameContent content(root);
+  EXPECT_FALSE(content.Load());
+  ASSERT_TRUE(content.Failure().has_value()) << "a failure is never an empty message";
+  EXPECT_EQ(content.Error().rfind(d.expected, 0), 0u) << content.Error();
+  EXPECT_EQ(content.Error().find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(content.LevelNames().size(), 0u) << "nothing half-loaded";
+}
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::string s = text.str();
+  const size_t at = s.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  s.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::trunc) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RawDamagedContent,
+    ::testing::Values(
+        RawDamage{"sound_volume_overflow", "content/sounds/sounds.json",
+                  [](const fs::path& f) { Replace(f, "\"volume\": 0.8", "\"volume\": 1e999"); },
+                  "content/sounds/sounds.json: sounds[0].volume: a number too large to read, at line 3"},
+        RawDamage{"level_number_overflow", "content/levels/easy_1.json",
+                  [](const fs::path& f) { Replace(f, "\"yaw\": 0.0", "\"yaw\": -1e999"); },
+                  "content/levels/easy_1.json: spawn.yaw: a number too large to read"},
+        RawDamage{"truck_number_overflow", "content/trucks/truck_1.json",
+                  [](const fs::path& f) { Replace(f, "\"mass\": 5000", "\"mass\": 1e999"); },
+                  "content/trucks/truck_1.json: tuning.mass: a number too large to read"},
+        RawDamage{"duplicate_key", "content/catalogue/levels.json",
+                  [](const fs::path& f) { Replace(f, "\"easy\"", "\"hard\": [], \"easy\""); },
+                  "content/catalogue/levels.json: hard: appears twice in one object"},
+        RawDamage{"folder_for_catalogue", "content/catalogue/levels.json",
+                  [](const fs::path& f) {
+                    fs::remove(f);
+                    fs::create_directory(f);
+                  },
+                  "content/catalogue/levels.json: is a folder, not a file"},
+        RawDamage{"folder_for_level", "content/levels/easy_3.json",
+                  [](const fs::path& f) {
+                    fs::remove(f);
+                    fs::create_directory(f);
+                  },
+                  "content/catalogue/levels.json: easy[2].levelFile: content/levels/easy_3.json: is a folder, not a file"},
+        RawDamage{"deep_nesting", "content/settings/build.json",
+                  [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(100, '[') << std::string(100, ']'); },
+                  "content/settings/build.json: [0][0][0]"},
+        RawDamage{"empty_sounds", "content/sounds/sounds.json",
+                  [](const fs::path& f) { std::ofstream(f, std::ios::trunc); },
+                  "content/sounds/sounds.json: invalid JSON at line 1, column 1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

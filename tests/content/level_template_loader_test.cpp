@@ -164,9 +164,9 @@ TEST_P(BadLevelTest, NamesTheFileAndTheField) {
   ASSERT_FALSE(result.Ok());
   EXPECT_TRUE(result.value.IsEmpty());
   const std::string prefix = std::string(kFile) + ": " + (*row.field ? std::string(row.field) + ": " : "");
-  EXPECT_EQ(result.error.rfind(prefix, 0), 0u) << result.error;
-  EXPECT_NE(result.error.find(row.message), std::string::npos) << result.error;
-  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(result.Message().rfind(prefix, 0), 0u) << result.error;
+  EXPECT_NE(result.Message().find(row.message), std::string::npos) << result.error;
+  EXPECT_EQ(result.Message().find('\n'), std::string::npos) << "one line";
 }
 
 nlohmann::json& Zone(nlohmann::json& l, int i) { return l["zones"][i]; }
@@ -234,10 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelTemplateLoaderTest, BrokenJsonAndMissingFilesAreOneLineToo) {
   const auto broken = LevelTemplateLoader::TryParse("{\n  \"spawn\": [1, 2,\n}", kFile);
   ASSERT_FALSE(broken.Ok());
-  EXPECT_EQ(broken.error.rfind(std::string(kFile) + ": invalid JSON at line 3", 0), 0u) << broken.error;
+  EXPECT_EQ(broken.Message().rfind(std::string(kFile) + ": invalid JSON at line 3", 0), 0u) << broken.error;
   const auto missing = LevelTemplateLoader::TryLoad(RIGRUN_SOURCE_DIR, "content/levels/no_such_level.json");
   ASSERT_FALSE(missing.Ok());
-  EXPECT_EQ(missing.error, "content/levels/no_such_level.json: cannot open the file");
+  EXPECT_EQ(missing.Message(), "content/levels/no_such_level.json: cannot open the file");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "content/CatalogueLoader.h"
 #include "content/ContentError.h"
+#include "content/JsonReader.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -196,20 +197,60 @@ TEST_F(TruckTemplateTest, BadContentGivesOneLineNamingTheFileAndTheField) {
   const BadTruckRow rows[] = {
       {"no name", [](auto& j) { j.erase("name"); }, file + ": name: missing"},
       {"a colour word", [](auto& j) { j["body"][2]["color"] = "red"; },
-       file + ": body[2].color: expected a colour written \"#rrggbb\""},
+       file + ": body[2].color: expected a colour \"#rrggbb\" or \"#rrggbbaa\""},
       {"a mesh we cannot draw", [](auto& j) { j["body"][0]["mesh"] = "cone"; },
-       file + ": body[0].mesh: expected \"box\", \"cylinder\", \"wedge\" or \"sphere\""},
+       file + ": body[0].mesh: expected one of box, cylinder, wedge, sphere"},
       {"a flat part", [](auto& j) { j["body"][1]["size"] = {1, 0, 1}; },
        file + ": body[1].size: expected three positive sizes"},
       {"a misspelt field", [](auto& j) { j["wheel"]["colour"] = "#000000"; },
        file + ": wheel.colour: unknown field (known: color, hubColor)"},
       {"a mass in words", [](auto& j) { j["tuning"]["mass"] = "heavy"; },
-       file + ": tuning: \"mass\" must be a number"},
+       file + ": tuning.mass: expected a number"},
       {"no wheels", [](auto& j) { j["tuning"]["wheels"] = nlohmann::json::array(); },
-       file + ": tuning: \"wheels\" must be a non-empty list"},
+       file + ": tuning.wheels: expected a non-empty array"},
       {"no body", [](auto& j) { j["body"] = nlohmann::json::array(); }, file + ": body: expected a non-empty array"},
       {"a missing trailer file", [](auto& j) { j["trailers"] = "content/trucks/none.json"; },
-       "content/trucks/none.json: cannot open the file"},
+       file + ": trailers: content/trucks/none.json: cannot open the file"},
+      {"a trailer file outside content", [](auto& j) { j["trailers"] = "content/../../secret.json"; },
+       file + ": trailers: \"content/../../secret.json\" is not a file under content/"},
+      {"an absolute trailer file", [](auto& j) { j["trailers"] = "/etc/passwd"; },
+       file + ": trailers: \"/etc/passwd\" is not a file under content/"},
+      {"a megabyte trailer file name", [](auto& j) { j["trailers"] = "content/" + std::string(1 << 20, 'x'); },
+       file + ": trailers: a file name of 1048584 characters (at most 200)"},
+      {"a folder for the trailer file", [](auto& j) { j["trailers"] = "content/trucks"; },
+       file + ": trailers: content/trucks: is a folder, not a file"},
+      {"a misspelt texture", [](auto& j) { j["body"][1]["texture"] = "concret"; },
+       file + ": body[1].texture: no texture \"concret\" (known: asphalt, road, grass"},
+      {"a heavy truck past any road", [](auto& j) { j["tuning"]["mass"] = 1e300; },
+       file + ": tuning.mass: expected a number within float range"},
+      {"a truck of a feather", [](auto& j) { j["tuning"]["mass"] = 5; },
+       file + ": tuning.mass: expected a number from 100 to 200000"},
+      {"wheels of no size", [](auto& j) { j["tuning"]["wheelRadius"] = 0; },
+       file + ": tuning.wheelRadius: expected a number from 0.1 to 3"},
+      {"wheels of negative size", [](auto& j) { j["tuning"]["wheelRadius"] = -1; },
+       file + ": tuning.wheelRadius: expected a number from 0.1 to 3"},
+      {"a flat chassis", [](auto& j) { j["tuning"]["chassisSize"] = {2, 0, 6}; },
+       file + ": tuning.chassisSize[1]: expected a number from 0.1 to 60"},
+      {"suspension pulled through", [](auto& j) { j["tuning"]["suspensionRestLength"] = -0.3; },
+       file + ": tuning.suspensionRestLength: expected a number from 0.01 to 3"},
+      {"suspension of stone", [](auto& j) { j["tuning"]["suspensionStiffness"] = 1e30; },
+       file + ": tuning.suspensionStiffness: expected a number from 1 to 2000"},
+      {"a centre of mass in orbit", [](auto& j) { j["tuning"]["centerOfMass"] = {0, 1e30, 0}; },
+       file + ": tuning.centerOfMass[1]: expected a number from -30 to 30"},
+      {"an engine that idles at its top", [](auto& j) { j["tuning"]["idleRpm"] = 3000; j["tuning"]["maxRpm"] = 2500; },
+       file + ": tuning.maxRpm: expected more than idleRpm"},
+      {"no wheel driven", [](auto& j) { for (auto& w : j["tuning"]["wheels"]) w.erase("driven"); },
+       file + ": tuning.wheels: no wheel is driven"},
+      {"a unicycle", [](auto& j) { j["tuning"]["wheels"] = {{{"position", {0, 1, 0}}, {"driven", true}}}; },
+       file + ": tuning.wheels: a truck needs at least two wheels"},
+      {"a hundred wheels", [](auto& j) { j["tuning"]["wheels"] = std::vector<nlohmann::json>(100, j["tuning"]["wheels"][2]); },
+       file + ": tuning.wheels: has 100 items; at most 16 are allowed"},
+      {"a flag as a number", [](auto& j) { j["tuning"]["wheels"][0]["driven"] = 1; },
+       file + ": tuning.wheels[0].driven: expected true or false"},
+      {"a misspelt tuning field", [](auto& j) { j["tuning"]["topSped"] = 70; },
+       file + ": tuning.topSped: unknown field"},
+      {"an engine sound from elsewhere", [](auto& j) { j["engineSound"] = "../../engine"; },
+       file + ": engineSound: expected the bare name of a clip"},
       {"a missing engine sound", [](auto& j) { j["engineSound"] = "no_such_sound"; },
        file + ": engineSound: no usable sound content/sounds/no_such_sound.wav"},
   };
@@ -225,12 +266,45 @@ TEST_F(TruckTemplateTest, BadContentGivesOneLineNamingTheFileAndTheField) {
       EXPECT_EQ(std::string(e.what()).substr(0, row.error.size()), row.error);
     }
   }
+  // Numbers no double holds, and a key given twice, never reach the loader as library exceptions.
+  const std::string text = good.dump();
+  const std::pair<std::string, std::string> texts[] = {
+      {std::string(text).replace(text.find("\"mass\":") + 7, 4, "1e999"), file + ": tuning.mass: a number too large to read"},
+      {std::string(text).insert(text.find("\"mass\":"), "\"topSpeed\":80,\"topSpeed\":90,"),
+       file + ": tuning.topSpeed: appears twice in one object"},
+  };
+  for (const auto& [damaged, expected] : texts) {
+    try {
+      loader.ParseDescription(damaged, file);
+      ADD_FAILURE() << "loaded " << expected;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.Line().substr(0, expected.size()), expected);
+    }
+  }
   try {
     loader.ParseDescription("{ \"name\": \"Mule\",, }", file);
     ADD_FAILURE() << "loaded broken JSON";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find(file + ": invalid JSON at line 1"), std::string::npos) << e.what();
   }
+}
+
+TEST(TruckTuning, ReadsTheFieldsGivenAndKeepsTheDefaultsOfTheRest) {
+  const VehicleTuning defaults;
+  const VehicleTuning t = TruckTemplateLoader::ReadTuning(JsonReader::Parse(
+      R"({"topSpeed": 70, "centerOfMass": [0, 0.4, 0],
+          "wheels": [{"position": [1, 1, 2], "steered": true}, {"position": [-1, 1, 2], "driven": true}]})",
+      "T"));
+  EXPECT_EQ(t.topSpeed, 70.0f);
+  EXPECT_EQ(t.centerOfMass, Vec3(0, 0.4f, 0));
+  EXPECT_EQ(t.mass, defaults.mass);
+  EXPECT_EQ(t.wheelRadius, defaults.wheelRadius);
+  ASSERT_EQ(t.wheels.size(), 2u);
+  EXPECT_TRUE(t.wheels[0].steered && !t.wheels[0].driven);
+  EXPECT_TRUE(t.wheels[1].driven && !t.wheels[1].steered);
+  EXPECT_EQ(t.wheels[1].position, Vec3(-1, 1, 2));
+  // An empty tuning is the default rig, which the ranges accept.
+  EXPECT_EQ(TruckTemplateLoader::ReadTuning(JsonReader::Parse("{}", "T")).wheels.size(), defaults.wheels.size());
 }
 
 TEST_F(TruckTemplateTest, ABadTrailerFileIsReportedAgainstItselfAndLoadingNeverThrowsThroughTheResult) {
@@ -250,14 +324,14 @@ TEST_F(TruckTemplateTest, ABadTrailerFileIsReportedAgainstItselfAndLoadingNeverT
   TruckTemplateLoader local(root);
   auto result = local.LoadVehicle(kTruckFiles[0]);
   EXPECT_FALSE(result.Ok());
-  EXPECT_EQ(result.error, "content/trucks/trailers.json: concrete.cargo.Sand: missing");
+  EXPECT_EQ(result.Message(), "content/trucks/trailers.json: concrete.cargo.Sand: missing");
   EXPECT_THROW(local.CutSceneTruckTemplate(kTruckFiles[0]), ContentError);
 
   trailers["concrete"]["cargo"]["Sand"] = trailers["concrete"]["cargo"]["Bricks"];
   trailers["oil"]["cargo"]["Milk"] = trailers["oil"]["cargo"]["Oil"];
   std::ofstream(root / "content/trucks/trailers.json") << trailers.dump(2);
   TruckTemplateLoader again(root);
-  EXPECT_EQ(again.LoadVehicle(kTruckFiles[0]).error,
+  EXPECT_EQ(again.LoadVehicle(kTruckFiles[0]).Message(),
             "content/trucks/trailers.json: oil.cargo.Milk: not a cargo item of this trailer");
 }
 

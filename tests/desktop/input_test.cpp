@@ -2,6 +2,8 @@
 // window (and not counted twice as a mouse), gamepad axes, and letting go when focus is lost.
 #include <gtest/gtest.h>
 
+#include "platform/core/InputBindings.h"
+
 #include <SDL.h>
 
 #include "desktop/GamepadHapticDevice.h"
@@ -148,6 +150,28 @@ TEST_F(SdlInputTest, GamepadAxesAreNormalisedWithYUpAndADeadZone) {
     e.caxis.value = r.raw;
     input.Handle(e);
     EXPECT_NEAR(world.input.GetAxis(r.into), r.expected, 1e-3f) << int(r.axis) << " " << r.raw;
+  }
+}
+
+// The controller's buttons reach the game's actions through the bindings table.
+TEST_F(SdlInputTest, GamepadButtonsWorkTheirActions) {
+  struct Row {
+    Uint8 button;
+    InputAction action;
+  };
+  for (const Row& r : {Row{SDL_CONTROLLER_BUTTON_START, InputAction::Pause}, Row{SDL_CONTROLLER_BUTTON_B, InputAction::ToggleGear},
+                       Row{SDL_CONTROLLER_BUTTON_X, InputAction::Horn}, Row{SDL_CONTROLLER_BUTTON_A, InputAction::Handbrake}}) {
+    SCOPED_TRACE(int(r.button));
+    world.input.BeginFrame();
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = r.button;
+    input.Handle(e);
+    EXPECT_TRUE(InputBindings::Pressed(world.input, r.action));
+    EXPECT_TRUE(InputBindings::Held(world.input, r.action));
+    e.type = SDL_CONTROLLERBUTTONUP;
+    input.Handle(e);
+    EXPECT_FALSE(InputBindings::Held(world.input, r.action));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "desktop/FrameProfiler.h"
 
@@ -25,11 +26,22 @@ TEST(SampleSeries, PercentilesByNearestRank) {
 TEST(FrameProfiler, ReportsEveryMeasure) {
   FrameProfiler p;
   p.FrameBoundary();
+  // Two threads busy for a while between the boundaries: the process CPU of the frame counts both.
+  auto spin = [] {
+    const double until = FrameProfiler::ThreadCpuMs() + 20.0;
+    while (FrameProfiler::ThreadCpuMs() < until) {
+    }
+  };
+  std::thread other(spin);
+  spin();
+  other.join();
   p.FrameBoundary();
+  ASSERT_EQ(p.ProcessCpu().Count(), 1u);
+  EXPECT_GE(p.ProcessCpu().Max(), 39.0);
   p.AddCpu(2, 3, 1);
   p.FirstFrameRendered();
   const std::string r = p.Report();
-  for (const char* part : {"median", "p99", "logic+physics", "render", "ui", "peak rss", "first rendered frame"})
+  for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "first rendered frame"})
     EXPECT_NE(r.find(part), std::string::npos) << part;
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
   EXPECT_GE(p.StartToFirstFrameMs(), 0.0);

@@ -153,6 +153,31 @@ TEST_F(GameplayHudTest, LevelTimerDrivesTheAlertAndTheTimeOutStopsIt) {
   EXPECT_EQ(Hud().RunningAlerts(), 0);
 }
 
+TEST_F(GameplayHudTest, AlertSoundPlaysInTheLastTwentySecondsOnlyWhileTheRunGoesOn) {
+  levelTime = 22.0f;
+  LoadAndDrive();
+  AudioSource& alert = *hud.timerAlert;
+  alert.clip = std::make_shared<AudioClip>("timer_alert", "", 1.0f);
+  world.AdvanceRealTime(1.0);
+  ASSERT_GE(Gm().timer, 20.0f);
+  EXPECT_FALSE(alert.IsPlaying());
+  world.AdvanceRealTime(2.0);
+  ASSERT_LT(Gm().timer, 20.0f);
+  EXPECT_TRUE(alert.IsPlaying());
+  EXPECT_EQ(Plays("timer_alert"), 1);
+  // The pause screen hides the HUD and silences it; back on the road it sounds again.
+  ASSERT_TRUE(HudObject("Pause").GetComponent<Button>()->Click());
+  world.AdvanceFrames(2);
+  EXPECT_FALSE(alert.IsPlaying());
+  Gui().Back();
+  world.AdvanceFrames(2);
+  EXPECT_TRUE(alert.IsPlaying());
+  // A failed run is silent, though the HUD is still up until the fail screen opens.
+  Gm().isLevelFailed = true;
+  world.AdvanceFrames(1);
+  EXPECT_FALSE(alert.IsPlaying());
+}
+
 TEST_F(GameplayHudTest, PauseButtonPausesOpensPauseAndFreezesTheTruck) {
   LoadAndDrive();
   TruckSounds().SetActive(true);

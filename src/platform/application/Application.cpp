@@ -25,8 +25,23 @@ void Application::Quit() {
   if (world) world->RequestQuit();
 }
 
-void Application::SetQualityLevel(int level) {
-  qualityLevel = std::clamp(level, 0, std::max(0, static_cast<int>(qualityNames.size()) - 1));
+void Application::SetQualityLevel(int level, bool applyExpensiveChanges) {
+  if (qualityLevels.empty()) qualityLevels.emplace_back();
+  qualityLevel = std::clamp(level, 0, static_cast<int>(qualityLevels.size()) - 1);
+  if (applyExpensiveChanges) expensiveQualityLevel = qualityLevel;
+}
+
+const QualityLevel& Application::QualityAt(int level) const {
+  static const QualityLevel fallback;
+  if (qualityLevels.empty()) return fallback;
+  return qualityLevels[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(qualityLevels.size()) - 1))];
+}
+
+void Application::CopyQualityFrom(const Application& other) {
+  qualityLevels = other.qualityLevels;
+  qualityLevel = other.qualityLevel;
+  expensiveQualityLevel = other.expensiveQualityLevel;
+  qualityOverride = other.qualityOverride;
 }
 
 std::string Application::ResourceFile(std::string_view resource, std::string_view extension) const {

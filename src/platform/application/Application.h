@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/QualityLevel.h"
 
 namespace rr {
 
@@ -36,10 +37,23 @@ class Application {
   PlatformKind platform = PlatformKind::Headless;
   // Frames a second the loop aims at; 0 or less means as fast as the display allows.
   int targetFrameRate = 60;
-  // Index into qualityNames; the renderer reads it (shadows, particles, resolution).
-  int qualityLevel = 2;
-  std::vector<std::string> qualityNames{"Low", "Medium", "High"};
-  void SetQualityLevel(int level);
+  // The game's quality levels (a project setting: content fills it in) and the index of the one in
+  // use; the renderer reads it every frame (shadows, particles, resolution).
+  std::vector<QualityLevel> qualityLevels{QualityLevel{}};
+  int qualityLevel = 0;
+  // The level whose expensive settings (multisampling, texture filtering) are in force: they
+  // change only when a level is set with applyExpensiveChanges.
+  int expensiveQualityLevel = 0;
+  // The level the command line asks for (--quality); -1: the game's own choice.
+  int qualityOverride = -1;
+  // Clamped to the levels there are.
+  void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+  const QualityLevel& Quality() const { return QualityAt(qualityLevel); }
+  const QualityLevel& ExpensiveQuality() const { return QualityAt(expensiveQualityLevel); }
+  const QualityLevel& QualityAt(int level) const;
+  // Takes the quality levels, the level in use and the command line's choice from `other` (when
+  // one backend's application replaces another's).
+  void CopyQualityFrom(const Application& other);
 
   // The folder resources are read from: the repository's content/ unless set.
   std::string contentRoot;

@@ -7,6 +7,7 @@ namespace rr {
 void Input::BeginFrame() {
   wentDown.fill(false);
   wentUp.fill(false);
+  buttonDown.fill(false);
   pointerDown = pointerUp = false;
   wheel = Vec2(0.0f);
   touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
@@ -19,6 +20,13 @@ void Input::SetKey(Key key, bool down) {
   if (held[i] == down) return;
   held[i] = down;
   (down ? wentDown : wentUp)[i] = true;
+}
+
+void Input::SetButton(GamepadButton button, bool down) {
+  const size_t i = static_cast<size_t>(button);
+  if (button == GamepadButton::None || buttonHeld[i] == down) return;
+  buttonHeld[i] = down;
+  if (down) buttonDown[i] = true;
 }
 
 void Input::SetPointer(Vec2 position, bool down) {

@@ -17,6 +17,8 @@ enum class Key : uint8_t {
 
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
+enum class GamepadButton : uint8_t { None, A, B, X, Y, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
 struct Touch {
   int id = 0;
   Vec2 position{0.0f};  // window pixels, origin top left
@@ -51,6 +53,10 @@ class Input {
   float GetAxis(GamepadAxis axis) const { return axes[static_cast<size_t>(axis)]; }
   bool gamepadConnected = false;
 
+  void SetButton(GamepadButton button, bool down);
+  bool GetButton(GamepadButton button) const { return buttonHeld[static_cast<size_t>(button)]; }
+  bool GetButtonDown(GamepadButton button) const { return buttonDown[static_cast<size_t>(button)]; }
+
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
@@ -60,6 +66,7 @@ class Input {
   bool pointerHeld = false, pointerDown = false, pointerUp = false;
   std::vector<Touch> touches;
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes{};
+  std::array<bool, static_cast<size_t>(GamepadButton::Count)> buttonHeld{}, buttonDown{};
 };
 
 }  // namespace rr

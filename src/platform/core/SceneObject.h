@@ -78,6 +78,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
  private:
   friend class World;
   void AttachComponent(std::shared_ptr<Component> c);
+  // GetComponentsInChildren's walk into one list, for an object already known to be active
+  // (or with includeInactive).
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
 
   World& world;
   SceneObject* parent = nullptr;
@@ -127,14 +131,16 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   if (!includeInactive && !ActiveInHierarchy()) return out;
+  AppendComponentsInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void SceneObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   for (auto& c : components)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
-  for (auto& ch : children) {
-    if (!includeInactive && !ch->activeSelf) continue;
-    auto sub = ch->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), sub.begin(), sub.end());
-  }
-  return out;
+  for (auto& ch : children)
+    if (includeInactive || ch->activeSelf) ch->AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -158,10 +158,8 @@ T* World::FindComponent(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindComponents(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& r : roots) {
-    auto sub = r->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), sub.begin(), sub.end());
-  }
+  for (auto& r : roots)
+    if (includeInactive || r->ActiveInHierarchy()) r->AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 

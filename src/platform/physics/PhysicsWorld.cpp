@@ -791,11 +791,15 @@ void PhysicsWorld::Step(float dt) {
   impl->Step(dt);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                const RaycastOptions& options) {
+void PhysicsWorld::PickUpChanges() {
   impl->Sync();
   for (btCollisionObject* o : impl->movedSinceStep) impl->dynamics.updateSingleAabb(o);
   impl->movedSinceStep.clear();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                const RaycastOptions& options) {
+  PickUpChanges();
   return RaycastInStep(origin, direction, maxDistance, options);
 }
 

@@ -77,11 +77,16 @@ class PhysicsWorld {
   std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     const RaycastOptions& options = {});
-  // The same query for code that runs inside a step (a vehicle's suspension rays): it does not
-  // pick up scene changes first, which is not allowed while Bullet steps.
+  // The same query for code that runs inside a step (a vehicle's suspension rays), or for a batch
+  // of rays after one PickUpChanges (a frame's contact shadows): it does not pick up scene changes
+  // first, which is not allowed while Bullet steps.
   std::optional<RaycastHit> RaycastInStep(const Vec3& origin, const Vec3& direction,
                                           float maxDistance = std::numeric_limits<float>::infinity(),
                                           const RaycastOptions& options = {});
+  // Picks up the scene's changes and refreshes the boxes of whatever moved, as Raycast does before
+  // each ray: call it once before many RaycastInStep calls between which nothing moves, so that
+  // their cost does not grow with the number of colliders times the number of rays.
+  void PickUpChanges();
   // Straight down (negative world Y), unlimited.
   std::optional<RaycastHit> RaycastDown(const Vec3& origin, const RaycastOptions& options = {}) {
     return Raycast(origin, -kUp, std::numeric_limits<float>::infinity(), options);

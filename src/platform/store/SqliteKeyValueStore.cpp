@@ -180,6 +180,8 @@ SqliteKeyValueStore::Verdict SqliteKeyValueStore::CheckDatabase(std::string& rea
   std::string check;
   if (int rc = QueryText(db, "PRAGMA quick_check(1)", check); rc != SQLITE_OK) return failed(rc);
   if (check != "ok") {
+    // SQLite's report spans lines ("*** in database main ***\nPage 3: ..."); the log keeps one.
+    for (size_t at = check.find('\n'); at != std::string::npos; at = check.find('\n', at)) check.replace(at, 1, "; ");
     reason = "it fails its integrity check: " + check;
     return Verdict::Damaged;
   }

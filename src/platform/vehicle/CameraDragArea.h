@@ -15,7 +15,7 @@ class CameraDragArea : public Component {
  public:
   // The camera it orbits; when none is set, the first live ChaseCamera of the world.
   Ref<ChaseCamera> chaseCamera;
-  float degreesPerPixel = 0.3f;
+  float degreesPerPixel = 0.1f;
   // Runs on every drag movement (the game clears its drag hint here).
   std::function<void()> onDrag;
 

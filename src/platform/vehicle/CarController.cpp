@@ -97,6 +97,30 @@ void CarController::PressIndicator(IndicatorState button) {
   if (onIndicatorsOn) onIndicatorsOn(button);
 }
 
+void CarController::Offer(Driver who, const VehicleInput& in) {
+  offers[static_cast<size_t>(who)] = in;
+  TakeOfferedInput();
+}
+
+void CarController::Release(Driver who) {
+  const bool wasDriving = CurrentDriver() == who;
+  offers[static_cast<size_t>(who)].reset();
+  // The truck does not keep a departed driver's pedals held.
+  if (wasDriving) input = {};
+  TakeOfferedInput();
+}
+
+CarController::Driver CarController::CurrentDriver() const {
+  for (size_t i = offers.size(); i-- > 0;)
+    if (offers[i]) return static_cast<Driver>(i);
+  return Driver::Count;
+}
+
+void CarController::TakeOfferedInput() {
+  const Driver d = CurrentDriver();
+  if (d != Driver::Count) input = *offers[static_cast<size_t>(d)];
+}
+
 void CarController::OnActivate() { rpm = engineRunning ? tuning.idleRpm : 0.0f; }
 
 void CarController::OnDeactivate() {
@@ -123,6 +147,7 @@ bool CarController::EnsureWheels() {
 
 void CarController::OnPhysicsStep() {
   const float dt = GetWorld().time.fixedDeltaTime;
+  TakeOfferedInput();
   if (EnsureWheels()) Drive(dt);
   RunGearbox();
   UpdateSounds();
@@ -136,12 +161,16 @@ void CarController::Drive(float dt) {
   const float forwardKmh = ForwardSpeedKmh();
 
   if (autoReverse) {
-    if (gear == Gear::Forward && in.brake > 0.1f && in.throttle < 0.1f && forwardKmh < 1.0f)
+    if (gear == Gear::Forward && in.brake > 0.1f && in.throttle < 0.1f && forwardKmh < 1.0f) {
       gear = Gear::Reverse;
-    else if (gear == Gear::Reverse && in.throttle > 0.1f && forwardKmh > -1.0f)
+      reverseByBrake = true;
+    } else if (gear == Gear::Reverse && reverseByBrake && in.throttle > 0.1f && forwardKmh > -1.0f) {
       gear = Gear::Forward;
-    // In reverse the brake pedal drives backwards and the gas pedal brakes.
-    if (gear == Gear::Reverse) std::swap(in.throttle, in.brake);
+      reverseByBrake = false;
+    }
+    // Backing up on the held brake: the brake pedal drives backwards and the gas pedal brakes.
+    // A reverse gear the player selected keeps the pedals as they are.
+    if (gear == Gear::Reverse && reverseByBrake) std::swap(in.throttle, in.brake);
   }
 
   const float dir = gear == Gear::Forward ? 1.0f : -1.0f;
@@ -154,7 +183,9 @@ void CarController::Drive(float dt) {
     drive = in.throttle * tuning.engineTorque * tuning.driveRatio / std::max(tuning.wheelRadius, 0.05f) * fade * dir;
   }
   float brake = in.brake * tuning.brakeForce;
-  if (drive == 0.0f && brake == 0.0f) brake = tuning.coastForce;
+  // Off the throttle: rolling resistance and engine braking, the latter growing with speed.
+  if (drive == 0.0f && brake == 0.0f)
+    brake = tuning.coastForce + tuning.engineBraking * std::fabs(forwardKmh) / 3.6f * (engineRunning ? 1.0f : 0.0f);
 
   const size_t n = wheels->Count();
   size_t driven = 0, handbraked = 0;
@@ -224,7 +255,10 @@ void CarController::UpdateSounds() {
   reverseVolume = reverseSoundPlaying ? 1.0f : 0.0f;
 }
 
-void CarController::OnFrame() { UpdateSounds(); }
+void CarController::OnFrame() {
+  TakeOfferedInput();
+  UpdateSounds();
+}
 
 void CarController::OnLateFrame() {
   if (!wheels) return;

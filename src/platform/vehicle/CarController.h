@@ -3,8 +3,11 @@
 // It needs a RigidBody on its object (AddTo builds the whole set) and a PhysicsWorld installed.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -47,10 +50,19 @@ class CarController : public Component {
   // A dead engine gives no drive and no RPM; brakes and steering still work.
 
   // --- driving input, read at each physics step ---
+  // Who may drive, lowest precedence first: the player's controls, the autopilot, the QA line
+  // protocol. Each offers its input; at every frame and physics step the highest one that holds
+  // an offer writes `input` (the only writer while any offer stands), the others wait.
+  enum class Driver : uint8_t { Player, Autopilot, DriveProtocol, Count };
+  void Offer(Driver who, const VehicleInput& in);
+  void Release(Driver who);
+  // The driver whose input the truck takes; Count while nobody offers (input is left as set).
+  Driver CurrentDriver() const;
   VehicleInput input;
   // When set, holding the brake at a standstill selects reverse and then drives backwards, and
-  // the throttle at a standstill selects forward again (keyboard and autopilot driving). Leave it
-  // clear when the dashboard gear toggle chooses the direction.
+  // the throttle at a standstill selects forward again (keyboard and gamepad driving). A reverse
+  // gear chosen with SetGear is kept: the throttle drives backwards and the brake brakes. Leave
+  // it clear when only the dashboard gear toggle chooses the direction.
   bool autoReverse = false;
   // Phones and tablets: the scheme SetMobileInput reads.
   MobileControlMode mobileMode = MobileControlMode::TouchButtons;
@@ -58,7 +70,11 @@ class CarController : public Component {
 
   // --- gearbox ---
   Gear GetGear() const { return gear; }
-  void SetGear(Gear g) { gear = g; }
+  // A gear set here is the player's (the dashboard toggle, R): the pedals keep their meaning.
+  void SetGear(Gear g) {
+    gear = g;
+    reverseByBrake = false;
+  }
   // On each physics step: entering reverse starts the reversing sound and calls onReverseStart;
   // leaving it stops the sound and calls onReverseStop. Each fires once per change.
   std::function<void()> onReverseStart;
@@ -114,8 +130,10 @@ class CarController : public Component {
   void RunGearbox();
   void UpdateSounds();
   bool EnsureWheels();
+  void TakeOfferedInput();
 
   Gear gear = Gear::Forward;
+  bool reverseByBrake = false;  // reverse entered by the held brake (autoReverse), not chosen
   IndicatorState indicators = IndicatorState::Off;
   bool reverseSoundPlaying = false;
   float steerAngle = 0.0f;
@@ -124,6 +142,7 @@ class CarController : public Component {
   std::unique_ptr<RaycastWheels> wheels;
   std::vector<RaycastWheelSetup> builtSetups;
   Ref<Trailer> trailerRef;
+  std::array<std::optional<VehicleInput>, static_cast<size_t>(Driver::Count)> offers;
   int hitchJoint = 0;
 };
 

@@ -1,5 +1,6 @@
 // The driving camera: stays `distance` behind and `height` above its target, turned by the
-// drag-orbit angle, and looks at it; smoothed in scaled time, so it stops at time scale 0.
+// drag-orbit angle (and round to look back while reversing), and looks at it (or a little ahead);
+// smoothed in scaled time, so it stops at time scale 0. Walls and buildings in the way pull it in.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -28,6 +29,23 @@ class ChaseCamera : public Component {
   float orbitReturnSpeed = 90.0f;
   bool orbitHeld = false;
 
+  // Looks at a point this far ahead of the target, so the road ahead shows over the cab.
+  float lookAhead = 0.0f;
+  // A refocus on a trailer keeps the camera at least this far behind the trailer's back and this
+  // high above its top: never inside the rig it follows.
+  float trailerClearBehind = 6.0f;
+  float trailerClearAbove = 2.5f;
+  // While set (the truck reverses) the camera swings round to look back over the rig, and
+  // returns when it clears; lookBackSeconds for the full swing.
+  bool lookBack = false;
+  float lookBackSeconds = 1.2f;
+  float LookBackAmount() const { return lookBackBlend; }
+  // Solid things between the look point and the wanted pose pull the camera in, quickly, to
+  // pullInMargin short of them; it eases back out at pullOutSpeed metres per second.
+  bool avoidObstacles = true;
+  float pullInMargin = 0.6f;
+  float pullOutSpeed = 6.0f;
+
   void RefocusOnTrailer(SceneObject& trailer);
   bool Refocusing() const { return refocusLeft > 0.0f; }
   // Jumps to the wanted pose at once (after a spawn or a teleport).
@@ -37,9 +55,13 @@ class ChaseCamera : public Component {
 
  private:
   bool WantedPose(Vec3& position, Quat& rotation) const;
+  Vec3 LookPoint() const;
+  Vec3 PullIn(const Vec3& look, const Vec3& wanted, float dt);
   Ref<SceneObject> refocusTrailer;
   float refocusLeft = 0.0f;
   bool placed = false;
+  float lookBackBlend = 0.0f;
+  float pulledDistance = -1.0f;  // current allowed distance from the look point; < 0: free
 };
 
 }  // namespace rr

@@ -1,12 +1,10 @@
 // The numbers that make a truck drive like a truck. Defaults give a three-axle rig of about
-// six tonnes that reaches 80 km/h in a few seconds; the content loader may read them from JSON.
+// six tonnes that reaches 80 km/h in a few seconds; the content loader reads them from a truck file.
 // Positions are in the truck object's local space (Y up, forward +Z, right -X) and scale with it.
 #pragma once
 
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
 
@@ -28,7 +26,9 @@ struct VehicleTuning {
   Vec3 chassisCenter{0.0f, 1.1f, 0.2f};
 
   // --- engine and brakes ---
-  float topSpeed = 80.0f;         // km/h, forward
+  // km/h the truck reaches at full throttle on flat ground, forward. (A vehicle catalogue
+  // entry whose canEngineBehaviourChange is set replaces it with its engineSpeed at spawn.)
+  float topSpeed = 80.0f;
   float reverseTopSpeed = 20.0f;  // km/h
   // Engine torque in newton metres; the drive ratio turns it into torque at the driven wheels.
   float engineTorque = 2200.0f;
@@ -37,7 +37,10 @@ struct VehicleTuning {
   float topSpeedFade = 0.1f;
   float brakeForce = 45000.0f;      // newtons, all wheels together
   float handbrakeForce = 30000.0f;  // newtons, the handbrake wheels together
-  float coastForce = 2500.0f;       // rolling resistance and engine braking without throttle
+  // Off the throttle: rolling resistance (newtons) plus engine braking (newtons per m/s of speed,
+  // only while the engine runs). A loaded truck loses about 30 km/h in 6 s from 70.
+  float coastForce = 2000.0f;
+  float engineBraking = 360.0f;
   float idleRpm = 700.0f;
   float maxRpm = 2400.0f;
 
@@ -45,6 +48,13 @@ struct VehicleTuning {
   float maxSteerAngle = 35.0f;          // degrees, at a standstill
   float highSpeedSteerAngle = 7.0f;     // degrees, at top speed (limited steering at speed)
   float steerSpeed = 120.0f;            // degrees per second the wheels turn towards the input
+
+  // --- chase camera ---
+  // Metres behind the truck's back and above its origin, and how far ahead of it the camera
+  // looks; 0 keeps the game's saved-data defaults.
+  float cameraDistance = 0.0f;
+  float cameraHeight = 0.0f;
+  float cameraLookAhead = 0.0f;
 
   // --- wheels and suspension ---
   float wheelRadius = 0.52f;
@@ -62,11 +72,6 @@ struct VehicleTuning {
   std::vector<WheelSpec> wheels = DefaultWheels();
 
   static std::vector<WheelSpec> DefaultWheels();
-
-  // Reads the fields present in `j` (the names above; "wheels" is a list of objects with
-  // "position" [x, y, z], "steered", "driven", "handbrake"); fields left out keep their value.
-  // On a field of the wrong type or an unknown field, returns false with `error` naming it.
-  bool ReadJson(const nlohmann::json& j, std::string& error);
 };
 
 }  // namespace rr

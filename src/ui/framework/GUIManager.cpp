@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/ZorScreen.h"
+#include "ui/screens/LevelScreens.h"
 
 namespace rr {
 
@@ -27,6 +28,8 @@ ZorScreen* GUIManager::ScreenOf(const SceneObject* object) {
 void GUIManager::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
   registered = true;
+  // The level controller of this world reaches the screens through this.
+  LevelScreens::Install(GetWorld());
   CollectPanels();
   if (auto* app = GetWorld().GetService<Application>()) app->targetFrameRate = 60;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeList.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
@@ -19,7 +20,9 @@
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/HudDrivingControls.h"
+#include "ui/screens/HudRouteGuide.h"
 #include "ui/screens/Screen_GameplayHUD.h"
+#include "ui/screens/TimerAlertSound.h"
 
 namespace rr {
 
@@ -85,17 +88,37 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& timerText = F::Node(timerPill, "Time", kTop, Vec2(0.0f, 44.0f), Vec2(400.0f, 66.0f));
   Text& timer = F::Label(timerText, "00:00:00", 62.0f, TextAlign::Center, true);
   // The alert sound of the last seconds plays from the timer text.
-  timerText.AddComponent<AudioSource>().loop = true;
+  AudioSource& timerAlert = timerText.AddComponent<AudioSource>();
+  timerAlert.loop = true;
+  screen.AddComponent<TimerAlertSound>().source = timerAlert;
 
   SceneObject& pause = F::Node(screen, "Pause", kTopRight, Vec2(-40.0f, 36.0f), Vec2(140.0f));
   Button& pauseButton = F::IconButton(pause, Panel(), "ui/pause");
 
   // --- the route's instruction line and the parking bar under it ---
-  SceneObject& instruction = F::Node(screen, "Instruction", kTop, Vec2(0.0f, 184.0f), Vec2(1040.0f, 88.0f));
+  // Top left, under the level: clear of the road ahead, where the next marker comes into view.
+  SceneObject& instruction = F::Node(screen, "Instruction", kTopLeft, Vec2(40.0f, 180.0f), Vec2(640.0f, 130.0f));
   F::Panel(instruction);
   SceneObject& instructionLine = F::Fill(instruction, "Text", 16.0f);
-  Text& instructionText = F::Label(instructionLine, "", 44.0f);
+  Text& instructionText = F::Label(instructionLine, "", 40.0f);
   instructionText.wrap = true;
+
+  // --- guidance: the pointer to the next point under the timer, the map in the top right ---
+  SceneObject& pointerPill = F::Node(screen, "Pointer", kTop, Vec2(0.0f, 170.0f), Vec2(150.0f, 190.0f));
+  F::Panel(pointerPill);
+  SceneObject& arrow = F::Node(pointerPill, "Arrow", kTop, Vec2(0.0f, 10.0f), Vec2(130.0f));
+  auto& arrowShapes = arrow.AddComponent<ShapeList>();
+  arrowShapes.clip = false;
+  SceneObject& distance = F::Node(pointerPill, "Distance", kBottom, Vec2(0.0f, -8.0f), Vec2(150.0f, 44.0f));
+  Text& distanceText = F::Label(distance, "", 36.0f, TextAlign::Center, true);
+  SceneObject& mapNode = F::Node(screen, "MiniMap", kTopRight, Vec2(-40.0f, 190.0f), Vec2(300.0f));
+  auto& mapShapes = mapNode.AddComponent<ShapeList>();
+  auto& guide = screen.AddComponent<HudRouteGuide>();
+  guide.pointer = arrowShapes;
+  guide.pointerDistance = distanceText;
+  guide.map = mapShapes;
+  guide.banner = instruction;
+  guide.bannerText = instructionText;
 
   SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 340.0f), Vec2(640.0f, 44.0f));
   Image& fill = parking.AddComponent<Image>(Color::Rgb(F::kGo), "ui/rounded");
@@ -267,6 +290,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   parts.fuelProgressBar = &gaugeFill;
   parts.fuelProgressText = &fuelText;
   parts.fuelTankPanel = &tankPanel;
+  parts.timerAlert = &timerAlert;
   // Shown by the screen manager after the start countdown.
   screen.SetActive(false);
   return parts;

@@ -8,6 +8,7 @@
 
 namespace rr {
 
+class AudioSource;
 class GameManager;
 class HudDrivingControls;
 class Image;
@@ -30,6 +31,8 @@ class GameplayHudLayout {
     Image* fuelProgressBar = nullptr;
     Text* fuelProgressText = nullptr;
     Image* fuelTankPanel = nullptr;
+    // The timer text's alert source: the scene gives it its clip.
+    AudioSource* timerAlert = nullptr;
 
     // Hands the HUD's widgets that the level controller drives to it.
     void ConnectTo(GameManager& gameManager) const;

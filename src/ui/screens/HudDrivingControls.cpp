@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
@@ -79,44 +80,29 @@ void HudDrivingControls::ReadTouch() {
 void HudDrivingControls::OnFrame() {
   const MobileControlMode mode = Mode();
   ShowGroupsFor(mode);
-  const Input& pad = GetWorld().input;
-  // A gamepad's left stick stands in for the tilt of a phone.
-  const float stick = pad.gamepadConnected ? pad.GetAxis(GamepadAxis::LeftX) : 0.0f;
-  const float padSteer = std::fabs(stick) < MobileControls::kJoystickDeadZone ? 0.0f : stick;
-  if (mode == MobileControlMode::GyroTilt && pad.gamepadConnected)
+  const Input& in = GetWorld().input;
+  using B = InputBindings;
+  // A gamepad's stick stands in for the tilt of a phone.
+  const float padSteer = in.gamepadConnected ? B::Amount(in, InputAction::SteerRight) - B::Amount(in, InputAction::SteerLeft) : 0.0f;
+  if (mode == MobileControlMode::GyroTilt && in.gamepadConnected)
     tiltDegrees = padSteer * MobileControls::kFullTiltDegrees;
   ReadTouch();
   given = MobileControls::Map(mode, raw);
-  // R (or the gamepad's B) works the dashboard's gear toggle.
-  if (pad.GetKeyDown(Key::R))
+  if (B::Pressed(in, InputAction::ToggleGear))
     if (auto* gear = GetWorld().FindComponent<GearToggle>()) gear->Toggle();
 
+  // Keys and the gamepad, through the bindings table: in every control mode.
   bool keyboard = false;
   if (keyboardDriving) {
-    const Input& in = GetWorld().input;
-    const bool up = in.GetKey(Key::W) || in.GetKey(Key::Up);
-    const bool down = in.GetKey(Key::S) || in.GetKey(Key::Down);
-    const bool left = in.GetKey(Key::A) || in.GetKey(Key::Left);
-    const bool right = in.GetKey(Key::D) || in.GetKey(Key::Right);
-    const bool hand = in.GetKey(Key::Space);
-    keyboard = up || down || left || right || hand;
-    if (up) given.throttle = 1.0f;
-    if (down) given.brake = 1.0f;
+    const float gas = B::Amount(in, InputAction::Throttle), brake = B::Amount(in, InputAction::Brake);
+    const bool left = B::Held(in, InputAction::SteerLeft), right = B::Held(in, InputAction::SteerRight);
+    const bool hand = B::Held(in, InputAction::Handbrake);
+    keyboard = gas > 0.0f || brake > 0.0f || left || right || hand || padSteer != 0.0f;
+    given.throttle = std::max(given.throttle, gas);
+    given.brake = std::max(given.brake, brake);
     if (left != right) given.steer = left ? -1.0f : 1.0f;
+    else if (padSteer != 0.0f && mode != MobileControlMode::GyroTilt) given.steer = padSteer;
     given.handbrake = given.handbrake || hand;
-  }
-
-  // The gamepad's triggers are the pedals and its stick steers, in every mode.
-  bool gamepad = false;
-  if (pad.gamepadConnected) {
-    const float gas = pad.GetAxis(GamepadAxis::TriggerRight), brake = pad.GetAxis(GamepadAxis::TriggerLeft);
-    gamepad = gas > 0.05f || brake > 0.05f || padSteer != 0.0f;
-    if (gamepad) {
-      given.throttle = std::max(given.throttle, gas);
-      given.brake = std::max(given.brake, brake);
-      if (padSteer != 0.0f && mode != MobileControlMode::GyroTilt) given.steer = padSteer;
-    }
-    keyboard = keyboard || gamepad;
   }
 
   // Touch controls in use: a pedal or button held, or a steering control away from its rest.
@@ -128,13 +114,14 @@ void HudDrivingControls::OnFrame() {
 
   CarController* car = Car();
   if (!car) return;
-  // Keys have no gear toggle at hand: the brake held at a standstill backs up instead. Touch
+  // Keys have no gear toggle at hand: the brake held at a standstill backs up too. Touch
   // driving chooses the direction on the dashboard.
   if (keyboard) car->autoReverse = true;
   else if (touch) car->autoReverse = false;
-  // Untouched controls leave the truck's input alone, so the autopilot and the line protocol can
-  // drive it; letting go writes the released input once.
-  if (driving || wasDriving) car->input = given;
+  // The player's input is offered while the controls are in use; the autopilot and the line
+  // protocol come first when they drive. Letting go hands the truck back.
+  if (driving) car->Offer(CarController::Driver::Player, given);
+  else if (wasDriving) car->Release(CarController::Driver::Player);
   wasDriving = driving;
 }
 
@@ -143,7 +130,7 @@ void HudDrivingControls::OnDeactivate() {
   given = {};
   if (!wasDriving) return;
   wasDriving = false;
-  if (auto* car = Car()) car->input = {};
+  if (auto* car = Car()) car->Release(CarController::Driver::Player);
 }
 
 }  // namespace rr

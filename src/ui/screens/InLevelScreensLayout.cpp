@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/KeyShortcut.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/Screen_LevelFailed.h"
@@ -244,9 +245,11 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {
     p->Button_RestartClicked();
   });
-  LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
-                 "RESUME", 52.0f)
-      .AddListener([p] { p->Button_ResumeClicked(); });
+  Button& resume = LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f),
+                                  Color::Rgb(F::kGo), "ui/play", "RESUME", 52.0f);
+  resume.AddListener([p] { p->Button_ResumeClicked(); });
+  // P, Escape and the gamepad's Start resume as they paused.
+  resume.Object().AddComponent<KeyShortcut>();
   s.SetActive(false);
   return pause;
 }

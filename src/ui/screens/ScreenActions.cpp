@@ -2,6 +2,7 @@
 #include "ui/screens/ScreenActions.h"
 
 #include "progress/AppDataManager.h"
+#include "progress/SceneNames.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
@@ -27,12 +28,12 @@ void ScreenActions::LoadScene(const std::string& sceneName) {
 
 std::string ScreenActions::MainScene() {
   if (auto* data = AppDataManager::Instance.Get()) return data->SCENE_MAIN;
-  return "MainMenu";
+  return SceneNames::MainMenu;
 }
 
 std::string ScreenActions::GameplayScene() {
   if (auto* data = AppDataManager::Instance.Get()) return data->SCENE_GAMEPLAY;
-  return "GamePlay";
+  return SceneNames::GamePlay;
 }
 
 }  // namespace rr

@@ -1,10 +1,12 @@
 // The driving HUD: its show and hide steps, the timer display, the timer alert, pause and horn.
 #include "ui/screens/Screen_GameplayHUD.h"
+#include "run/GameTags.h"
 
 #include <cstdio>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/KeyValueStore.h"
@@ -111,6 +113,14 @@ void Screen_GameplayHUD::Button_PauseClicked() {
   if (gm) gm->FreezeTruck();
 }
 
+void Screen_GameplayHUD::PauseForLostFocus() {
+  GameManager* game = GameManager::Instance.Get();
+  GUIManager* gui = GUIManager::Instance.Get();
+  Screen_GameplayHUD* hud = Instance.Get();
+  if (!game || !gui || !hud || game->isPaused || game->isLevelComplete || game->isLevelFailed) return;
+  if (gui->CURRENTSCREENNAME() == ZorScreenName::Hud) hud->Button_PauseClicked();
+}
+
 void Screen_GameplayHUD::Button_HornClicked() {
   auto* sound = ZorSoundManager::Instance.Get();
   if (!sound || !sound->IsSoundEnabled()) return;
@@ -119,8 +129,8 @@ void Screen_GameplayHUD::Button_HornClicked() {
 
 void Screen_GameplayHUD::OnFrame() {
   const Input& in = GetWorld().input;
-  if (in.GetKeyDown(Key::H)) Button_HornClicked();
-  if (in.GetKeyDown(Key::P) || in.GetKeyDown(Key::Escape)) Button_PauseClicked();
+  if (InputBindings::Pressed(in, InputAction::Horn)) Button_HornClicked();
+  if (InputBindings::Pressed(in, InputAction::Pause)) Button_PauseClicked();
 }
 
 }  // namespace rr

@@ -32,6 +32,9 @@ class Screen_GameplayHUD : public Component {
 
   // Pauses the run, opens the pause screen and freezes the truck.
   void Button_PauseClicked();
+  // The window lost focus or the app went to the background: a running level pauses as through
+  // the pause button; during the countdown, on another screen or after the run ended, nothing.
+  static void PauseForLostFocus();
   // The horn, once, on the HUD's own source, if sound is enabled.
   void Button_HornClicked();
   // Starts one more blink loop of the timer text (none while the HUD is hidden).

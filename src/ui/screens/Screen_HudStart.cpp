@@ -1,5 +1,6 @@
 // The start countdown.
 #include "ui/screens/Screen_HudStart.h"
+#include "run/GameTags.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ TimedRoutine Screen_HudStart::StarCounter() {
   if (counterNumber == 0) {
     if (auto* gm = GameManager::Instance.Get())
       if (auto* truck = gm->vehicle.Get())
-        if (auto* sounds = truck->FindChild("All Audio Sources")) sounds->SetActive(true);
+        if (auto* sounds = truck->FindChild(ChildNames::AllAudioSources)) sounds->SetActive(true);
     if (auto* cam = drivingCamera.Get()) cam->SetActive(true);
     if (auto* cam = cinematicCamera.Get()) cam->SetActive(false);
     if (auto* t = text_Counter.Get()) t->text = "Go";

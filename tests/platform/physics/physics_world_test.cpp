@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -404,12 +405,16 @@ void PrintTo(const ChangeRow& row, std::ostream* os) { *os << row.name; }
 class SceneChangeRays : public SceneChangeTest, public ::testing::WithParamInterface<ChangeRow> {};
 
 // The physics world keeps what it worked out from the scene until the scene changes: a ray cast
-// before a change must not leave anything stale for the rays after it.
+// before a change must not leave anything stale for the rays after it, nor a batch of rays after
+// one PickUpChanges (as the renderer's shadow rays are cast).
 TEST_P(SceneChangeRays, ARayAfterAChangeSeesTheSceneAsItIsNow) {
   const ChangeRow& row = GetParam();
   ExpectSeen(physics.RaycastDown(row.origin), row.before, "before");
   ExpectSeen(physics.RaycastDown(row.origin), row.before, "again before");
   row.change(*this);
+  physics.PickUpChanges();
+  const float far = std::numeric_limits<float>::infinity();
+  ExpectSeen(physics.RaycastInStep(row.origin, -kUp, far), row.after, "in a batch right after the change");
   ExpectSeen(physics.RaycastDown(row.origin), row.after, "right after the change");
   world.AdvanceFrames(2);
   ExpectSeen(physics.RaycastDown(row.origin), row.after, "after two frames");

@@ -155,6 +155,29 @@ TEST_F(TruckTest, ReverseGearDrivesBackAndFiresTheReverseHooksOncePerChange) {
   EXPECT_GT(car->ForwardSpeedKmh(), 5.0f) << "forward again";
 }
 
+// One writer of the truck's input: the line protocol over the autopilot over the player; a
+// driver that leaves hands the truck to the next and takes its pedals with it.
+TEST_F(TruckTest, TheHighestOfferingDriverWritesTheInput) {
+  using D = CarController::Driver;
+  EXPECT_EQ(car->CurrentDriver(), D::Count);
+  car->Offer(D::Player, {.throttle = 1.0f});
+  car->Offer(D::DriveProtocol, {.brake = 0.5f});
+  car->Offer(D::Autopilot, {.steer = 0.3f});
+  world.AdvanceFrames(1);
+  EXPECT_EQ(car->CurrentDriver(), D::DriveProtocol);
+  EXPECT_FLOAT_EQ(car->input.brake, 0.5f);
+  EXPECT_FLOAT_EQ(car->input.throttle, 0.0f);
+  car->Release(D::DriveProtocol);
+  EXPECT_EQ(car->CurrentDriver(), D::Autopilot);
+  EXPECT_FLOAT_EQ(car->input.steer, 0.3f);
+  car->Release(D::Autopilot);
+  EXPECT_FLOAT_EQ(car->input.throttle, 1.0f) << "the player's offer stood all along";
+  car->Release(D::Player);
+  EXPECT_EQ(car->CurrentDriver(), D::Count);
+  EXPECT_FLOAT_EQ(car->input.throttle, 0.0f);
+  car->Release(D::Autopilot);  // releasing twice is harmless
+}
+
 TEST_F(TruckTest, AutoReverseTurnsTheBrakeIntoReverseAtAStandstill) {
   car->autoReverse = true;
   AccelerateTo(30.0f);

@@ -120,9 +120,14 @@ TEST_F(TrailerTest, CouplingRefocusesTheChaseCameraOnTruckAndTrailer) {
   const float size = largest(*physics.Bounds(*truck)) + largest(*physics.Bounds(*trailerObject));
   world.AdvanceRealTime(5.1);
   EXPECT_FALSE(cam.Refocusing());
-  // Five seconds of moving by the frame's delta leaves under 1% of the way to go.
-  EXPECT_NEAR(cam.distance, size * cam.trailerDistanceFactor, 0.01f * size * cam.trailerDistanceFactor + 0.1f);
-  EXPECT_NEAR(cam.height, size * cam.trailerHeightFactor, 0.1f);
+  // Five seconds of moving by the frame's delta leaves under 1% of the way: at least the size
+  // rule, and clear of the trailer, behind its back and above its top.
+  EXPECT_GT(cam.distance, 0.99f * size * cam.trailerDistanceFactor);
+  EXPECT_GT(cam.height, 0.99f * size * cam.trailerHeightFactor);
+  const WorldBounds rig = *physics.Bounds(*trailerObject);
+  const Vec3 at = camObject.transform.Position();
+  EXPECT_GT(at.y, rig.max.y + 0.9f * cam.trailerClearAbove) << "above the trailer";
+  EXPECT_LT(at.z, rig.min.z - 0.9f * cam.trailerClearBehind) << "behind it (the truck faces +Z)";
   const float after = cam.distance;
   world.AdvanceRealTime(1.0);
   EXPECT_EQ(cam.distance, after) << "the refocus ends after five seconds";

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -131,8 +131,8 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   int drags = 0;
   area.onDrag = [&] { ++drags; };
   area.BeginDrag();
-  area.Drag({150, 0});  // 45 degrees round to the truck's right (+Z when facing +X)
-  area.Drag({150, 40});
+  area.Drag({450, 0});  // 45 degrees round to the truck's right (+Z when facing +X)
+  area.Drag({450, 40});
   world.AdvanceRealTime(2.0);
   EXPECT_EQ(drags, 2);
   EXPECT_FLOAT_EQ(cam->orbitYaw, 90.0f) << "held while the finger is down";
@@ -144,40 +144,24 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.1f);
 }
 
-TEST(VehicleTuning, ReadsTheFieldsGivenAndNamesTheBadOne) {
-  struct Row {
-    const char* json;
-    bool ok;
-    const char* error;
-  };
-  const Row rows[] = {
-      {R"({"topSpeed": 70, "centerOfMass": [0, 0.4, 0]})", true, ""},
-      {R"({"wheels": [{"position": [1, 1, 2], "steered": true}, {"position": [-1, 1, 2], "driven": true}]})", true, ""},
-      {R"({"topSpeed": "fast"})", false, "vehicle tuning: \"topSpeed\" must be a number"},
-      {R"({"chassisSize": [1, 2]})", false, "vehicle tuning: \"chassisSize\" must be [x, y, z]"},
-      {R"({"mass": 1, "topSped": 70})", false, "vehicle tuning: unknown field \"topSped\""},
-      {R"({"wheels": [{"steered": true}]})", false, "vehicle tuning: wheels[0].position must be [x, y, z]"},
-      {R"({"wheels": [{"position": [0, 0, 0], "driven": 1}]})", false, "vehicle tuning: wheels[0].driven must be true or false"},
-      {R"({"wheels": []})", false, "vehicle tuning: \"wheels\" must be a non-empty list"},
-  };
-  for (const Row& row : rows) {
-    VehicleTuning t;
-    const VehicleTuning before = t;
-    std::string error;
-    EXPECT_EQ(t.ReadJson(nlohmann::json::parse(row.json), error), row.ok) << row.json;
-    EXPECT_EQ(error, row.error) << row.json;
-    if (!row.ok) {
-      EXPECT_EQ(t.mass, before.mass) << "a failed read changes nothing";
-      EXPECT_EQ(t.wheels.size(), before.wheels.size());
-    }
-  }
-  VehicleTuning t;
-  std::string error;
-  ASSERT_TRUE(t.ReadJson(nlohmann::json::parse(rows[1].json), error));
-  ASSERT_EQ(t.wheels.size(), 2u);
-  EXPECT_TRUE(t.wheels[0].steered && !t.wheels[0].driven);
-  EXPECT_TRUE(t.wheels[1].driven && !t.wheels[1].steered);
-  EXPECT_EQ(t.wheels[1].position, Vec3(-1, 1, 2));
+TEST_F(CameraTest, AWallBehindPullsTheCameraInAndReversingSwingsItRound) {
+  PhysicsWorld::Install(world);
+  SceneObject& wall = world.CreateObject("Wall");
+  wall.transform.SetPosition({4, 3, 10});  // between the truck (x 10) and the camera (x 1)
+  wall.AddComponent<BoxCollider>().size = {0.5f, 8.0f, 8.0f};
+  world.AdvanceRealTime(1.0);
+  EXPECT_GT(CameraPos().x, 4.25f) << "in front of the wall, not in or behind it";
+  wall.SetActive(false);
+  world.AdvanceRealTime(3.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f) << "back out once clear";
+
+  cam->lookBack = true;
+  world.AdvanceRealTime(2.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(19, 6, 10)), 0.0f, 0.2f) << "ahead of the truck, looking back";
+  EXPECT_LT(cam->Object().transform.Forward().x, 0.0f);
+  cam->lookBack = false;
+  world.AdvanceRealTime(2.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f);
 }
 
 }  // namespace

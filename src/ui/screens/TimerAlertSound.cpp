@@ -1,4 +1,5 @@
-#include "scenes/TimerAlertSound.h"
+// The HUD's alert sound of the last seconds, following the level clock.
+#include "ui/screens/TimerAlertSound.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "scenes/DrivingCameraRig.h"
+#include "run/DrivingCameraRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Animator.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "progress/AppDataManager.h"
 #include "run/GameManager.h"
@@ -31,9 +32,16 @@ void DrivingCameraRig::OnLateFrame() {
     game->FinishCameraActivate();
     if (SceneObject* finish = finishCamera.Get()) finish->SetActive(true);
   }
+  CarController* car = game->Car();
   if (auto* c = chase.Get(); c && followed.Get() != truck) {
     followed = truck;
     c->target = truck;
+    // The truck's own camera numbers, where its file gives them.
+    if (car) {
+      if (car->tuning.cameraDistance > 0.0f) c->distance = car->tuning.cameraDistance;
+      if (car->tuning.cameraHeight > 0.0f) c->height = car->tuning.cameraHeight;
+      c->lookAhead = car->tuning.cameraLookAhead;
+    }
     // The saved-data distance counts from the truck's back, as the player sees it, not from its
     // middle: a long rig would otherwise fill the screen.
     if (auto* physics = PhysicsWorld::Of(GetWorld()))
@@ -43,6 +51,10 @@ void DrivingCameraRig::OnLateFrame() {
       }
     c->Snap();
   }
+  // Backing up, the camera looks back over the rig; it swings forward again once the truck
+  // stops reversing.
+  if (auto* c = chase.Get(); c && car)
+    c->lookBack = car->GetGear() == Gear::Reverse && car->ForwardSpeedKmh() < -1.0f;
   // The intro view: a slow turn around the truck, from a new side at each count.
   if (SceneObject* intro = introCamera.Get(); intro && intro->ActiveInHierarchy()) {
     float base = 135.0f;

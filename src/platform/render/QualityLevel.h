@@ -1,0 +1,24 @@
+// One graphics quality level of the game: how much the renderer may spend on a frame. The game's
+// levels are content (content/settings/quality.json); the application holds them and which one is
+// in use, and the renderer reads it every frame.
+#pragma once
+
+#include <string>
+
+namespace rr {
+
+struct QualityLevel {
+  std::string name = "Default";
+  // The 3D view is drawn at this fraction of the window's size and scaled up (the UI stays sharp).
+  float renderScale = 1.0f;
+  // Multisampling of the 3D view on a GPU (a software renderer always draws without).
+  int msaaSamples = 0;
+  // Soft contact shadows under bodies and props.
+  bool shadows = true;
+  // The share of live particles drawn (the effects simulate all of them whatever the level).
+  float particles = 1.0f;
+  // Blend between mipmap levels (smooth ground far off); off: the nearest level only.
+  bool trilinear = true;
+};
+
+}  // namespace rr

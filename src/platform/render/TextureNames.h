@@ -1,0 +1,32 @@
+// The textures the renderer draws without an image file, spelled once: a material names one of
+// these, or an image content/textures/<name>.png. The content checks use the list to reject a name
+// the renderer could not show.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace rr::TextureNames {
+
+inline constexpr std::string_view Asphalt = "asphalt";
+inline constexpr std::string_view Road = "road";
+inline constexpr std::string_view Grass = "grass";
+inline constexpr std::string_view Concrete = "concrete";
+inline constexpr std::string_view Checker = "checker";
+inline constexpr std::string_view Stripes = "stripes";
+inline constexpr std::string_view Dirt = "dirt";
+inline constexpr std::string_view Sand = "sand";
+inline constexpr std::string_view Water = "water";
+inline constexpr std::string_view Shadow = "shadow";
+inline constexpr std::string_view Particle = "particle";
+
+inline constexpr std::array<std::string_view, 11> Procedural = {Asphalt, Road,  Grass, Concrete, Checker, Stripes,
+                                                                 Dirt,    Sand,  Water, Shadow,   Particle};
+
+constexpr bool IsProcedural(std::string_view name) {
+  for (std::string_view n : Procedural)
+    if (n == name) return true;
+  return false;
+}
+
+}  // namespace rr::TextureNames

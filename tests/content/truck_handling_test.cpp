@@ -1,0 +1,172 @@
+// How the shipped trucks handle, against a table of gold values: what the top speed, the engine
+// braking, the turning circle (with and without the longest trailer) and the reverse gear come
+// to on flat ground, at the size a level spawns them at. A change of the handling numbers in
+// content/trucks must keep every truck inside its row.
+#include <gtest/gtest.h>
+#include "SourceDir.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/TruckTemplateLoader.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/Trailer.h"
+#include "run/TruckController.h"
+
+namespace rr {
+namespace {
+
+struct Gold {
+  const char* file;
+  float topSpeedMin, topSpeedMax;  // km/h reached on the flat
+  float coastLossMin, coastLossMax;  // km/h lost in 6 s off the throttle from 70 km/h
+  float circleMax;                   // turning circle at walking pace, metres (diameter)
+  float circleWithTrailerMax;        // the same with the concrete trailer coupled
+};
+
+class Rig {
+ public:
+  explicit Rig(const char* file) {
+    PhysicsWorld::Install(world);
+    SceneObject& ground = world.CreateObject("Ground");
+    ground.transform.SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>().size = {4000.0f, 1.0f, 4000.0f};
+    truck = &loader.VehicleTemplate(file).Instantiate(world, {0.0f, 0.3f, 0.0f}, Quat(1, 0, 0, 0));
+    car = truck->GetComponent<CarController>();
+    truck->transform.SetLocalScale(Vec3(1.3f));
+    world.AdvanceRealTime(1.5);
+  }
+
+  void CoupleConcreteTrailer() {
+    truck->GetComponent<TruckController>()->truckLoader[0]->SetActive(true);
+    world.AdvanceRealTime(1.0);
+  }
+
+  // Full throttle for `seconds` or until `kmh` is reached.
+  float AccelerateTo(float kmh, double seconds) {
+    car->input = {.throttle = 1.0f};
+    for (double t = 0.0; t < seconds && car->ForwardSpeedKmh() < kmh; t += 0.02) world.AdvanceRealTime(0.02);
+    return car->ForwardSpeedKmh();
+  }
+
+  // Full lock to the right at about `kmh`, for one and a half turns: the largest span of the
+  // path of the truck's origin.
+  float TurningCircle(float kmh) {
+    AccelerateTo(kmh, 10.0);
+    Vec3 lo(1e9f), hi(-1e9f);
+    float turned = 0.0f;
+    Vec3 lastForward = truck->transform.Forward();
+    for (double t = 0.0; t < 120.0 && turned < 540.0f; t += 0.02) {
+      const float v = car->ForwardSpeedKmh();
+      car->input = {.throttle = v < kmh ? 0.6f : 0.0f, .brake = v > kmh + 2.0f ? 0.3f : 0.0f, .steer = 1.0f};
+      world.AdvanceRealTime(0.02);
+      const Vec3 f = truck->transform.Forward();
+      turned += glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(Vec3(f.x, 0, f.z)),
+                                                           glm::normalize(Vec3(lastForward.x, 0, lastForward.z))),
+                                                  -1.0f, 1.0f)));
+      lastForward = f;
+      if (turned > 180.0f) {  // past the first half turn the circle is steady
+        lo = glm::min(lo, truck->transform.Position());
+        hi = glm::max(hi, truck->transform.Position());
+      }
+    }
+    if (turned < 540.0f) return 1e9f;  // never came round
+    return std::max(hi.x - lo.x, hi.z - lo.z);
+  }
+
+  World world;
+  TruckTemplateLoader loader{RIGRUN_SOURCE_DIR};
+  SceneObject* truck = nullptr;
+  CarController* car = nullptr;
+};
+
+class TruckHandlingTest : public ::testing::TestWithParam<Gold> {};
+
+TEST_P(TruckHandlingTest, ReachesItsTopSpeedAndEngineBrakesLikeALoadedTruck) {
+  const Gold& g = GetParam();
+  Rig rig(g.file);
+  const float top = rig.AccelerateTo(1000.0f, 60.0);
+  std::printf("%s: top speed %.1f km/h (tuning %.0f)\n", g.file, top, rig.car->TopSpeed());
+  EXPECT_GE(top, g.topSpeedMin);
+  EXPECT_LE(top, g.topSpeedMax);
+  EXPECT_NEAR(top, rig.car->TopSpeed(), rig.car->TopSpeed() * 0.1f) << "topSpeed is the speed the truck reaches";
+
+  Rig coast(g.file);
+  coast.car->SetTopSpeed(std::max(top, 90.0f));  // room to reach 70 whatever the tuning
+  ASSERT_GE(coast.AccelerateTo(70.0f, 60.0), 70.0f);
+  const float from = coast.car->ForwardSpeedKmh();
+  coast.car->input = {};
+  coast.world.AdvanceRealTime(6.0);
+  const float lost = from - coast.car->ForwardSpeedKmh();
+  std::printf("%s: lost %.1f km/h in 6 s off the throttle from %.1f\n", g.file, lost, from);
+  EXPECT_GE(lost, g.coastLossMin);
+  EXPECT_LE(lost, g.coastLossMax);
+}
+
+// The catalogue gives each truck its top speed at spawn: the truck file says the same, so its
+// topSpeed is what the player gets.
+TEST_P(TruckHandlingTest, TheCatalogueAndTheTruckFileAgreeOnTheTopSpeed) {
+  std::ifstream in(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/vehicles.json");
+  const nlohmann::json catalogue = nlohmann::json::parse(in);
+  Rig rig(GetParam().file);
+  int found = 0;
+  for (const auto& v : catalogue.at("vehicles"))
+    if (v.at("vehicleFile") == GetParam().file) {
+      ++found;
+      EXPECT_EQ(v.at("engineSpeed").get<float>(), rig.car->TopSpeed());
+    }
+  EXPECT_EQ(found, 1);
+}
+
+TEST_P(TruckHandlingTest, TurnsTightEnoughAtWalkingPaceWithAndWithoutTrailer) {
+  const Gold& g = GetParam();
+  Rig solo(g.file);
+  const float circle = solo.TurningCircle(8.0f);
+  Rig rig(g.file);
+  rig.CoupleConcreteTrailer();
+  ASSERT_NE(rig.car->CoupledTrailer(), nullptr);
+  const float withTrailer = rig.TurningCircle(8.0f);
+  std::printf("%s: turning circle %.1f m, with trailer %.1f m\n", g.file, circle, withTrailer);
+  EXPECT_LE(circle, g.circleMax);
+  EXPECT_LE(withTrailer, g.circleWithTrailerMax);
+  EXPECT_GT(rig.truck->transform.Up().y, 0.95f);
+}
+
+TEST_P(TruckHandlingTest, TheReverseGearDrivesBackwardsOnTheThrottle) {
+  Rig rig(GetParam().file);
+  rig.car->autoReverse = true;  // as the keyboard drives
+  rig.car->SetGear(Gear::Reverse);
+  rig.car->input = {.throttle = 1.0f};
+  rig.world.AdvanceRealTime(3.0);
+  EXPECT_LT(rig.car->ForwardSpeedKmh(), -5.0f);
+  EXPECT_EQ(rig.car->GetGear(), Gear::Reverse);
+  // The brake stops it; the gear stays where the player put it.
+  rig.car->input = {.brake = 1.0f};
+  rig.world.AdvanceRealTime(3.0);
+  EXPECT_GT(rig.car->ForwardSpeedKmh(), -1.0f);
+  EXPECT_EQ(rig.car->GetGear(), Gear::Reverse);
+  // Back in forward, brake held at a standstill still backs up, and the throttle then stops it
+  // and drives forward again.
+  rig.car->SetGear(Gear::Forward);
+  rig.car->input = {.brake = 1.0f};
+  rig.world.AdvanceRealTime(3.0);
+  EXPECT_LT(rig.car->ForwardSpeedKmh(), -3.0f);
+  rig.car->input = {.throttle = 1.0f};
+  rig.world.AdvanceRealTime(4.0);
+  EXPECT_GT(rig.car->ForwardSpeedKmh(), 3.0f);
+  EXPECT_EQ(rig.car->GetGear(), Gear::Forward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TruckHandlingTest,
+                         ::testing::Values(Gold{"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26},
+                                           Gold{"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24},
+                                           Gold{"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25}));
+
+}  // namespace
+}  // namespace rr

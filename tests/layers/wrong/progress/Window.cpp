@@ -1,0 +1,3 @@
+// Saved data that opens a window of its own.
+#include <SDL.h>
+#include <string>
