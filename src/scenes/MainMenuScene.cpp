@@ -16,7 +16,6 @@ namespace rr {
 
 void MainMenuScene::Build(World& world, const GameContent& content) {
   PersistentManagers::Build(world, content);
-  world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   world.CreateObject("Lighting").AddComponent<SceneLighting>();
   SceneObject& camera = world.CreateObject("MenuCamera");
   camera.AddComponent<Camera>();

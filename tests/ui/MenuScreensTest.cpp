@@ -49,7 +49,7 @@ TEST_F(MenuTest, MainHidesTheBackButtonAndLeavingItBringsItBack) {
   StartWithRewardTaken();
   EXPECT_EQ(Top(), ZorScreenName::Main);
   EXPECT_FALSE(Shown("Canvas/TopBar/Back"));
-  EXPECT_EQ(TextOf("Canvas/TopBar/Title"), "RigRun");
+  EXPECT_EQ(TextOf("Canvas/TopBar/Title"), "Home");
   const size_t before = world->log.Lines().size();
   ASSERT_TRUE(Tap("Canvas/Main/Play"));
   EXPECT_TRUE(Shown("Canvas/TopBar/Back"));

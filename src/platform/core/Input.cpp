@@ -9,6 +9,7 @@ void Input::BeginFrame() {
   wentUp.fill(false);
   buttonDown.fill(false);
   pointerDown = pointerUp = false;
+  wheel = Vec2(0.0f);
   touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
                 touches.end());
   for (auto& t : touches) t.phase = Touch::Phase::Stationary;

@@ -41,6 +41,10 @@ class Input {
   bool PointerWentDown() const { return pointerDown; }
   bool PointerWentUp() const { return pointerUp; }
 
+  // Mouse-wheel notches since the last frame (positive: away from the user, or to the right).
+  void AddWheel(Vec2 notches) { wheel += notches; }
+  Vec2 Wheel() const { return wheel; }
+
   // Touches of this frame; one that ended stays listed for the frame it ended in.
   void SetTouch(int id, Vec2 position, bool down);
   const std::vector<Touch>& Touches() const { return touches; }
@@ -58,6 +62,7 @@ class Input {
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   std::array<bool, kKeys> held{}, wentDown{}, wentUp{};
   Vec2 pointer{0.0f};
+  Vec2 wheel{0.0f};
   bool pointerHeld = false, pointerDown = false, pointerUp = false;
   std::vector<Touch> touches;
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes{};

@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiLayout.h"
 
 namespace rr {
 
@@ -74,6 +76,10 @@ void PagedScrollView::OnFrame() {
     const Input& in = GetWorld().input;
     if (in.GetKeyDown(Key::Right)) NextPage();
     if (in.GetKeyDown(Key::Left)) PreviousPage();
+    // The wheel over the view: one page a notch, down or right for the next page.
+    const Vec2 wheel = in.Wheel();
+    const float notch = std::abs(wheel.x) > std::abs(wheel.y) ? wheel.x : -wheel.y;
+    if (notch != 0.0f && PointerOver()) GoToPage(page + (notch > 0.0f ? 1 : -1));
   }
   if (!dragging) {
     const float target = TargetOffset();
@@ -83,6 +89,15 @@ void PagedScrollView::OnFrame() {
   }
   Layout();
   UpdateDots();
+}
+
+bool PagedScrollView::PointerOver() const {
+  const World& world = GetWorld();
+  const auto* events = world.GetService<UiEventSystem>();
+  UiElement el;
+  // Without the event system's window size to place the pointer, any wheel turn counts.
+  if (!events || !UiLayout::Find(Object(), events->windowSize, el)) return true;
+  return el.WindowRect().Contains(world.input.PointerPosition());
 }
 
 void PagedScrollView::Layout() {

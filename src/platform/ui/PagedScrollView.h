@@ -3,7 +3,7 @@
 // side by side one view-width apart. A drag moves the pages with the pointer; on release the view
 // settles on a page chosen by the drag's distance and speed. Left and Right keys turn the page
 // while keyboardPaging is on. Optional page dots: one per page under dotsRoot, the current one lit,
-// each pressable.
+// each pressable. The mouse wheel over the view turns one page a notch.
 #pragma once
 
 #include <functional>
@@ -58,6 +58,7 @@ class PagedScrollView : public UiPointerHandler {
  private:
   void Layout();
   void UpdateDots();
+  bool PointerOver() const;
   float TargetOffset() const { return page * pageWidth; }
 
   int page = 0;

@@ -10,7 +10,7 @@ namespace rr {
 
 class Screen_Main : public Component {
  public:
-  std::string text_Title = "RigRun";
+  std::string text_Title = "Home";
   // The store page of the promoted app: prefix + identifier.
   std::string storePageUrlPrefix = "market://details?id=";
   std::string promotedAppIdentifier;

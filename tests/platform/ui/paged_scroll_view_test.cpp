@@ -2,6 +2,8 @@
 // and the page dots turn pages.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -102,6 +104,24 @@ TEST_F(PagedViewTest, TheLastPageHoldsAndKeysAndDotsTurnPages) {
   world.AdvanceRealTime(1.0);
   EXPECT_EQ(view->CurrentPage(), 0);
   EXPECT_NEAR(PageX(0), 0.0f, 1.0f);
+}
+
+TEST_F(PagedViewTest, TheWheelTurnsAPageANotchOnlyOverTheView) {
+  auto routed = std::make_shared<UiEventSystem>(world);
+  world.SetService<UiEventSystem>(routed);
+  auto wheel = [&](Vec2 at, Vec2 notches) {
+    world.input.SetPointer(at, false);
+    world.input.AddWheel(notches);
+    world.AdvanceFrames(1);
+  };
+  wheel({960, 540}, {0, -1});
+  EXPECT_EQ(view->CurrentPage(), 1) << "down: the next page";
+  wheel({960, 540}, {1, 0});
+  EXPECT_EQ(view->CurrentPage(), 2) << "right: the next page";
+  wheel({960, 60}, {0, 1});
+  EXPECT_EQ(view->CurrentPage(), 2) << "not over the view";
+  wheel({960, 540}, {0, 1});
+  EXPECT_EQ(view->CurrentPage(), 1);
 }
 
 TEST_F(PagedViewTest, SettlingRunsOnRealTime) {
