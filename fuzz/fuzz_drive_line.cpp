@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
 #include "platform/PlatformSetup.h"
@@ -32,6 +33,7 @@ struct Session {
     tools.SurviveSceneLoads();
     tools.AddComponent<rr::RunReporter>();
     protocol = std::make_unique<rr::DriveProtocol>(*world);
+    rr::CalendarDriveCommand::AddTo(*protocol);
   }
   rr::GameContent content;
   std::unique_ptr<rr::World> world;
@@ -46,7 +48,9 @@ bool Slow(const std::string& line) {
     auto it = in.find(field);
     return it != in.end() && it->is_number() && !(it->get<double>() <= limit);
   };
-  return over("seconds", 0.5) || over("count", 30);
+  const auto cmd = in.find("cmd");
+  const bool waitsLong = cmd != in.end() && *cmd == "ad-wait" && !in.contains("seconds");  // 30 s by default
+  return waitsLong || over("seconds", 0.5) || over("count", 30);
 }
 
 }  // namespace
