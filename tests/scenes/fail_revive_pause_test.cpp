@@ -210,5 +210,17 @@ TEST_F(PauseScreen, RestartFromThePauseStartsTheSameLevelFresh) {
   EXPECT_FALSE(Gm().TruckBody()->isKinematic);
 }
 
+TEST_F(PauseScreen, SettingsOpenOverThePauseAndCloseBackToIt) {
+  Start("easy:1");
+  ASSERT_TRUE(Tap("GameplayHUD/Pause"));
+  ASSERT_TRUE(Tap("Pause/Panel/Settings"));
+  EXPECT_EQ(Top(), "Settings");
+  EXPECT_TRUE(Gm().isPaused) << "the level stays paused behind the settings";
+  ASSERT_TRUE(Tap("Settings/Panel/Close"));
+  EXPECT_EQ(Top(), "Pause");
+  ASSERT_TRUE(Tap("Pause/Panel/Resume"));
+  EXPECT_FALSE(Gm().isPaused);
+}
+
 }  // namespace
 }  // namespace rr::test

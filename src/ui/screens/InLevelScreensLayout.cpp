@@ -236,6 +236,9 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(F::kAccent));
   Screen_Pause* p = &pause;
   IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home").AddListener([p] { p->Button_HomeClicked(); });
+  IconOnly(panel, "Settings", kTopRight, Vec2(-40.0f, 40.0f), "ui/settings").AddListener([p] {
+    p->Button_SettingsClicked();
+  });
   IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {
     p->Button_RestartClicked();
   });

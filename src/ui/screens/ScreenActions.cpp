@@ -4,16 +4,9 @@
 #include "progress/AppDataManager.h"
 #include "progress/SceneNames.h"
 #include "services/ZorSceneLoader.h"
-#include "services/ZorSoundManager.h"
-#include "services/ZorVibrationsManager.h"
 #include "ui/framework/TopBar.h"
 
 namespace rr {
-
-void ScreenActions::ButtonFeedback() {
-  if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::BUTTON);
-  if (auto* haptics = ZorVibrationsManager::Instance.Get()) haptics->MediumImpact();
-}
 
 void ScreenActions::PresentTitle(const std::string& title) {
   if (auto* bar = TopBar::Instance.Get()) {

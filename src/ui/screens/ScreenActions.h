@@ -1,5 +1,5 @@
-// What the screens over a running level do alike: the press feedback of every button, the top
-// bar's title and back button when a screen shows, and leaving through the scene loader.
+// What the screens over a running level do alike: the top bar's title and back button when a
+// screen shows, and leaving through the scene loader. (Press feedback: ui/framework/ButtonFeedback.)
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@ namespace rr {
 
 class ScreenActions {
  public:
-  // The BUTTON sound and a medium-impact haptic.
-  static void ButtonFeedback();
   // Hides the top bar's back button and writes `title` into the bar.
   static void PresentTitle(const std::string& title);
   // Loads the scene through the scene loader (nothing without one).

@@ -5,6 +5,7 @@
 #include "progress/LevelsManager.h"
 #include "run/GameManager.h"
 #include "services/ZorSoundManager.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/ScreenActions.h"
 
@@ -25,13 +26,13 @@ void Screen_LevelFailed::OnActivate() {
 
 void Screen_LevelFailed::Button_RestartClicked() {
   GetWorld().time.timeScale = 1.0f;
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::GameplayScene());
 }
 
 void Screen_LevelFailed::Button_HomeClicked() {
   GetWorld().time.timeScale = 1.0f;
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::MainScene());
 }
 
@@ -40,7 +41,7 @@ void Screen_LevelFailed::Button_ContinueClicked() {
   SceneObject* revive = reviveScreen.Get();
   // Only from the top of the stack, so the revive screen always lies directly over this one.
   if (gui && revive && gui->CURRENTPANEL() == &Object()) gui->OpenScreen(*revive);
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
 }
 
 }  // namespace rr

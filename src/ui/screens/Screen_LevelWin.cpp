@@ -10,6 +10,7 @@
 #include "run/GameManager.h"
 #include "services/SoundType.h"
 #include "services/ZorSoundManager.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/screens/RewardedVideo.h"
 #include "ui/screens/ScreenActions.h"
 #include "ui/screens/ZorRateManager.h"
@@ -137,7 +138,7 @@ void Screen_LevelWin::DoubleCoinsReward() {
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsListDouble));
   StartPayment();
   if (auto* button = buttonDoubleCoins.Get()) button->SetActive(false);
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
 }
 
 void Screen_LevelWin::OnFrame() {
@@ -153,18 +154,18 @@ void Screen_LevelWin::Button_NextLevelClicked() {
   GetWorld().time.timeScale = 1.0f;
   if (LevelsManager* levels = LevelsManager::Instance.Get())
     if (LevelRef next = NextLevel(*levels, shownLevel.get(), GetWorld().random)) levels->currentSelectedLevel = next;
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::GameplayScene());
 }
 
 void Screen_LevelWin::Button_RestartClicked() {
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::GameplayScene());
 }
 
 void Screen_LevelWin::Button_HomeClicked() {
   GetWorld().time.timeScale = 1.0f;
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::MainScene());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
 #include "run/GameManager.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/ScreenActions.h"
 
@@ -17,18 +18,23 @@ void Screen_Pause::Button_ResumeClicked() {
   if (game) game->ResumeGame();
   GetWorld().time.timeScale = 1.0f;
   AudioListener::SetPaused(GetWorld(), false);
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   // Undo what the pause button did: the truck's sounds, its place in the simulation, its speed.
   if (game) game->UnfreezeTruck();
 }
 
 void Screen_Pause::Button_RestartClicked() {
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::GameplayScene());
 }
 
+void Screen_Pause::Button_SettingsClicked() {
+  ButtonFeedback::Press();
+  if (auto* gui = GUIManager::Instance.Get()) gui->OpenScreenExplicitly(ZorScreenName::Settings);
+}
+
 void Screen_Pause::Button_HomeClicked() {
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::MainScene());
 }
 

@@ -15,6 +15,8 @@ class Screen_Pause : public Component {
   void Button_ResumeClicked();
   void Button_RestartClicked();
   void Button_HomeClicked();
+  // The settings screen over the pause screen; its back returns here.
+  void Button_SettingsClicked();
 
   void OnActivate() override;
 };

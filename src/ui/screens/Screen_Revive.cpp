@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "progress/AppDataManager.h"
 #include "run/GameManager.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/RewardedVideo.h"
 #include "ui/screens/ScreenActions.h"
@@ -53,7 +54,7 @@ void Screen_Revive::Button_ReviveFromCurrencyClicked() {
     AppDataManager::SetCOINS(GetWorld(), balance - price);
     Revive();
   }
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
 }
 
 void Screen_Revive::Button_ReviveFromVideoAdClicked() {
@@ -66,7 +67,7 @@ void Screen_Revive::Button_ReviveFromVideoAdClicked() {
     if (!screen || !gui || gui->CURRENTPANEL() != &screen->Object() || !game || !game->isLevelFailed) return;
     screen->Revive();
   });
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
 }
 
 void Screen_Revive::Button_NoThanksClicked() {
@@ -75,12 +76,12 @@ void Screen_Revive::Button_NoThanksClicked() {
     gui->Back();
     gui->OpenScreenExplicitly(ZorScreenName::Lose);
   }
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
 }
 
 void Screen_Revive::Button_RestartClicked() {
   GetWorld().time.timeScale = 1.0f;
-  ScreenActions::ButtonFeedback();
+  ButtonFeedback::Press();
   ScreenActions::LoadScene(ScreenActions::GameplayScene());
 }
 
