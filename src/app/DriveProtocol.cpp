@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
@@ -29,6 +30,7 @@
 #include "run/Autopilot.h"
 #include "run/GameTags.h"
 #include "run/RunReporter.h"
+#include "services/ZorSceneLoader.h"
 #include "ui/framework/GUIManager.h"
 
 namespace rr {
@@ -333,7 +335,11 @@ void DriveProtocol::AddBuiltIns() {
       if (!c->IsDestroyed()) components.push_back(ComponentName(*c));
     r.out["components"] = components;
   });
-  Add("scene", [](Request& r) { r.out["scene"] = r.world.ActiveScene(); });
+  Add("scene", [](Request& r) {
+    r.out["scene"] = r.world.ActiveScene();
+    const ZorSceneLoader* loader = ZorSceneLoader::Instance.Get();
+    r.out["transition"] = loader && loader->IsLoading();
+  });
 
   // --- pressing what a player presses ---
   Add("click", [](Request& r) {
@@ -410,6 +416,14 @@ void DriveProtocol::AddBuiltIns() {
     r.out["min"] = s->minValue;
     r.out["max"] = s->maxValue;
     r.out["interactable"] = s->interactable;
+  });
+  Add("page", [](Request& r) {
+    auto* view = r.Object().GetComponent<PagedScrollView>();
+    if (!view) throw DriveError("no paged view there");
+    if (r.Has("set")) view->GoToPage(r.Int("set", 0, view->PageCount() - 1, 0));
+    r.out["page"] = view->CurrentPage();
+    r.out["pages"] = view->PageCount();
+    r.out["settled"] = view->IsSettled();
   });
   Add("toggle", [](Request& r) {
     SceneObject& o = r.Object();

@@ -15,7 +15,8 @@
 // |--------------|--------------------------------------------|-----------------------------------------------|
 // | roots        |                                            | roots: names of the world's root objects      |
 // | find         | path                                       | active, tag, children, components             |
-// | scene        |                                            | scene: the active scene's name                |
+// | scene        |                                            | scene: the active scene's name; transition:   |
+// |              |                                            | a scene change is under way                   |
 // | click        | path                                       | clicked: the Button ran its callbacks         |
 // | tap          | path, or x, y                              | hit: object pressed, clicked                  |
 // | press        | path, or x, y; pointer (default -1)        | hit: object pressed                           |
@@ -27,6 +28,7 @@
 // | text         | path                                       | text                                          |
 // | image        | path                                       | sprite, color, fill, fillAmount, interactable |
 // | slider       | path; value (optional: sets it)            | value, min, max, interactable                 |
+// | page         | path; set (optional: goes to that page)    | page, pages, settled (a paged view)           |
 // | toggle       | path                                       | shown: the child buttons shown; gear          |
 // | object       | path                                       | position, localPosition, rotation, scale,     |
 // |              |                                            | speed (m/s), kmh (a truck)                    |

@@ -74,9 +74,18 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
   EXPECT_EQ(Send({{"cmd", "text"}, {"path", "Canvas/LevelSelect/Category"}})["text"], "EXPERT MODE");
   EXPECT_TRUE(Active(kPages + "1/Image_Lock")) << "hard:2 locked before the win";
 
+  const json pager = Send({{"cmd", "page"}, {"path", "Canvas/LevelSelect/PagerSlot/LevelPager"}});
+  EXPECT_EQ(pager["page"], 0);
+  EXPECT_EQ(pager["pages"], 1) << "three hard levels fit one page";
+
   Tap(kPages + "0");
-  Send({{"cmd", "advance"}, {"seconds", 2.5}});
+  Send({{"cmd", "advance"}, {"seconds", 1.0}});
+  const json changing = Send({{"cmd", "scene"}});
+  EXPECT_EQ(changing["scene"], "MainMenu") << "the menu until the transition's 2 s are up";
+  EXPECT_EQ(changing["transition"], true);
+  Send({{"cmd", "advance"}, {"seconds", 1.5}});
   ASSERT_EQ(Send({{"cmd", "scene"}})["scene"], "GamePlay");
+  EXPECT_EQ(Send({{"cmd", "scene"}})["transition"], false);
   Send({{"cmd", "autopilot"}, {"on", true}});
   json events;
   for (int i = 0; i < 40; ++i) {
