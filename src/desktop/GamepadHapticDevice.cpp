@@ -26,7 +26,7 @@ void GamepadHapticDevice::Pulse(HapticKind kind) {
   if (c && SDL_GameControllerRumble(c, static_cast<Uint16>(r.low * 65535.0f), static_cast<Uint16>(r.high * 65535.0f),
                                     static_cast<Uint32>(r.milliseconds)) == 0)
     return;
-  log.Info("Haptic pulse: " + std::string(HapticKindName(kind)));
+  log.Detail("Haptic pulse: " + std::string(HapticKindName(kind)));
 }
 
 }  // namespace rr

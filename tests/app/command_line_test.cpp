@@ -51,6 +51,7 @@ TEST(CommandLine, RefusesWhatItCannotHonourWithALineThatSaysWhy) {
       {{"--level", ""}, "an empty level name"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
       {{"--drive", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
+      {{"--headless", "--level", "easy:1"}, "--headless: nothing would drive the game"},
   };
   for (const Row& row : rows) {
     const Parsed p = Parse(row.args);

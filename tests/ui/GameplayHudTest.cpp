@@ -149,6 +149,7 @@ TEST_F(GameplayHudTest, LevelTimerDrivesTheAlertAndTheTimeOutStopsIt) {
   EXPECT_GE(world.log.Count("Time Alert Start"), 1);
   // At 0 the level fails and the alert is stopped.
   world.AdvanceRealTime(19.0);
+  EXPECT_EQ(world.log.Count("Time Alert Start"), 1) << "said once when the alert starts, not at every blink";
   EXPECT_TRUE(Gm().isLevelFailed);
   EXPECT_EQ(Hud().RunningAlerts(), 0);
 }

@@ -6,7 +6,7 @@
 namespace rr {
 
 void Log::Write(LogLevel level, std::string_view line) {
-  if (echo) {
+  if (echo && level != LogLevel::Detail) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }

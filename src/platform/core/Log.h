@@ -7,10 +7,13 @@
 
 namespace rr {
 
-enum class LogLevel { Info, Warning, Error };
+// Detail lines are kept (tests and the line protocol read them) but not echoed: a haptic tap or a
+// per-frame event is no news on the console.
+enum class LogLevel { Detail, Info, Warning, Error };
 
 class Log {
  public:
+  void Detail(std::string_view line) { Write(LogLevel::Detail, line); }
   void Info(std::string_view line) { Write(LogLevel::Info, line); }
   void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   void Error(std::string_view line) { Write(LogLevel::Error, line); }

@@ -8,7 +8,7 @@ namespace rr {
 
 void LogHapticDevice::Pulse(HapticKind kind) {
   pulses.push_back(kind);
-  log.Info("Haptic pulse: " + std::string(HapticKindName(kind)));
+  log.Detail("Haptic pulse: " + std::string(HapticKindName(kind)));
 }
 
 int LogHapticDevice::Count(HapticKind kind) const {

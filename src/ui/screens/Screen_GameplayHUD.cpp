@@ -76,6 +76,7 @@ TimedRoutine Screen_GameplayHUD::PrintTimer() {
 void Screen_GameplayHUD::StartTimerAlert() {
   // A hidden HUD cannot run routines; its alert is not owed when it shows again.
   if (!Object().ActiveInHierarchy()) return;
+  GetWorld().log.Info("Time Alert Start");
   alertLoops.push_back(StartRoutine(TimeAlert_Delay()));
 }
 
@@ -85,7 +86,6 @@ TimedRoutine Screen_GameplayHUD::TimeAlert_Delay() {
     if (auto* t = text_levelTimer.Get()) t->color = alertColor;
     co_await WaitRealSeconds(0.5);
     if (auto* t = text_levelTimer.Get()) t->color = timerColor;
-    GetWorld().log.Info("Time Alert Start");
   }
 }
 
