@@ -27,8 +27,9 @@ Vec3 UI_AvatarSelection::Slerp(const Vec3& from, const Vec3& to, float t) {
   const float a = glm::length(from), b = glm::length(to);
   if (a < 1e-6f || b < 1e-6f) return from + (to - from) * t;
   const Vec3 u = from / a, v = to / b;
-  const float cosAngle = glm::clamp(glm::dot(u, v), -1.0f, 1.0f);
-  const float angle = std::acos(cosAngle);
+  // atan2 rather than acos of the dot product: acos loses the small angles of the last steps, and
+  // the frame would stall short of the 0.05 that snaps it.
+  const float angle = std::atan2(glm::length(glm::cross(u, v)), glm::dot(u, v));
   const float length = a + (b - a) * t;
   if (angle < 1e-5f) return u * length;
   const float s = std::sin(angle);
