@@ -109,6 +109,14 @@ TEST_F(AvatarScreenTest, TapsThatCannotTakeTheAvatarChangeNothing) {
     EXPECT_EQ(store->GetInt(SaveKeys::SG_ISAVATARUNLOCKED(id), 0), 0) << id;
     EXPECT_TRUE(FrameOn(0)) << id;
   }
+  // What a tap cannot take is drawn faded; the coin avatar brightens once the balance covers it.
+  auto alpha = [&](int id) { return Find(kGrid + std::to_string(id)).GetComponent<Image>()->color.a; };
+  for (int id : {coinAvatar, watchAvatar, gemAvatar}) EXPECT_FLOAT_EQ(alpha(id), 0.4f) << id;
+  EXPECT_FLOAT_EQ(alpha(1), 1.0f);
+  AppDataManager::SetCOINS(*world, PriceOf(coinAvatar));
+  world->AdvanceFrames(1);
+  EXPECT_FLOAT_EQ(alpha(coinAvatar), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(gemAvatar), 0.4f);
   EXPECT_TRUE(Marked(coinAvatar, "Image_Buy"));
   EXPECT_TRUE(Marked(watchAvatar, "Image_Watch"));
   EXPECT_TRUE(Marked(gemAvatar, "Image_Buy/Image_Gem"));

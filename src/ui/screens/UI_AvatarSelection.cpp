@@ -162,6 +162,23 @@ void UI_AvatarSelection::SelectAvatar(SceneObject& tile) {
   // A WATCH or HARD avatar that is not owned cannot be taken here.
 }
 
+void UI_AvatarSelection::OnFrame() {
+  AvatarManager* manager = AvatarManager::Instance.Get();
+  if (!manager) return;
+  const int coins = AppDataManager::COINS(GetWorld());
+  for (const Ref<SceneObject>& ref : avatarObjects) {
+    SceneObject* tile = ref.Get();
+    Image* picture = tile ? tile->GetComponent<Image>() : nullptr;
+    if (!picture) continue;
+    int id = 0;
+    std::from_chars(tile->name.data(), tile->name.data() + tile->name.size(), id);
+    const UserAvatar* avatar = manager->GetAvatar(id);
+    const bool canAct = avatar && (manager->DoesUserOwnAvatar(id) ||
+                                   (avatar->type == UserAvatar::BuyType::SOFT && coins >= avatar->price));
+    picture->color.a = canAct ? 1.0f : 0.4f;
+  }
+}
+
 SceneObject* UI_AvatarSelection::TileOf(int avatarID) const {
   const std::string name = std::to_string(avatarID);
   for (const Ref<SceneObject>& tile : avatarObjects)

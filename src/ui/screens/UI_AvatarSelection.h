@@ -55,6 +55,9 @@ class UI_AvatarSelection : public Component {
   SceneObject* TileOf(int avatarID) const;
 
   void OnActivate() override;
+  // Draws a tile whose tap cannot act now (not owned, and not a coin avatar the balance covers)
+  // at 40 % opacity.
+  void OnFrame() override;
   void OnPhysicsStep() override;
 
   // Spherical interpolation about the origin: turns `from` towards `to` by `t` of the angle
