@@ -21,6 +21,13 @@ void SetShown(SceneObject& tile, const char* child, bool shown) {
   if (SceneObject* c = tile.Find(child)) c->SetActive(shown);
 }
 
+// A tile is named by its avatar's ID in decimal.
+bool TileID(const SceneObject& tile, int& id) {
+  const std::string& name = tile.name;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+  return ec == std::errc() && end == name.data() + name.size();
+}
+
 }  // namespace
 
 Vec3 UI_AvatarSelection::Slerp(const Vec3& from, const Vec3& to, float t) {
@@ -137,9 +144,7 @@ void UI_AvatarSelection::SelectAvatar(SceneObject& tile) {
   AvatarManager* manager = AvatarManager::Instance.Get();
   if (!manager) return;
   int id = 0;
-  const std::string& name = tile.name;
-  if (auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id); ec != std::errc() || end != name.data() + name.size())
-    return;
+  if (!TileID(tile, id)) return;
   const UserAvatar* avatar = manager->GetAvatar(id);
   if (!avatar) return;
   if (manager->DoesUserOwnAvatar(id)) {
@@ -171,8 +176,7 @@ void UI_AvatarSelection::OnFrame() {
     Image* picture = tile ? tile->GetComponent<Image>() : nullptr;
     if (!picture) continue;
     int id = 0;
-    std::from_chars(tile->name.data(), tile->name.data() + tile->name.size(), id);
-    const UserAvatar* avatar = manager->GetAvatar(id);
+    const UserAvatar* avatar = TileID(*tile, id) ? manager->GetAvatar(id) : nullptr;
     const bool canAct = avatar && (manager->DoesUserOwnAvatar(id) ||
                                    (avatar->type == UserAvatar::BuyType::SOFT && coins >= avatar->price));
     picture->color.a = canAct ? 1.0f : 0.4f;
