@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/AdsContentLoader.h"
+#include "content/AvatarCatalogueLoader.h"
 #include "content/DailyRewardsLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
@@ -43,6 +44,9 @@ bool GameContent::Load() {
   auto days = DailyRewardsLoader::Load(root);
   if (!days) return fail(*days.error);
   dailyRewardDays = std::move(days.value);
+  auto avatarList = AvatarCatalogueLoader::Load(root);
+  if (!avatarList) return fail(*avatarList.error);
+  avatars = std::move(avatarList.value);
   if (auto r = GuardedLoad(AdsContentLoader::SdkFile, [&] { return (ads = AdsContentLoader::Load(root), true); }); !r)
     return fail(*r.error);
   levels = std::move(lv.value);

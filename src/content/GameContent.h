@@ -9,6 +9,7 @@
 
 #include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
+#include "progress/UserAvatar.h"
 #include "content/LevelLooks.h"
 #include "content/ContentError.h"
 #include "content/TemplateFactory.h"
@@ -43,6 +44,8 @@ class GameContent : public TemplateFactory {
   BuildSettings settings;
   // The coins of each day of the daily-reward cycle (content/catalogue/daily_rewards.json).
   std::vector<int> dailyRewardDays;
+  // The player avatars in display order (content/catalogue/avatars.json).
+  std::vector<UserAvatar> avatars;
   // The house-ads SDK's promos and behaviour, the ad adapter's switches (content/ads/).
   AdsSettings ads;
   // The graphics quality levels, lowest first (content/settings/quality.json).

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Canvas.h"
+#include "progress/AvatarManager.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
@@ -16,6 +17,7 @@ namespace rr {
 
 void MainMenuScene::Build(World& world, const GameContent& content) {
   PersistentManagers::Build(world, content);
+  world.CreateObject("AvatarManager").AddComponent<AvatarManager>().avatars = content.avatars;
   world.CreateObject("Lighting").AddComponent<SceneLighting>();
   SceneObject& camera = world.CreateObject("MenuCamera");
   camera.AddComponent<Camera>();

@@ -24,6 +24,7 @@
 #include "ui/screens/Screen_ModeSelect.h"
 #include "ui/screens/Screen_Settings.h"
 #include "ui/screens/StarHandler.h"
+#include "ui/screens/UI_AvatarSelection.h"
 
 namespace rr {
 
@@ -475,6 +476,78 @@ void BuildDailyReward(SceneObject& canvas, const GameContent& content, MenuKeys&
   screen.Attach(calendar);
 }
 
+// A mark under a tile: a dark pill with an icon and a word or a price, so it reads without colour.
+SceneObject& TileMark(SceneObject& tile, const char* name) {
+  SceneObject& pill = UiFactory::Node(tile, name, {0.5f, 1.0f}, {0, 26}, {176, 60});
+  Image& bg = pill.AddComponent<Image>(Color::Rgb(0x0d1620, 0.92f), "ui/rounded");
+  bg.cornerRadius = 30.0f;
+  bg.raycastTarget = false;
+  return pill;
+}
+
+Image& MarkIcon(SceneObject& pill, const char* name, const char* sprite) {
+  Image& icon = UiFactory::Node(pill, name, {0.0f, 0.5f}, {12, 0}, {44, 44}).AddComponent<Image>(Color{}, sprite);
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  return icon;
+}
+
+ObjectTemplate AvatarTile() {
+  return ObjectTemplate("AvatarTile", [](SceneObject& root) {
+    root.AddComponent<RectTransform>().Place({0.0f, 0.0f}, {0, 0}, {180, 180}).pivot = Vec2(0.5f);
+    Image& picture = root.AddComponent<Image>(Color{}, "");
+    picture.preserveAspect = true;
+    root.AddComponent<Button>();
+    SceneObject& watch = TileMark(root, "Image_Watch");
+    MarkIcon(watch, "Icon", "ui/video");
+    Caption(watch, "Text", {0.0f, 0.5f}, {62, 0}, {106, 50}, "WATCH", 28, TextAlign::Left, true);
+    SceneObject& buy = TileMark(root, "Image_Buy");
+    MarkIcon(buy, "Image_Coins", "ui/coin");
+    MarkIcon(buy, "Image_Gem", "pictures/gem");
+    Caption(buy, "Text_Cost", {0.0f, 0.5f}, {62, 0}, {106, 50}, "", 32, TextAlign::Left, true);
+  });
+}
+
+// The selection frame: an amber outline a little larger than a tile, with a check in its corner.
+SceneObject& AvatarFrame(SceneObject& parent, Vec2 at) {
+  SceneObject& frame = UiFactory::Node(parent, "Image_Selected", {0.0f, 0.0f}, at, {212, 212});
+  frame.GetComponent<RectTransform>()->pivot = Vec2(0.5f);
+  const struct {
+    const char* name;
+    Vec2 anchor, size;
+  } sides[] = {{"Top", {0.5f, 0.0f}, {212, 10}}, {"Bottom", {0.5f, 1.0f}, {212, 10}},
+               {"Left", {0.0f, 0.5f}, {10, 212}}, {"Right", {1.0f, 0.5f}, {10, 212}}};
+  for (const auto& side : sides) {
+    Image& bar = UiFactory::Node(frame, side.name, side.anchor, {0, 0}, side.size)
+                     .AddComponent<Image>(Color::Rgb(UiFactory::kAccent), "ui/rounded");
+    bar.cornerRadius = 5.0f;
+    bar.raycastTarget = false;
+  }
+  SceneObject& check = UiFactory::Node(frame, "Check", {1.0f, 0.0f}, {14, -14}, {60, 60});
+  Image& disc = check.AddComponent<Image>(Color::Rgb(UiFactory::kAccent), "ui/circle");
+  disc.raycastTarget = false;
+  UiFactory::Node(check, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}).AddComponent<Image>(Color::Rgb(UiFactory::kPanel), "ui/check").raycastTarget =
+      false;
+  frame.SetActive(false);
+  return frame;
+}
+
+void BuildAvatars(SceneObject& canvas) {
+  SceneObject& s = NewScreen(canvas, "Avatar", ZorScreenName::Avatar, true);
+  auto& screen = s.AddComponent<UI_AvatarSelection>();
+  Caption(s, "Hint", {0.5f, 0.0f}, {0, 200}, {1500, 60}, "Tap an avatar to wear it. Coin avatars are bought on the spot.", 36);
+  SceneObject& panel = UiFactory::Node(s, "Panel", {0.5f, 0.0f}, {0, 280}, {1620, 640});
+  UiFactory::Panel(panel);
+  SceneObject& grid = UiFactory::Fill(panel, "Grid");
+  screen.gridContainer = grid;
+  screen.itemAvatar = AvatarTile();
+  screen.columns = 7;
+  screen.cellStep = {220.0f, 290.0f};
+  screen.firstCell = {150.0f, 160.0f};
+  // The way back is the top bar's back button (and Escape), as on the other menu pages.
+  screen.imageSelected = AvatarFrame(panel, screen.firstCell);
+}
+
 }  // namespace
 
 void MenuScreens::Build(SceneObject& canvas, const GameContent& content, MenuKeys& keys) {
@@ -485,6 +558,7 @@ void MenuScreens::Build(SceneObject& canvas, const GameContent& content, MenuKey
   SceneObject& settings = BuildSettings(canvas, content);
   if (auto* close = settings.Find("Panel/Close"))
     if (auto* b = close->GetComponent<Button>()) keys.primaryButtons[ZorScreenName::Settings] = *b;
+  BuildAvatars(canvas);
   BuildTopBar(canvas);
   BuildBottomBar(canvas, content);
   BuildDailyReward(canvas, content, keys);

@@ -13,7 +13,7 @@ class SceneObject;
 
 class MenuScreens {
  public:
-  // Everything of the menu scene's canvas: bars, main, mode select, level select, settings and
+  // Everything of the menu scene's canvas: bars, main, mode select, level select, settings, avatars and
   // the daily reward with its calendar. `keys` learns each screen's main button.
   static void Build(SceneObject& canvas, const GameContent& content, MenuKeys& keys);
   static void BuildTopBar(SceneObject& canvas);
