@@ -14,6 +14,7 @@ struct AppOptions {
   bool developerMode = false;
   bool drive = false;
   bool profile = false;
+  double pace = 1.0;  // the autopilot's share of its own speeds
   std::string level;  // "easy:1"; empty: the menus (or the first level until they exist)
   std::string dataDir;
   std::string contentRoot;  // the folder holding content/; empty: the source tree

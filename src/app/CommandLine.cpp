@@ -55,6 +55,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
       ->check(NonEmpty("level name"));
   app.add_flag("--list-levels", o.listLevels, "Print every level as MODE:N, one a line, and exit");
   app.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the level and print the run's events");
+  app.add_option("--pace", o.pace, "The autopilot drives at this share of its pace, 0.1 to 1 (1)")
+      ->check(CLI::Range(0.1, 1.0));
   app.add_option("--data-dir", o.dataDir, "Keep the save file in this directory")->check(Folder(false));
   app.add_option("--content-root", o.contentRoot, "Read content/ from this folder instead of the source tree")
       ->check(Folder(true));

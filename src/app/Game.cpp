@@ -106,7 +106,7 @@ void Game::AddRunTools() {
     std::fprintf(out, "%s\n", line.c_str());
     std::fflush(out);
   };
-  if (options.autopilot) tools.AddComponent<Autopilot>();
+  if (options.autopilot) tools.AddComponent<Autopilot>().pace = static_cast<float>(options.pace);
 }
 
 int Game::Run() {
