@@ -8,6 +8,7 @@
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "content/GameContent.h"
+#include "content/LevelChecker.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
@@ -116,10 +117,20 @@ int Game::Run() {
       std::fprintf(stderr, "rigrun: bad content: %s\n", c.Error().c_str());
       return 1;
     }
-    if (options.listLevels)
+    if (options.listLevels) {
       for (const auto& n : c.LevelNames()) std::printf("%s\n", n.c_str());
-    else
-      std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
+      return 0;
+    }
+    // Well-formed levels can still be bad to play: each finding on a line of its own.
+    const auto findings = GuardedLoad(std::string(CatalogueLoader::LevelsFile),
+                                      [&] { return LevelChecker::CheckAll(c.Root(), c.levelLooks); });
+    if (!findings) {
+      std::fprintf(stderr, "rigrun: bad content: %s\n", findings.error->Line().c_str());
+      return 1;
+    }
+    for (const auto& f : findings.value) std::fprintf(stderr, "rigrun: bad level: %s\n", f.Line().c_str());
+    if (!findings.value.empty()) return 1;
+    std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
                   c.vehicles.vehicleList.Count());
     return 0;
   }
