@@ -7,6 +7,7 @@
 #include "ads/ZorAdsManager.h"
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
+#include "app/LevelMapPainter.h"
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
 #include "desktop/DesktopApp.h"
@@ -111,6 +112,7 @@ void Game::AddRunTools() {
 }
 
 int Game::Run() {
+  if (!options.mapFile.empty()) return LevelMapPainter::WriteMap(ContentRoot().string(), options.mapFile, options.mapOut);
   if (options.listLevels || options.validateContent) {
     GameContent c(ContentRoot());
     if (!c.Load()) {
