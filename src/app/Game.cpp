@@ -10,6 +10,7 @@
 #include "app/LevelMapPainter.h"
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
+#include "content/LevelListing.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
@@ -120,7 +121,14 @@ int Game::Run() {
       return 1;
     }
     if (options.listLevels) {
-      for (const auto& n : c.LevelNames()) std::printf("%s\n", n.c_str());
+      // "easy:1", then the level's name and description when its file gives them, tab-separated.
+      const auto listing = GuardedLoad(std::string(CatalogueLoader::LevelsFile),
+                                       [&] { return LevelListing::Read(c.Root(), c.levelLooks); });
+      if (!listing) {
+        std::fprintf(stderr, "rigrun: bad content: %s\n", listing.error->Line().c_str());
+        return 1;
+      }
+      for (const auto& e : listing.value) std::printf("%s\n", LevelListing::Line(e).c_str());
       return 0;
     }
     // Well-formed levels can still be bad to play: each finding on a line of its own.

@@ -6,7 +6,7 @@
 
 #include "content/CatalogueLoader.h"
 #include "content/JsonReader.h"
-#include "content/LevelTemplateLoader.h"
+#include "content/LevelListing.h"
 #include "content/TruckTemplateLoader.h"
 #include "run/GameTags.h"
 
@@ -119,14 +119,9 @@ LevelChecker::Rig LevelChecker::ReadRig(const std::filesystem::path& root) {
 std::vector<ContentError> LevelChecker::CheckAll(const std::filesystem::path& root, const LevelLooks& looks) {
   const Rig rig = ReadRig(root);
   std::vector<ContentError> out;
-  const JsonReader file = JsonReader::Load(root, std::string(CatalogueLoader::LevelsFile));
-  for (const char* mode : {"easy", "hard", "free"}) {
-    if (!file.Has(mode)) continue;
-    for (const JsonReader& entry : file[mode].Items()) {
-      const std::string level = entry["levelFile"].FileReference();
-      auto found = Check(LevelTemplateLoader::ReadLayout(root, level, looks), level, rig);
-      out.insert(out.end(), found.begin(), found.end());
-    }
+  for (const auto& level : LevelListing::Read(root, looks)) {
+    auto found = Check(level.layout, level.file, rig);
+    out.insert(out.end(), found.begin(), found.end());
   }
   return out;
 }
