@@ -14,6 +14,9 @@ struct AppOptions {
   bool developerMode = false;
   bool drive = false;
   bool profile = false;
+  double pace = 1.0;
+  std::string mapFile;  // a level file to draw from above (--map), into mapOut (--out)
+  std::string mapOut;  // the autopilot's share of its own speeds
   std::string level;  // "easy:1"; empty: the menus (or the first level until they exist)
   std::string dataDir;
   std::string contentRoot;  // the folder holding content/; empty: the source tree

@@ -53,8 +53,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_flag("--headless", o.headless, "Run without a window (null audio, no rendering)");
   app.add_option("--level", o.level, "Start this level: MODE:N with MODE easy, hard or free (easy:1)")
       ->check(NonEmpty("level name"));
-  app.add_flag("--list-levels", o.listLevels, "Print every level as MODE:N, one a line, and exit");
+  app.add_flag("--list-levels", o.listLevels, "Print every level as MODE:N with its name and description (tab-separated), one a line, and exit");
   app.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the level and print the run's events");
+  app.add_option("--pace", o.pace, "The autopilot drives at this share of its pace, 0.1 to 1 (1)")
+      ->check(CLI::Range(0.1, 1.0));
+  auto* map = app.add_option("--map", o.mapFile, "Draw this level file (content/levels/NAME.json) from above and exit")
+                   ->check(NonEmpty("level file"));
+  app.add_option("--out", o.mapOut, "The PNG file --map writes")->check(NonEmpty("file name"))->needs(map);
+  map->needs("--out");
   app.add_option("--data-dir", o.dataDir, "Keep the save file in this directory")->check(Folder(false));
   app.add_option("--content-root", o.contentRoot, "Read content/ from this folder instead of the source tree")
       ->check(Folder(true));

@@ -7,7 +7,10 @@
 #include "ads/ZorAdsManager.h"
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
+#include "app/LevelMapPainter.h"
 #include "content/GameContent.h"
+#include "content/LevelChecker.h"
+#include "content/LevelListing.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
@@ -106,20 +109,38 @@ void Game::AddRunTools() {
     std::fprintf(out, "%s\n", line.c_str());
     std::fflush(out);
   };
-  if (options.autopilot) tools.AddComponent<Autopilot>();
+  if (options.autopilot) tools.AddComponent<Autopilot>().pace = static_cast<float>(options.pace);
 }
 
 int Game::Run() {
+  if (!options.mapFile.empty()) return LevelMapPainter::WriteMap(ContentRoot().string(), options.mapFile, options.mapOut);
   if (options.listLevels || options.validateContent) {
     GameContent c(ContentRoot());
     if (!c.Load()) {
       std::fprintf(stderr, "rigrun: bad content: %s\n", c.Error().c_str());
       return 1;
     }
-    if (options.listLevels)
-      for (const auto& n : c.LevelNames()) std::printf("%s\n", n.c_str());
-    else
-      std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
+    if (options.listLevels) {
+      // "easy:1", then the level's name and description when its file gives them, tab-separated.
+      const auto listing = GuardedLoad(std::string(CatalogueLoader::LevelsFile),
+                                       [&] { return LevelListing::Read(c.Root(), c.levelLooks); });
+      if (!listing) {
+        std::fprintf(stderr, "rigrun: bad content: %s\n", listing.error->Line().c_str());
+        return 1;
+      }
+      for (const auto& e : listing.value) std::printf("%s\n", LevelListing::Line(e).c_str());
+      return 0;
+    }
+    // Well-formed levels can still be bad to play: each finding on a line of its own.
+    const auto findings = GuardedLoad(std::string(CatalogueLoader::LevelsFile),
+                                      [&] { return LevelChecker::CheckAll(c.Root(), c.levelLooks); });
+    if (!findings) {
+      std::fprintf(stderr, "rigrun: bad content: %s\n", findings.error->Line().c_str());
+      return 1;
+    }
+    for (const auto& f : findings.value) std::fprintf(stderr, "rigrun: bad level: %s\n", f.Line().c_str());
+    if (!findings.value.empty()) return 1;
+    std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
                   c.vehicles.vehicleList.Count());
     return 0;
   }

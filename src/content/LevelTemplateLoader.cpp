@@ -89,6 +89,7 @@ struct PropSpec {
 
 struct LevelSpec {
   std::string name;
+  std::string description;
   Pose pose;
   Pose spawn;
   Vec3 cameraPosition{0.0f};
@@ -238,12 +239,13 @@ Quat LookRotation(const Vec3& from, const Vec3& to) {
 }
 
 LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
-  root.AllowOnly({"name", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
+  root.AllowOnly({"name", "description", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
                   "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
   LevelSpec L;
   L.arrow = looks.routeArrow;
   L.coin = looks.coin;
   L.name = root.Get("name", "Level");
+  L.description = root.Get("description", "");
   if (root.Has("pose")) {
     root["pose"].AllowOnly({"position", "yaw"});
     L.pose = ReadPose(root["pose"]);
@@ -764,7 +766,59 @@ ObjectTemplate MakeTemplate(const JsonReader& root, const LevelLooks& looks, con
       spec->name, [spec](SceneObject& levelRoot) { Build(*spec, levelRoot); }, at, facing);
 }
 
+LevelLayout::Footprint Flat(const Pose& p, Vec2 size) { return {Vec2(p.position.x, p.position.z), p.yaw, size}; }
+
+LevelLayout Layout(const LevelSpec& L) {
+  LevelLayout out;
+  out.name = L.name;
+  out.description = L.description;
+  out.groundSize = L.groundSize;
+  out.spawn = Vec2(L.spawn.position.x, L.spawn.position.z);
+  out.spawnYaw = L.spawn.yaw;
+  for (const RoadSpec& r : L.roads) out.roads.push_back({r.from, r.to, r.width});
+  int ownLoader = -1;
+  for (size_t i = 0; i < L.loaders.size(); ++i) {
+    const ZoneSpec& z = L.loaders[i].zone;
+    const bool own = L.loaders[i].kind == L.loader;
+    if (own) ownLoader = static_cast<int>(out.zones.size());
+    out.zones.push_back({"loaders[" + std::to_string(i) + "]", own ? "loader" : LoaderName(L.loaders[i].kind), z.tag,
+                         z.mark, z.park, own, Flat(z.pose, z.size)});
+  }
+  const int firstZone = static_cast<int>(out.zones.size());
+  for (size_t i = 0; i < L.zones.size(); ++i) {
+    const ZoneSpec& z = L.zones[i];
+    out.zones.push_back({"zones[" + std::to_string(i) + "]", z.id, z.tag, z.mark, z.park, false, Flat(z.pose, z.size)});
+  }
+  for (const RouteSpec& p : L.route) out.route.push_back(p.zone < 0 ? ownLoader : firstZone + p.zone);
+  for (size_t i = 0; i < L.hurdles.size(); ++i) {
+    const BoxSpec& h = L.hurdles[i];
+    out.hurdles.push_back({"hurdles[" + std::to_string(i) + "]", "hurdle", Flat(h.pose, Vec2(h.size.x, h.size.z)), h.size.y});
+  }
+  out.coins = L.coins;
+  for (size_t i = 0; i < L.props.size(); ++i) {
+    const PropSpec& p = L.props[i];
+    const std::string field = "props[" + std::to_string(i) + "]";
+    const std::string kind(LevelLooks::kPropNames[static_cast<size_t>(p.kind)]);
+    const Vec2 drawn(p.size.x, p.size.z);
+    out.props.push_back({field, kind, Flat(p.pose, drawn), p.size.y});
+    // As BuildProp gives them colliders: a tree stops the truck at its trunk; chevrons never do.
+    if (!p.solid || p.kind == PropKind::ArrowChaser) continue;
+    const bool tree = p.kind == PropKind::Tree;
+    out.solids.push_back({field, kind, Flat(p.pose, tree ? drawn * 0.2f : drawn), tree ? p.size.y * 0.45f : p.size.y});
+  }
+  return out;
+}
+
 }  // namespace
+
+LevelLayout LevelTemplateLoader::ReadLayout(const std::filesystem::path& root, const std::string& file,
+                                            const LevelLooks& looks) {
+  return ReThrowAsContentError(file, [&] { return Layout(ReadLevel(JsonReader::Load(root, file), looks, &root)); });
+}
+
+LevelLayout LevelTemplateLoader::ParseLayout(std::string_view text, const std::string& file, const LevelLooks& looks) {
+  return ReThrowAsContentError(file, [&] { return Layout(ReadLevel(JsonReader::Parse(text, file), looks, nullptr)); });
+}
 
 ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file,
                                          const LevelLooks& looks) {

@@ -4,7 +4,7 @@
 // content gives one ContentError naming the file and the field, never a half-built level.
 //
 // The file, in short (positions in metres, yaw in degrees, sizes [width, length] on the ground):
-//   { "name": "Quarry run",
+//   { "name": "Quarry run", "description": "Bring the bricks down the hill" (both optional),
 //     "spawn": { "position": [x, y, z], "yaw": 0 },
 //     "finishCamera": { "position": [x, y, z], "lookAt": [x, y, z] },
 //     "ground": { "size": [400, 400], "texture": "grass", "color": "#6a9a4a" },
@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "content/ContentResult.h"
+#include "content/LevelLayout.h"
 #include "content/LevelLooks.h"
 #include "platform/core/ObjectTemplate.h"
 
@@ -50,6 +51,13 @@ class LevelTemplateLoader {
                                                const LevelLooks& looks = LevelLooks::Defaults());
   static ContentResult<ObjectTemplate> TryParse(std::string_view text, const std::string& file,
                                                 const LevelLooks& looks = LevelLooks::Defaults());
+
+  // What the level places on the ground (for the level picture and the level checks), from the
+  // same checked reading as Load and Parse. Throws ContentError.
+  static LevelLayout ReadLayout(const std::filesystem::path& root, const std::string& file,
+                                const LevelLooks& looks = LevelLooks::Defaults());
+  static LevelLayout ParseLayout(std::string_view text, const std::string& file,
+                                 const LevelLooks& looks = LevelLooks::Defaults());
 
   // The boxes the level builds its zones from.
   static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body

@@ -93,6 +93,7 @@ VehicleInput Autopilot::Steer(SceneObject& truck, CarController& car) {
   in.steer = std::clamp(angle / 30.0f, -1.0f, 1.0f);
   // Slow down for sharp turns.
   wanted *= std::clamp(1.0f - std::fabs(angle) / 120.0f, 0.35f, 1.0f);
+  wanted *= pace;
 
   // Unstick: a truck that pushes but does not move backs off with the wheel turned the other way.
   if (reverseSeconds > 0.0f) {

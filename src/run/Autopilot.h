@@ -19,6 +19,8 @@ class Autopilot : public Component {
   float approachKmh = 12.0f;
   // A parking zone is entered along its forward axis from this far back, metres.
   float parkingRunUp = 14.0f;
+  // Share of the speeds above it drives at (1: full pace; 0.6 drives every stretch at 60 %).
+  float pace = 1.0f;
 
   void OnPhysicsStep() override;
   // Hands the truck back to the player.

@@ -50,6 +50,26 @@ TEST_P(AutopilotLevels, TheAutopilotWinsTheLevelInTime) {
   EXPECT_GT(saved.GetInt("COINS", 500), coinsBefore) << "the reward was paid into the saved balance";
 }
 
+// At 60 % of its pace the autopilot still finishes, and its drive takes longer by about the speed it gave up.
+TEST(AutopilotPace, ALowerPaceDrivesTheSameRouteMoreSlowly) {
+  double finishedAt[2] = {0.0, 0.0};
+  const double paces[2] = {1.0, 0.6};
+  for (int i = 0; i < 2; ++i) {
+    AppOptions options;
+    options.headless = options.autopilot = true;
+    options.level = "easy:1";
+    options.dataDir = RIGRUN_TEST_BINARY_DIR "/autopilot-pace-" + std::to_string(i);
+    std::filesystem::remove_all(options.dataDir);
+    options.seed = 7;
+    options.pace = paces[i];
+    Game game(options);
+    ASSERT_TRUE(game.Prepare());
+    EXPECT_EQ(game.Run(), 0) << "not won at pace " << paces[i];
+    finishedAt[i] = game.GetWorld().time.realTime;
+  }
+  EXPECT_GT(finishedAt[1], finishedAt[0] * 1.3) << finishedAt[0] << " s at full pace, " << finishedAt[1] << " s at 60 %";
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, AutopilotLevels, ::testing::ValuesIn(AllLevels()),
                          [](const auto& row) {
                            std::string n = row.param;

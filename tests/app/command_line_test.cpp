@@ -49,6 +49,9 @@ TEST(CommandLine, RefusesWhatItCannotHonourWithALineThatSaysWhy) {
       {{"--seed", "18446744073709551616"}, "is not from 0 to 18446744073709551615"},
       {{"--width", "12"}, "12 is not from 320 to 7680"},
       {{"--level", ""}, "an empty level name"},
+      {{"--pace", "0"}, "not in range 0.1"},
+      {{"--pace", "1.5"}, "not in range 0.1"},
+      {{"--map", "content/levels/easy_1.json"}, "--map requires --out"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
       {{"--drive", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
       {{"--headless", "--level", "easy:1"}, "--headless: nothing would drive the game"},
@@ -69,6 +72,11 @@ TEST(CommandLine, GoodValuesReachTheOptions) {
   EXPECT_EQ(p.options.seed, 18446744073709551615ull);
   EXPECT_EQ(p.options.level, "hard:2");
   EXPECT_EQ(p.options.dataDir, RIGRUN_TEST_BINARY_DIR);
+  const Parsed tools = Parse({"--pace", "0.6", "--map", "content/levels/easy_1.json", "--out", "easy_1.png"});
+  ASSERT_FALSE(tools.exit.has_value()) << tools.err;
+  EXPECT_DOUBLE_EQ(tools.options.pace, 0.6);
+  EXPECT_EQ(tools.options.mapFile, "content/levels/easy_1.json");
+  EXPECT_EQ(tools.options.mapOut, "easy_1.png");
   // A data folder that does not exist yet is made when the save opens.
   EXPECT_FALSE(Parse({"--data-dir", std::string(RIGRUN_TEST_BINARY_DIR) + "/fresh-dir"}).exit.has_value());
   EXPECT_EQ(Parse({"--screenshot", "shot.png"}).options.frames, 60) << "a screenshot renders 60 frames by default";

@@ -1,0 +1,129 @@
+#include "content/LevelChecker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "content/CatalogueLoader.h"
+#include "content/JsonReader.h"
+#include "content/LevelListing.h"
+#include "content/TruckTemplateLoader.h"
+#include "run/GameTags.h"
+
+namespace rr {
+
+namespace {
+
+// The level controller spawns every truck at this scale (AppDataManager's vehicleSize).
+constexpr float kSpawnScale = 1.3f;
+
+std::string Metres(float v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f m", v);
+  return b;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float t = std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-6f), 0.0f, 1.0f);
+  return glm::length(p - (a + d * t));
+}
+
+// The straight from a to b, as wide as the rig and its clearance.
+LevelLayout::Footprint Lane(Vec2 a, Vec2 b, float width) {
+  const Vec2 d = b - a;
+  return {(a + b) * 0.5f, glm::degrees(std::atan2(d.x, d.y)), Vec2(width, glm::length(d))};
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+std::vector<ContentError> LevelChecker::Check(const LevelLayout& L, const std::string& file, const Rig& rig) {
+  std::vector<ContentError> out;
+  auto report = [&](const std::string& field, const std::string& message) { out.emplace_back(file, field, message); };
+  // Loaders of another trailer kind are hidden in play; every other zone is there.
+  auto inPlay = [](const LevelLayout::Zone& z) { return !z.tag.empty() && (z.ownLoader || z.tag != GameTags::LoaderTrigger); };
+
+  if (L.roads.empty()) report("roads", "the level has no road to reach its route points by");
+  for (size_t i = 0; i < L.route.size() && !L.roads.empty(); ++i) {
+    const LevelLayout::Zone& z = L.zones[static_cast<size_t>(L.route[i])];
+    float nearest = 1e30f;
+    for (const auto& r : L.roads)
+      nearest = std::min(nearest, DistanceToSegment(z.area.center, r.from, r.to) - r.width * 0.5f);
+    const float reach = std::max(z.area.size.x, z.area.size.y) * 0.5f + kRoadReach;
+    if (nearest > reach)
+      report("route[" + std::to_string(i) + "].zone", "route point " + Quoted(z.id) + " is out of reach of the roads (" +
+                                                          Metres(nearest) + " from the nearest road's edge, at most " +
+                                                          Metres(reach) + ")");
+  }
+
+  for (const auto& z : L.zones) {
+    if (!inPlay(z) || z.tag == GameTags::Fail) continue;  // a fail zone is there to be kept out of
+    const float narrow = std::min(z.area.size.x, z.area.size.y);
+    if (narrow < rig.width)
+      report(z.field + ".size", "zone " + Quoted(z.id) + " is too narrow for the rig (" + Metres(narrow) + ", the rig is " +
+                                    Metres(rig.width) + " wide)");
+    else if (z.park && z.area.size.y < rig.truckLength)
+      report(z.field + ".size", "zone " + Quoted(z.id) + " is too short to park on (" + Metres(z.area.size.y) +
+                                    ", the longest truck is " + Metres(rig.truckLength) + ")");
+  }
+
+  std::vector<Vec2> line{L.spawn};
+  for (int z : L.route) line.push_back(L.zones[static_cast<size_t>(z)].area.center);
+  for (const auto& h : L.hurdles)
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+      if (FootprintsOverlap(h.area, Lane(line[i], line[i + 1], rig.width + 2.0f * kLineClearance))) {
+        const std::string from = i == 0 ? "the spawn" : "route point " + std::to_string(i);
+        report(h.field + ".position", "hurdle on the racing line from " + from + " to route point " + std::to_string(i + 1));
+        break;
+      }
+
+  for (size_t j = 0; j < L.zones.size(); ++j) {
+    if (!inPlay(L.zones[j])) continue;
+    for (size_t i = 0; i < j; ++i)
+      if (inPlay(L.zones[i]) && FootprintsOverlap(L.zones[i].area, L.zones[j].area))
+        report(L.zones[j].field, "zone " + Quoted(L.zones[j].id) + " overlaps zone " + Quoted(L.zones[i].id) + " (" +
+                                     L.zones[i].field + ")");
+  }
+
+  for (size_t c = 0; c < L.coins.size(); ++c) {
+    const Vec3 coin = L.coins[c];
+    for (const auto* list : {&L.solids, &L.hurdles}) {
+      const auto hit = std::find_if(list->begin(), list->end(), [&](const LevelLayout::Solid& s) {
+        return coin.y < s.height && FootprintHolds(s.area, Vec2(coin.x, coin.z));
+      });
+      if (hit != list->end()) {
+        report("coins[" + std::to_string(c) + "]", "coin inside " + hit->kind + " " + hit->field);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+LevelChecker::Rig LevelChecker::ReadRig(const std::filesystem::path& root) {
+  Rig rig{0.0f, 0.0f};
+  TruckTemplateLoader trucks(root);
+  const JsonReader file = JsonReader::Load(root, std::string(CatalogueLoader::VehiclesFile));
+  for (const JsonReader& v : file["vehicles"].Items()) {
+    const auto desc = trucks.Description(v["vehicleFile"].FileReference());
+    const Vec3 chassis = desc->tuning.chassisSize * kSpawnScale;
+    rig.width = std::max(rig.width, chassis.x);
+    rig.truckLength = std::max(rig.truckLength, chassis.z);
+    for (const auto& t : desc->trailers) rig.width = std::max(rig.width, t.collider.size.x * kSpawnScale);
+  }
+  return rig;
+}
+
+std::vector<ContentError> LevelChecker::CheckAll(const std::filesystem::path& root, const LevelLooks& looks) {
+  const Rig rig = ReadRig(root);
+  std::vector<ContentError> out;
+  for (const auto& level : LevelListing::Read(root, looks)) {
+    auto found = Check(level.layout, level.file, rig);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
+}
+
+}  // namespace rr
