@@ -81,6 +81,7 @@ bool DesktopApp::Start(std::string& error) {
     return false;
   }
   if (!warning.empty()) world.log.Warning(warning);
+  uiRenderer->SetUiCache(options.uiCache);
   profiler.MarkStartup("ui");
 
   ui = std::make_shared<UiEventSystem>(world);

@@ -46,6 +46,7 @@ unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, 
 void TextureCache::SetTrilinear(bool on) {
   if (on == trilinear) return;
   trilinear = on;
+  ++changes;
   const GLint filter = on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   auto apply = [filter](auto& m) {
     for (auto& [k, e] : m)

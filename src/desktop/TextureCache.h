@@ -35,9 +35,13 @@ class TextureCache {
   // Blend between mipmap levels (true) or take the nearest level (cheaper to sample): for the
   // textures made so far and those to come.
   void SetTrilinear(bool on);
+  // Counts changes to textures already handed out (their filtering), so that a cached picture
+  // drawn with them knows it is out of date.
+  int Changes() const { return changes; }
   bool Trilinear() const { return trilinear; }
 
  private:
+  int changes = 0;
   const Application* app;
   std::map<std::string, Entry> materials, sprites;
   std::map<int, Entry> marks;

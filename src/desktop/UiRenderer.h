@@ -47,6 +47,7 @@ class UiRenderer {
     Render(world, windowSize, framebufferSize, [] {});
   }
   int DrawnElements() const { return drawn; }
+  void SetUiCache(bool on);
 
  private:
   void Begin(Vec2 windowSize);
@@ -58,6 +59,7 @@ class UiRenderer {
 
   TextureCache& textures;
   std::unique_ptr<UiDrawListRenderer> gl;
+  int textureChanges = 0;
   ImFont* regular = nullptr;
   ImFont* bold = nullptr;
   bool initialised = false;

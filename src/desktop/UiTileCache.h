@@ -1,0 +1,48 @@
+// Which parts of the UI picture changed since the last frame. The window is cut into square
+// tiles; each tile keeps a hash of every triangle that can touch it (its vertices, texture and
+// clip rect, in drawing order), so a tile whose hash is unchanged holds exactly the pixels it held
+// before. The renderer keeps the UI in a texture of its own, redraws only the changed tiles into
+// it and lays the covered tiles over the 3D view; when most of the UI changes every frame it draws
+// straight into the window instead.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct ImDrawData;
+
+namespace rr {
+
+// A rectangle of framebuffer pixels, origin top left, `x1`/`y1` excluded.
+struct UiPixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const UiPixelRect&) const = default;
+};
+
+class UiTileCache {
+ public:
+  static constexpr int kTile = 64;
+  enum class Mode { Direct, Cached };
+
+  // Looks at this frame's draw data for a framebuffer of `width` x `height` pixels (the draw
+  // data's display size maps onto it). In Cached mode, Redraw() are the rects to clear and draw
+  // again in the cached picture and Shown() the rects of it to lay over the window.
+  Mode Plan(const ImDrawData& data, int width, int height);
+  // The cached picture no longer matches what was planned (its texture was lost or a texture the
+  // UI uses changed): the next frame that caches redraws all of it.
+  void Invalidate() { valid = false; }
+
+  const std::vector<UiPixelRect>& Redraw() const { return redraw; }
+  const std::vector<UiPixelRect>& Shown() const { return shown; }
+
+ private:
+  void Rects(const std::vector<uint8_t>& marked, std::vector<UiPixelRect>& out) const;
+
+  int width = 0, height = 0, cols = 0, rows = 0;
+  bool valid = false;
+  std::vector<uint64_t> hashes, next;
+  std::vector<uint8_t> covered, changed;
+  std::vector<UiPixelRect> redraw, shown;
+};
+
+}  // namespace rr
