@@ -14,6 +14,7 @@ class UiTileCacheTest : public ::testing::Test {
   void SetUp() override {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(640, 384);  // 10 x 6 tiles
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
