@@ -44,6 +44,8 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
     height = h;
     cols = (w + kTile - 1) / kTile;
     rows = (h + kTile - 1) / kTile;
+    coverCols = (w + kCover - 1) / kCover;
+    coverRows = (h + kCover - 1) / kCover;
     hashes.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), kUnknown);
     valid = false;
   }
@@ -51,6 +53,7 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   next.assign(tiles, 0);
   covered.assign(tiles, 0);
   changed.assign(tiles, 0);
+  fine.assign(static_cast<size_t>(coverCols) * static_cast<size_t>(coverRows), 0);
   if (tiles == 0 || data.DisplaySize.x <= 0 || data.DisplaySize.y <= 0) {
     valid = false;
     return Mode::Direct;
@@ -94,6 +97,12 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
             next[t] = Mix(next[t], tri);
             covered[t] = 1;
           }
+        const int fx0 = std::clamp(static_cast<int>(std::floor(x0)) / kCover, 0, coverCols - 1);
+        const int fy0 = std::clamp(static_cast<int>(std::floor(y0)) / kCover, 0, coverRows - 1);
+        const int fx1 = std::clamp((static_cast<int>(std::ceil(x1)) - 1) / kCover, 0, coverCols - 1);
+        const int fy1 = std::clamp((static_cast<int>(std::ceil(y1)) - 1) / kCover, 0, coverRows - 1);
+        for (int fy = fy0; fy <= fy1; ++fy)
+          std::fill_n(fine.begin() + static_cast<std::ptrdiff_t>(fy * coverCols + fx0), fx1 - fx0 + 1, uint8_t{1});
       }
     }
   }
@@ -111,24 +120,25 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   }
   if (!valid) std::fill(changed.begin(), changed.end(), 1);
   valid = true;
-  Rects(changed, redraw);
-  Rects(covered, shown);
+  Rects(changed, cols, rows, kTile, redraw);
+  Rects(fine, coverCols, coverRows, kCover, shown);
   return Mode::Cached;
 }
 
-void UiTileCache::Rects(const std::vector<uint8_t>& marked, std::vector<UiPixelRect>& out) const {
+void UiTileCache::Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size,
+                        std::vector<UiPixelRect>& out) const {
   // Runs of marked tiles along each row, each run joined to the one above it when it spans the
   // same columns.
-  for (int ty = 0; ty < rows; ++ty) {
+  for (int ty = 0; ty < rowCount; ++ty) {
     int tx = 0;
-    while (tx < cols) {
-      if (!marked[static_cast<size_t>(ty) * static_cast<size_t>(cols) + static_cast<size_t>(tx)]) {
+    while (tx < columns) {
+      if (!marked[static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx)]) {
         ++tx;
         continue;
       }
       int end = tx;
-      while (end < cols && marked[static_cast<size_t>(ty) * static_cast<size_t>(cols) + static_cast<size_t>(end)]) ++end;
-      UiPixelRect r{tx * kTile, ty * kTile, std::min(end * kTile, width), std::min((ty + 1) * kTile, height)};
+      while (end < columns && marked[static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(end)]) ++end;
+      UiPixelRect r{tx * size, ty * size, std::min(end * size, width), std::min((ty + 1) * size, height)};
       auto above = std::find_if(out.begin(), out.end(), [&](const UiPixelRect& o) { return o.x0 == r.x0 && o.x1 == r.x1 && o.y1 == r.y0; });
       if (above != out.end())
         above->y1 = r.y1;

@@ -22,6 +22,8 @@ struct UiPixelRect {
 class UiTileCache {
  public:
   static constexpr int kTile = 64;
+  // What is laid over the window follows the UI's outline more closely than what is redrawn.
+  static constexpr int kCover = 16;
   enum class Mode { Direct, Cached };
 
   // Looks at this frame's draw data for a framebuffer of `width` x `height` pixels (the draw
@@ -36,12 +38,12 @@ class UiTileCache {
   const std::vector<UiPixelRect>& Shown() const { return shown; }
 
  private:
-  void Rects(const std::vector<uint8_t>& marked, std::vector<UiPixelRect>& out) const;
+  void Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size, std::vector<UiPixelRect>& out) const;
 
-  int width = 0, height = 0, cols = 0, rows = 0;
+  int width = 0, height = 0, cols = 0, rows = 0, coverCols = 0, coverRows = 0;
   bool valid = false;
   std::vector<uint64_t> hashes, next;
-  std::vector<uint8_t> covered, changed;
+  std::vector<uint8_t> covered, changed, fine;
   std::vector<UiPixelRect> redraw, shown;
 };
 

@@ -83,10 +83,18 @@ TEST_F(UiTileCacheTest, AMostlyChangingUiIsDrawnStraightAndTheCacheRebuiltAfterw
 }
 
 TEST_F(UiTileCacheTest, TrianglesMarkEveryTileTheyTouchAndNothingOutsideTheirClip) {
-  Frame([](ImDrawList* dl) { dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), IM_COL32_WHITE); });
-  ASSERT_EQ(Frame([](ImDrawList* dl) { dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), IM_COL32_WHITE); }),
-            UiTileCache::Mode::Cached);
-  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{0, 0, 128, 128}})) << "a square across a tile corner";
+  // A small square over a tile corner above a bar along the bottom.
+  auto square = [](ImU32 col) {
+    return [col](ImDrawList* dl) {
+      dl->AddRectFilled(ImVec2(0, 330), ImVec2(640, 384), IM_COL32(90, 90, 90, 255));
+      dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), col);
+    };
+  };
+  Frame(square(IM_COL32_WHITE));
+  ASSERT_EQ(Frame(square(IM_COL32_WHITE)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{48, 48, 80, 80}, {0, 320, 640, 384}})) << "laid over the outline only";
+  ASSERT_EQ(Frame(square(IM_COL32_BLACK)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{0, 0, 128, 128}})) << "a square across a tile corner";
   auto clipped = [](ImDrawList* dl) {
     dl->PushClipRect(ImVec2(0, 0), ImVec2(64, 64));
     dl->AddRectFilled(ImVec2(10, 10), ImVec2(600, 300), IM_COL32_WHITE);
