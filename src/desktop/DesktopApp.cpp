@@ -21,6 +21,7 @@
 #include "desktop/SdlWindow.h"
 #include "desktop/TextureCache.h"
 #include "desktop/UiRenderer.h"
+#include "desktop/UiTileCache.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/World.h"
@@ -283,6 +284,8 @@ int DesktopApp::Run() {
     }
   }
   world.NotifyQuit();
+  if (const UiTileCache* tiles = uiRenderer ? uiRenderer->LayerTiles() : nullptr)
+    profiler.SetUiLayer(tiles->DirectFrames(), tiles->CachedFrames(), tiles->RedrawnTiles());
   if (options.profile) std::fputs(profiler.Report().c_str(), stdout);
   return ok ? 0 : 1;
 }

@@ -37,6 +37,7 @@ class UiDrawListRenderer {
   }
   // A texture the UI draws with changed its pixels or filtering under the same id.
   void InvalidateCache() { tiles.Invalidate(); }
+  const UiTileCache& Tiles() const { return tiles; }
   void Release();
 
  private:

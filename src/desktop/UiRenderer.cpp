@@ -134,6 +134,8 @@ void UiRenderer::SetUiCache(bool on) {
   if (gl) gl->SetCaching(on);
 }
 
+const UiTileCache* UiRenderer::LayerTiles() const { return gl ? &gl->Tiles() : nullptr; }
+
 void UiRenderer::Begin(Vec2 windowSize) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(std::max(1.0f, windowSize.x), std::max(1.0f, windowSize.y));

@@ -19,6 +19,7 @@ class World;
 class Text;
 class Image;
 class Slider;
+class UiTileCache;
 class TextureCache;
 class UiDrawListRenderer;
 struct UiElement;
@@ -48,6 +49,8 @@ class UiRenderer {
   }
   int DrawnElements() const { return drawn; }
   void SetUiCache(bool on);
+  // How often the UI came from its cached layer (null before Init).
+  const UiTileCache* LayerTiles() const;
 
  private:
   void Begin(Vec2 windowSize);

@@ -116,10 +116,13 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   // Caching pays while at most half of the UI changes from frame to frame.
   if (callback || cover == 0 || changes * 2 > cover) {
     valid = false;
+    ++directFrames;
     return Mode::Direct;
   }
   if (!valid) std::fill(changed.begin(), changed.end(), 1);
   valid = true;
+  ++cachedFrames;
+  redrawnTiles += static_cast<long>(std::count(changed.begin(), changed.end(), uint8_t{1}));
   Rects(changed, cols, rows, kTile, redraw);
   Rects(fine, coverCols, coverRows, kCover, shown);
   return Mode::Cached;

@@ -36,12 +36,18 @@ class UiTileCache {
 
   const std::vector<UiPixelRect>& Redraw() const { return redraw; }
   const std::vector<UiPixelRect>& Shown() const { return shown; }
+  // Since the start: frames drawn straight, frames from the cache, and tiles redrawn in those.
+  int DirectFrames() const { return directFrames; }
+  int CachedFrames() const { return cachedFrames; }
+  long RedrawnTiles() const { return redrawnTiles; }
 
  private:
   void Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size, std::vector<UiPixelRect>& out) const;
 
   int width = 0, height = 0, cols = 0, rows = 0, coverCols = 0, coverRows = 0;
   bool valid = false;
+  int directFrames = 0, cachedFrames = 0;
+  long redrawnTiles = 0;
   std::vector<uint64_t> hashes, next;
   std::vector<uint8_t> covered, changed, fine;
   std::vector<UiPixelRect> redraw, shown;
