@@ -21,6 +21,7 @@
 #include "desktop/SdlWindow.h"
 #include "desktop/TextureCache.h"
 #include "desktop/UiRenderer.h"
+#include "desktop/UiTileCache.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/World.h"
@@ -55,6 +56,9 @@ bool DesktopApp::Start(std::string& error) {
   // The window itself is never multisampled: smooth edges come from an offscreen target, so that
   // the choice can wait until the renderer is known (a software renderer gets none).
   ws.msaaSamples = 0;
+  // The procedural textures are made on other threads while the window and context come up.
+  textures = std::make_unique<TextureCache>(application.get());
+  textures->MakeAheadOfUse();
   window = std::make_unique<SdlWindow>();
   if (!window->Open(ws, error)) {
     Shutdown();
@@ -65,7 +69,6 @@ bool DesktopApp::Start(std::string& error) {
   profiler.MarkStartup("window");
 
   target = std::make_unique<OffscreenTarget>();
-  textures = std::make_unique<TextureCache>(application.get());
   scene = std::make_unique<SceneRenderer>(*textures);
   if (!scene->Init(error)) {
     error = "cannot build the renderer: " + error;
@@ -81,6 +84,7 @@ bool DesktopApp::Start(std::string& error) {
     return false;
   }
   if (!warning.empty()) world.log.Warning(warning);
+  uiRenderer->SetUiCache(options.uiCache);
   profiler.MarkStartup("ui");
 
   ui = std::make_shared<UiEventSystem>(world);
@@ -280,6 +284,8 @@ int DesktopApp::Run() {
     }
   }
   world.NotifyQuit();
+  if (const UiTileCache* tiles = uiRenderer ? uiRenderer->LayerTiles() : nullptr)
+    profiler.SetUiLayer(tiles->DirectFrames(), tiles->CachedFrames(), tiles->RedrawnTiles());
   if (options.profile) std::fputs(profiler.Report().c_str(), stdout);
   return ok ? 0 : 1;
 }

@@ -54,6 +54,9 @@ struct DesktopOptions {
   // The 3D view is drawn at this fraction of the window's size and scaled up (0: the quality
   // level's render scale).
   float renderScale = 0.0f;
+  // Keep the UI picture between frames and draw only its changed tiles again (off: every frame
+  // draws all of it, as the reference picture for tests).
+  bool uiCache = true;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
 

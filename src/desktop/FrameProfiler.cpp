@@ -84,6 +84,12 @@ void FrameProfiler::MarkStartup(const char* step) {
   lastMarkMs = now;
 }
 
+void FrameProfiler::SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles) {
+  uiDirect = directFrames;
+  uiCached = cachedFrames;
+  uiRedrawnTiles = redrawnTiles;
+}
+
 std::string FrameProfiler::Report() const {
   char buf[768];
   std::snprintf(buf, sizeof buf,
@@ -98,6 +104,11 @@ std::string FrameProfiler::Report() const {
                 logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
                 PeakRssMiB(), firstFrameMs);
   std::string out = buf;
+  if (uiDirect + uiCached > 0) {
+    std::snprintf(buf, sizeof buf, "  ui layer        %.0f %% of frames from the cache, %.1f tiles redrawn in each of them\n",
+                  100.0 * uiCached / (uiDirect + uiCached), uiCached ? static_cast<double>(uiRedrawnTiles) / uiCached : 0.0);
+    out += buf;
+  }
   if (!startupSteps.empty()) {
     out += "  start-up steps ";
     for (size_t i = 0; i < startupSteps.size(); ++i) {

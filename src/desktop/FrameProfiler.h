@@ -47,6 +47,8 @@ class FrameProfiler {
   // Start-up steps: each mark closes the step that ran since the previous mark (or since the
   // process started), so the report shows where the time to the first frame goes.
   void MarkStartup(const char* step);
+  // The UI layer's counts so far (frames drawn straight, from the cache, tiles redrawn).
+  void SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles);
 
   const SampleSeries& FrameTimes() const { return frameTimes; }
   // Process CPU time between frame boundaries: what one frame shown costs the machine.
@@ -68,6 +70,8 @@ class FrameProfiler {
   double firstFrameMs = -1.0;
   std::vector<std::pair<std::string, double>> startupSteps;  // step, ms it took
   double lastMarkMs = 0.0;
+  int uiDirect = 0, uiCached = 0;
+  long uiRedrawnTiles = 0;
 };
 
 }  // namespace rr

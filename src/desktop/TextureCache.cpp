@@ -5,6 +5,7 @@
 
 #include "desktop/ImageFiles.h"
 #include "desktop/MipChain.h"
+#include "platform/render/TextureNames.h"
 #include "platform/application/Application.h"
 
 namespace rr {
@@ -46,6 +47,7 @@ unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, 
 void TextureCache::SetTrilinear(bool on) {
   if (on == trilinear) return;
   trilinear = on;
+  ++changes;
   const GLint filter = on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   auto apply = [filter](auto& m) {
     for (auto& [k, e] : m)
@@ -59,10 +61,25 @@ void TextureCache::SetTrilinear(bool on) {
   apply(marks);
 }
 
+void TextureCache::MakeAheadOfUse() {
+  for (std::string_view name : TextureNames::Procedural)
+    if (!materials.count(std::string(name)) && !materialsAhead.count(name))
+      materialsAhead.emplace(std::string(name), std::async(std::launch::async, [name] { return ProceduralTextures::Make(name); }));
+  for (int m = static_cast<int>(rr::ZoneMark::None) + 1; m <= static_cast<int>(rr::ZoneMark::Parking); ++m)
+    if (!marks.count(m) && !marksAhead.count(m))
+      marksAhead.emplace(m, std::async(std::launch::async, [m] { return ProceduralTextures::ZoneMarkImage(static_cast<rr::ZoneMark>(m)); }));
+}
+
 const TextureCache::Entry& TextureCache::Material(const std::string& name) {
   auto it = materials.find(name);
   if (it != materials.end()) return it->second;
-  PixelImage img = ProceduralTextures::Make(name);
+  PixelImage img;
+  if (auto ahead = materialsAhead.find(name); ahead != materialsAhead.end()) {
+    img = ahead->second.get();
+    materialsAhead.erase(ahead);
+  } else {
+    img = ProceduralTextures::Make(name);
+  }
   if (img.Empty() && app) {
     std::string file = app->ResourceFile("textures/" + name);
     if (file.empty()) file = app->ResourceFile(name);
@@ -89,7 +106,13 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
 const TextureCache::Entry& TextureCache::ZoneMark(rr::ZoneMark mark) {
   auto it = marks.find(static_cast<int>(mark));
   if (it != marks.end()) return it->second;
-  const PixelImage img = ProceduralTextures::ZoneMarkImage(mark);
+  PixelImage img;
+  if (auto ahead = marksAhead.find(static_cast<int>(mark)); ahead != marksAhead.end()) {
+    img = ahead->second.get();
+    marksAhead.erase(ahead);
+  } else {
+    img = ProceduralTextures::ZoneMarkImage(mark);
+  }
   Entry e{Upload(img, false, true, trilinear), Vec2(static_cast<float>(img.width))};
   return marks.emplace(static_cast<int>(mark), e).first->second;
 }

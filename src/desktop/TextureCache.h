@@ -2,6 +2,8 @@
 // content/ (content/textures/<name>.png for materials, resource paths for UI sprites).
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <string>
 
@@ -24,6 +26,10 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // Starts making every procedural texture and zone mark on worker threads (CPU pixels only; the
+  // upload waits for first use), so that the first frame finds them made. Needs no GL context:
+  // call it before the window and context are set up, which take longest.
+  void MakeAheadOfUse();
   // Material textures repeat and have mipmaps.
   const Entry& Material(const std::string& name);
   // UI sprites from resource paths: clamped, linear.
@@ -35,12 +41,18 @@ class TextureCache {
   // Blend between mipmap levels (true) or take the nearest level (cheaper to sample): for the
   // textures made so far and those to come.
   void SetTrilinear(bool on);
+  // Counts changes to textures already handed out (their filtering), so that a cached picture
+  // drawn with them knows it is out of date.
+  int Changes() const { return changes; }
   bool Trilinear() const { return trilinear; }
 
  private:
+  int changes = 0;
   const Application* app;
   std::map<std::string, Entry> materials, sprites;
   std::map<int, Entry> marks;
+  std::map<std::string, std::future<PixelImage>, std::less<>> materialsAhead;
+  std::map<int, std::future<PixelImage>> marksAhead;
   unsigned white = 0;
   bool trilinear = true;
 };

@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "desktop/MipChain.h"
 
@@ -36,6 +38,22 @@ out vec4 fragColor;
 void main() { fragColor = v_color * texture(u_texture, v_uv, -0.7); }
 )";
 
+// The cached UI picture over the window, pixel for pixel; it holds premultiplied colour.
+const char* kLayerVs = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+uniform vec2 u_scale;
+void main() { gl_Position = vec4(a_position * u_scale + vec2(-1.0, -1.0), 0.0, 1.0); }
+)";
+
+const char* kLayerFs = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_layer;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(u_layer, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+void ScissorTo(const UiPixelRect& r, int fbHeight) { glScissor(r.x0, fbHeight - r.y1, r.x1 - r.x0, r.y1 - r.y0); }
+
 }  // namespace
 
 UiDrawListRenderer::~UiDrawListRenderer() { Release(); }
@@ -46,6 +64,54 @@ void UiDrawListRenderer::Release() {
   if (vbo) glDeleteBuffers(1, &vbo);
   if (vao) glDeleteVertexArrays(1, &vao);
   fontTexture = ibo = vbo = vao = 0;
+  ReleaseLayer();
+  if (layerVbo) glDeleteBuffers(1, &layerVbo);
+  if (layerVao) glDeleteVertexArrays(1, &layerVao);
+  layerVbo = layerVao = 0;
+}
+
+void UiDrawListRenderer::ReleaseLayer() {
+  if (layerFramebuffer) glDeleteFramebuffers(1, &layerFramebuffer);
+  if (layerTexture) glDeleteTextures(1, &layerTexture);
+  layerFramebuffer = layerTexture = 0;
+  layerWidth = layerHeight = 0;
+  tiles.Invalidate();
+}
+
+bool UiDrawListRenderer::PrepareLayer(int w, int h) {
+  if (layerFramebuffer && w == layerWidth && h == layerHeight) return true;
+  ReleaseLayer();
+  if (!layerProgram.Id()) {
+    std::string error;
+    if (!layerProgram.Build(kLayerVs, kLayerFs, error)) return false;
+    glGenVertexArrays(1, &layerVao);
+    glGenBuffers(1, &layerVbo);
+    glBindVertexArray(layerVao);
+    glBindBuffer(GL_ARRAY_BUFFER, layerVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+  }
+  glGenTextures(1, &layerTexture);
+  glBindTexture(GL_TEXTURE_2D, layerTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenFramebuffers(1, &layerFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture, 0);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!ok) {
+    ReleaseLayer();
+    return false;
+  }
+  layerWidth = w;
+  layerHeight = h;
+  return true;
 }
 
 bool UiDrawListRenderer::Init(std::string& error) {
@@ -67,6 +133,7 @@ bool UiDrawListRenderer::Init(std::string& error) {
 }
 
 void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas) {
+  tiles.Invalidate();  // the atlas texture may keep its id with new glyphs
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
@@ -90,6 +157,56 @@ void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas) {
 
 void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) {
   if (fbWidth <= 0 || fbHeight <= 0 || data.DisplaySize.x <= 0 || data.DisplaySize.y <= 0) return;
+  UiTileCache::Mode mode = caching ? tiles.Plan(data, fbWidth, fbHeight) : UiTileCache::Mode::Direct;
+  if (mode == UiTileCache::Mode::Cached && !PrepareLayer(fbWidth, fbHeight)) {
+    caching = false;  // the driver refuses the layer: draw straight from now on
+    mode = UiTileCache::Mode::Direct;
+  }
+  if (mode == UiTileCache::Mode::Direct) {
+    Draw(data, fbWidth, fbHeight, nullptr);
+    return;
+  }
+  GLint window = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
+  glViewport(0, 0, fbWidth, fbHeight);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  for (const UiPixelRect& r : tiles.Redraw()) {
+    ScissorTo(r, fbHeight);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (!tiles.Redraw().empty()) Draw(data, fbWidth, fbHeight, &tiles.Redraw());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  // Lay the covered tiles over the window: the layer's colour is premultiplied.
+  std::vector<float>& quads = layerQuads;
+  quads.clear();
+  for (const UiPixelRect& r : tiles.Shown()) {
+    const float x0 = static_cast<float>(r.x0), x1 = static_cast<float>(r.x1);
+    const float y0 = static_cast<float>(fbHeight - r.y1), y1 = static_cast<float>(fbHeight - r.y0);
+    quads.insert(quads.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  }
+  glViewport(0, 0, fbWidth, fbHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  layerProgram.Use();
+  layerProgram.Set("u_scale", Vec2(2.0f / static_cast<float>(fbWidth), 2.0f / static_cast<float>(fbHeight)));
+  layerProgram.Set("u_layer", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, layerTexture);
+  glBindVertexArray(layerVao);
+  glBindBuffer(GL_ARRAY_BUFFER, layerVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(float)), quads.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size() / 2));
+  glBindVertexArray(0);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight, const std::vector<UiPixelRect>* within) {
   glViewport(0, 0, fbWidth, fbHeight);
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
@@ -114,13 +231,24 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
                  list->VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                  list->IdxBuffer.Data, GL_STREAM_DRAW);
+    // Without limits every command is drawn once; with them (the cached layer's changed tiles)
+    // once for each limit its clip rect meets, cut to it.
+    const size_t passes = within ? within->size() : 1;
+    for (size_t pass = 0; pass < passes; ++pass)
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       if (cmd.UserCallback) {
         if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
         continue;
       }
-      const float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
-      const float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;
+      float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
+      float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;
+      if (within) {
+        const UiPixelRect& r = (*within)[pass];
+        x0 = std::max(x0, static_cast<float>(r.x0));
+        y0 = std::max(y0, static_cast<float>(r.y0));
+        x1 = std::min(x1, static_cast<float>(r.x1));
+        y1 = std::min(y1, static_cast<float>(r.y1));
+      }
       if (x1 <= x0 || y1 <= y0 || cmd.ElemCount == 0) continue;
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(fbHeight) - y1), static_cast<GLsizei>(x1 - x0),
                 static_cast<GLsizei>(y1 - y0));

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "desktop/GlProgram.h"
+#include "desktop/UiTileCache.h"
 
 struct ImDrawData;
 struct ImFontAtlas;
@@ -26,13 +28,30 @@ class UiDrawListRenderer {
   // the atlas's pixels.
   void UploadFonts(ImFontAtlas& atlas);
   // Draws over the current framebuffer of `framebufferSize` pixels; leaves blending on, depth
-  // and culling off.
+  // and culling off. While caching (the default), a UI that changes little from frame to frame
+  // is kept in a layer texture whose changed tiles alone are drawn again (see UiTileCache).
   void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight);
+  void SetCaching(bool on) {
+    caching = on;
+    tiles.Invalidate();
+  }
+  // A texture the UI draws with changed its pixels or filtering under the same id.
+  void InvalidateCache() { tiles.Invalidate(); }
+  const UiTileCache& Tiles() const { return tiles; }
   void Release();
 
  private:
-  GlProgram program;
+  void Draw(const ImDrawData& data, int framebufferWidth, int framebufferHeight, const std::vector<UiPixelRect>* within);
+  bool PrepareLayer(int width, int height);
+  void ReleaseLayer();
+
+  GlProgram program, layerProgram;
   unsigned vao = 0, vbo = 0, ibo = 0, fontTexture = 0;
+  bool caching = true;
+  UiTileCache tiles;
+  unsigned layerFramebuffer = 0, layerTexture = 0, layerVao = 0, layerVbo = 0;
+  int layerWidth = 0, layerHeight = 0;
+  std::vector<float> layerQuads;
 };
 
 }  // namespace rr

@@ -130,6 +130,12 @@ void UiRenderer::Shutdown() {
   initialised = false;
 }
 
+void UiRenderer::SetUiCache(bool on) {
+  if (gl) gl->SetCaching(on);
+}
+
+const UiTileCache* UiRenderer::LayerTiles() const { return gl ? &gl->Tiles() : nullptr; }
+
 void UiRenderer::Begin(Vec2 windowSize) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(std::max(1.0f, windowSize.x), std::max(1.0f, windowSize.y));
@@ -139,6 +145,10 @@ void UiRenderer::Begin(Vec2 windowSize) {
 
 void UiRenderer::End(Vec2 framebufferSize) {
   ImGui::Render();
+  if (textures.Changes() != textureChanges) {
+    textureChanges = textures.Changes();
+    gl->InvalidateCache();
+  }
   if (const ImDrawData* data = ImGui::GetDrawData())
     gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y));
 }

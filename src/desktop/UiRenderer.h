@@ -19,6 +19,7 @@ class World;
 class Text;
 class Image;
 class Slider;
+class UiTileCache;
 class TextureCache;
 class UiDrawListRenderer;
 struct UiElement;
@@ -47,6 +48,9 @@ class UiRenderer {
     Render(world, windowSize, framebufferSize, [] {});
   }
   int DrawnElements() const { return drawn; }
+  void SetUiCache(bool on);
+  // How often the UI came from its cached layer (null before Init).
+  const UiTileCache* LayerTiles() const;
 
  private:
   void Begin(Vec2 windowSize);
@@ -58,6 +62,7 @@ class UiRenderer {
 
   TextureCache& textures;
   std::unique_ptr<UiDrawListRenderer> gl;
+  int textureChanges = 0;
   ImFont* regular = nullptr;
   ImFont* bold = nullptr;
   bool initialised = false;

@@ -43,6 +43,10 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
   const std::string r = p.Report();
   for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "first rendered frame"})
     EXPECT_NE(r.find(part), std::string::npos) << part;
+  EXPECT_EQ(r.find("ui layer"), std::string::npos) << "no UI drawn, no line";
+  p.SetUiLayer(1, 3, 6);
+  EXPECT_NE(p.Report().find("ui layer        75 % of frames from the cache, 2.0 tiles redrawn in each of them"), std::string::npos)
+      << p.Report();
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
   EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
 }

@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 
@@ -134,6 +135,49 @@ INSTANTIATE_TEST_SUITE_P(Paths, DesktopRenderPaths,
                          ::testing::Values(RenderPath{"Direct", 0, 0.0f}, RenderPath{"Multisampled", 4, 0.0f},
                                            RenderPath{"HalfSize", 0, 0.5f}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The UI is kept between frames and only its changed parts drawn again: after a text and a
+// colour change over a settled picture, the window shows what the same frames drawn in full show.
+void ChangeTheScreen(World& world, DemoScene& demo) {
+  world.Find("Canvas/TopBar/Coins")->GetComponent<Text>()->text = "1251";
+  demo.button->GetComponent<Image>()->color = Color::Rgb(0xe03020);
+}
+
+TEST_F(DesktopWindowTest, AChangeOverASettledUiShowsAsAFreshDrawWould) {
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(app->Step(1.0f / 60.0f));
+  ChangeTheScreen(world, demo);
+  const PixelImage kept = RenderAndCapture();
+  ASSERT_FALSE(kept.Empty());
+  app.reset();
+
+  World freshWorld;
+  DemoScene freshDemo;
+  BuildDemoScene(freshWorld, freshDemo);
+  DesktopOptions full = Defaults();
+  full.uiCache = false;
+  DesktopApp fresh(freshWorld, full);
+  std::string error;
+  ASSERT_TRUE(fresh.Start(error)) << error;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(fresh.Step(1.0f / 60.0f));
+  ChangeTheScreen(freshWorld, freshDemo);
+  fresh.Step(1.0f / 60.0f);
+  ASSERT_TRUE(fresh.CaptureNextFrame());
+  fresh.Step(1.0f / 60.0f);
+  const PixelImage& first = fresh.Captured();
+  ASSERT_EQ(first.rgba.size(), kept.rgba.size());
+  // The layer holds 8-bit premultiplied colour: a step or two of rounding, nothing more.
+  int worst = 0;
+  size_t off = 0;
+  for (size_t i = 0; i < kept.rgba.size(); ++i) {
+    const int d = std::abs(int(kept.rgba[i]) - int(first.rgba[i]));
+    off += d > 4;
+    worst = std::max(worst, d);
+  }
+  EXPECT_EQ(off, 0u) << "worst difference " << worst;
+  UiElement e;
+  ASSERT_TRUE(UiLayout::Find(*demo.button, {1280, 720}, e));
+  EXPECT_TRUE(IsRed(Pixel(kept, {e.WindowRect().min.x + 40, e.WindowRect().Center().y}))) << "the button's new colour";
+}
 
 TEST_F(DesktopWindowTest, MeshesOutsideTheViewAreLeftOutAndOnlyThose) {
   const PixelImage& before = RenderAndCapture();

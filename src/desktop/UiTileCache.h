@@ -1,0 +1,56 @@
+// Which parts of the UI picture changed since the last frame. The window is cut into square
+// tiles; each tile keeps a hash of every triangle that can touch it (its vertices, texture and
+// clip rect, in drawing order), so a tile whose hash is unchanged holds exactly the pixels it held
+// before. The renderer keeps the UI in a texture of its own, redraws only the changed tiles into
+// it and lays the covered tiles over the 3D view; when most of the UI changes every frame it draws
+// straight into the window instead.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct ImDrawData;
+
+namespace rr {
+
+// A rectangle of framebuffer pixels, origin top left, `x1`/`y1` excluded.
+struct UiPixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const UiPixelRect&) const = default;
+};
+
+class UiTileCache {
+ public:
+  static constexpr int kTile = 64;
+  // What is laid over the window follows the UI's outline more closely than what is redrawn.
+  static constexpr int kCover = 16;
+  enum class Mode { Direct, Cached };
+
+  // Looks at this frame's draw data for a framebuffer of `width` x `height` pixels (the draw
+  // data's display size maps onto it). In Cached mode, Redraw() are the rects to clear and draw
+  // again in the cached picture and Shown() the rects of it to lay over the window.
+  Mode Plan(const ImDrawData& data, int width, int height);
+  // The cached picture no longer matches what was planned (its texture was lost or a texture the
+  // UI uses changed): the next frame that caches redraws all of it.
+  void Invalidate() { valid = false; }
+
+  const std::vector<UiPixelRect>& Redraw() const { return redraw; }
+  const std::vector<UiPixelRect>& Shown() const { return shown; }
+  // Since the start: frames drawn straight, frames from the cache, and tiles redrawn in those.
+  int DirectFrames() const { return directFrames; }
+  int CachedFrames() const { return cachedFrames; }
+  long RedrawnTiles() const { return redrawnTiles; }
+
+ private:
+  void Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size, std::vector<UiPixelRect>& out) const;
+
+  int width = 0, height = 0, cols = 0, rows = 0, coverCols = 0, coverRows = 0;
+  bool valid = false;
+  int directFrames = 0, cachedFrames = 0;
+  long redrawnTiles = 0;
+  std::vector<uint64_t> hashes, next;
+  std::vector<uint8_t> covered, changed, fine;
+  std::vector<UiPixelRect> redraw, shown;
+};
+
+}  // namespace rr

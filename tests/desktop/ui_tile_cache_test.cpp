@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <functional>
+
+#include "desktop/UiTileCache.h"
+
+namespace rr {
+namespace {
+
+// Builds ImGui draw data on the CPU alone (no GL): the fonts are built but never uploaded.
+class UiTileCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(640, 384);  // 10 x 6 tiles
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  }
+  void TearDown() override { ImGui::DestroyContext(); }
+
+  UiTileCache::Mode Frame(const std::function<void(ImDrawList*)>& draw) {
+    ImGui::NewFrame();
+    draw(ImGui::GetBackgroundDrawList());
+    ImGui::Render();
+    return cache.Plan(*ImGui::GetDrawData(), 640, 384);
+  }
+
+  UiTileCache cache;
+};
+
+// A panel over most of the screen and a small counter in its top-left tile.
+void Screen(ImDrawList* dl, int counter, ImU32 fill = IM_COL32(20, 30, 40, 255)) {
+  dl->AddRectFilled(ImVec2(0, 0), ImVec2(640, 384), fill);
+  dl->AddRectFilled(ImVec2(10, 10), ImVec2(10.0f + static_cast<float>(counter % 40), 30), IM_COL32(255, 255, 255, 255));
+}
+
+TEST_F(UiTileCacheTest, OnlyTheTilesWhoseTrianglesChangedAreDrawnAgain) {
+  EXPECT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 5); }), UiTileCache::Mode::Direct) << "nothing cached yet";
+  // The same picture again: the cache is built in full and laid over the whole screen.
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 5); }), UiTileCache::Mode::Cached);
+  ASSERT_EQ(cache.Redraw().size(), 1u);
+  EXPECT_EQ(cache.Redraw()[0], (UiPixelRect{0, 0, 640, 384}));
+  EXPECT_EQ(cache.Shown(), cache.Redraw());
+
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 5); }), UiTileCache::Mode::Cached);
+  EXPECT_TRUE(cache.Redraw().empty()) << "an unchanged frame draws nothing";
+
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 6); }), UiTileCache::Mode::Cached);
+  ASSERT_EQ(cache.Redraw().size(), 1u) << "the counter grew inside its own tile";
+  EXPECT_EQ(cache.Redraw()[0], (UiPixelRect{0, 0, 64, 64}));
+
+  // A colour alone (a tween, a highlight) counts, as does something that goes away.
+  ASSERT_EQ(Frame([](ImDrawList* dl) {
+              Screen(dl, 6);
+              dl->AddRectFilled(ImVec2(300, 200), ImVec2(310, 210), IM_COL32(255, 0, 0, 255));
+            }),
+            UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{256, 192, 320, 256}}));
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 6); }), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{256, 192, 320, 256}})) << "a removed square leaves no trace";
+}
+
+TEST_F(UiTileCacheTest, AMostlyChangingUiIsDrawnStraightAndTheCacheRebuiltAfterwards) {
+  Frame([](ImDrawList* dl) { Screen(dl, 5); });
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 5); }), UiTileCache::Mode::Cached);
+  EXPECT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 5, IM_COL32(21, 30, 40, 255)); }), UiTileCache::Mode::Direct)
+      << "the whole panel changed colour";
+  // Back to small changes: the layer missed the direct frame, so all of it is drawn again.
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 6, IM_COL32(21, 30, 40, 255)); }), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{0, 0, 640, 384}}));
+  // So does an invalidated cache (a texture changed under the same id) and a new size.
+  cache.Invalidate();
+  ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 6, IM_COL32(21, 30, 40, 255)); }), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{0, 0, 640, 384}}));
+  ImGui::NewFrame();
+  Screen(ImGui::GetBackgroundDrawList(), 6);
+  ImGui::Render();
+  EXPECT_EQ(cache.Plan(*ImGui::GetDrawData(), 1280, 768), UiTileCache::Mode::Direct) << "a new size starts afresh";
+}
+
+TEST_F(UiTileCacheTest, TrianglesMarkEveryTileTheyTouchAndNothingOutsideTheirClip) {
+  // A small square over a tile corner above a bar along the bottom.
+  auto square = [](ImU32 col) {
+    return [col](ImDrawList* dl) {
+      dl->AddRectFilled(ImVec2(0, 330), ImVec2(640, 384), IM_COL32(90, 90, 90, 255));
+      dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), col);
+    };
+  };
+  Frame(square(IM_COL32_WHITE));
+  ASSERT_EQ(Frame(square(IM_COL32_WHITE)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{48, 48, 80, 80}, {0, 320, 640, 384}})) << "laid over the outline only";
+  ASSERT_EQ(Frame(square(IM_COL32_BLACK)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{0, 0, 128, 128}})) << "a square across a tile corner";
+  auto clipped = [](ImDrawList* dl) {
+    dl->PushClipRect(ImVec2(0, 0), ImVec2(64, 64));
+    dl->AddRectFilled(ImVec2(10, 10), ImVec2(600, 300), IM_COL32_WHITE);
+    dl->PopClipRect();
+  };
+  Frame(clipped);
+  ASSERT_EQ(Frame(clipped), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{0, 0, 64, 64}}));
+}
+
+}  // namespace
+}  // namespace rr
