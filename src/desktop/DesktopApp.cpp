@@ -56,9 +56,6 @@ bool DesktopApp::Start(std::string& error) {
   // The window itself is never multisampled: smooth edges come from an offscreen target, so that
   // the choice can wait until the renderer is known (a software renderer gets none).
   ws.msaaSamples = 0;
-  // The procedural textures are made on other threads while the window and context come up.
-  textures = std::make_unique<TextureCache>(application.get());
-  textures->MakeAheadOfUse();
   window = std::make_unique<SdlWindow>();
   if (!window->Open(ws, error)) {
     Shutdown();
@@ -69,6 +66,7 @@ bool DesktopApp::Start(std::string& error) {
   profiler.MarkStartup("window");
 
   target = std::make_unique<OffscreenTarget>();
+  textures = std::make_unique<TextureCache>(application.get());
   scene = std::make_unique<SceneRenderer>(*textures);
   if (!scene->Init(error)) {
     error = "cannot build the renderer: " + error;

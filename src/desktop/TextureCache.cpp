@@ -5,7 +5,6 @@
 
 #include "desktop/ImageFiles.h"
 #include "desktop/MipChain.h"
-#include "platform/render/TextureNames.h"
 #include "platform/application/Application.h"
 
 namespace rr {
@@ -61,25 +60,10 @@ void TextureCache::SetTrilinear(bool on) {
   apply(marks);
 }
 
-void TextureCache::MakeAheadOfUse() {
-  for (std::string_view name : TextureNames::Procedural)
-    if (!materials.count(std::string(name)) && !materialsAhead.count(name))
-      materialsAhead.emplace(std::string(name), std::async(std::launch::async, [name] { return ProceduralTextures::Make(name); }));
-  for (int m = static_cast<int>(rr::ZoneMark::None) + 1; m <= static_cast<int>(rr::ZoneMark::Parking); ++m)
-    if (!marks.count(m) && !marksAhead.count(m))
-      marksAhead.emplace(m, std::async(std::launch::async, [m] { return ProceduralTextures::ZoneMarkImage(static_cast<rr::ZoneMark>(m)); }));
-}
-
 const TextureCache::Entry& TextureCache::Material(const std::string& name) {
   auto it = materials.find(name);
   if (it != materials.end()) return it->second;
-  PixelImage img;
-  if (auto ahead = materialsAhead.find(name); ahead != materialsAhead.end()) {
-    img = ahead->second.get();
-    materialsAhead.erase(ahead);
-  } else {
-    img = ProceduralTextures::Make(name);
-  }
+  PixelImage img = ProceduralTextures::Make(name);
   if (img.Empty() && app) {
     std::string file = app->ResourceFile("textures/" + name);
     if (file.empty()) file = app->ResourceFile(name);
@@ -106,13 +90,7 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
 const TextureCache::Entry& TextureCache::ZoneMark(rr::ZoneMark mark) {
   auto it = marks.find(static_cast<int>(mark));
   if (it != marks.end()) return it->second;
-  PixelImage img;
-  if (auto ahead = marksAhead.find(static_cast<int>(mark)); ahead != marksAhead.end()) {
-    img = ahead->second.get();
-    marksAhead.erase(ahead);
-  } else {
-    img = ProceduralTextures::ZoneMarkImage(mark);
-  }
+  const PixelImage img = ProceduralTextures::ZoneMarkImage(mark);
   Entry e{Upload(img, false, true, trilinear), Vec2(static_cast<float>(img.width))};
   return marks.emplace(static_cast<int>(mark), e).first->second;
 }

@@ -2,8 +2,6 @@
 // content/ (content/textures/<name>.png for materials, resource paths for UI sprites).
 #pragma once
 
-#include <functional>
-#include <future>
 #include <map>
 #include <string>
 
@@ -26,10 +24,6 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Starts making every procedural texture and zone mark on worker threads (CPU pixels only; the
-  // upload waits for first use), so that the first frame finds them made. Needs no GL context:
-  // call it before the window and context are set up, which take longest.
-  void MakeAheadOfUse();
   // Material textures repeat and have mipmaps.
   const Entry& Material(const std::string& name);
   // UI sprites from resource paths: clamped, linear.
@@ -51,8 +45,6 @@ class TextureCache {
   const Application* app;
   std::map<std::string, Entry> materials, sprites;
   std::map<int, Entry> marks;
-  std::map<std::string, std::future<PixelImage>, std::less<>> materialsAhead;
-  std::map<int, std::future<PixelImage>> marksAhead;
   unsigned white = 0;
   bool trilinear = true;
 };
