@@ -183,6 +183,27 @@ TEST_F(GarageTest, ALockedTruckCannotBeSelected) {
   EXPECT_FALSE(store->HasKey("currentSelectedVehicle"));
 }
 
+TEST_F(GarageTest, DraggingTurnsTheShowcaseOnlyWhileTheGarageIsOpen) {
+  Open();
+  world->AdvanceRealTime(0.5);
+  auto turntableYaw = [&] { return DeltaAngle(0.0f, Find("GarageShowcase/Turntable").transform.EulerAngles().y); };
+  auto drag = [&](float dx) {
+    world->input.SetTouch(0, {900, 500}, true);
+    world->AdvanceFrames(1);
+    world->input.SetTouch(0, {900 + dx, 500}, true);
+    world->AdvanceFrames(1);
+    world->input.SetTouch(0, {900 + dx, 500}, false);
+    world->AdvanceFrames(1);
+  };
+  const float before = turntableYaw();
+  drag(10);
+  EXPECT_NEAR(DeltaAngle(before, turntableYaw()), -35.0f, 0.05f);
+  ASSERT_TRUE(Tap("Canvas/TopBar/Back"));
+  const float left = turntableYaw();
+  drag(10);
+  EXPECT_NEAR(turntableYaw(), left, 1e-3f) << "the main screen does not turn it";
+}
+
 TEST_F(GarageTest, BarsStayWithinTheirFrameWhateverTheCatalogueOrder) {
   Open();
   // The strongest truck first: measured against the catalogue's largest, no bar overflows.
