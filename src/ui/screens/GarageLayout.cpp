@@ -27,20 +27,12 @@ constexpr float kStartPitch = 14.0f;
 // The trucks stand with their fronts three-quarters towards the camera.
 constexpr float kDisplayYaw = 145.0f;
 
-Image& Picture(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* sprite,
-               Color color = Color{}) {
-  Image& img = UiFactory::Node(parent, name, anchor, position, size).AddComponent<Image>(color, sprite);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
-
 // A button with an optional icon left of its label.
 Button& LabelButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const std::string& text,
                     unsigned color, float fontSize, const char* icon) {
   SceneObject& o = UiFactory::Node(parent, name, anchor, position, size);
   Button& b = UiFactory::IconButton(o, Color::Rgb(color));
-  if (icon) Picture(o, "Icon", {0.0f, 0.5f}, {24, 0}, Vec2(size.y * 0.55f), icon);
+  if (icon) UiFactory::Picture(o, "Icon", {0.0f, 0.5f}, {24, 0}, Vec2(size.y * 0.55f), icon);
   SceneObject& l = UiFactory::Fill(o, "Label");
   if (icon) l.GetComponent<RectTransform>()->Stretch(size.y * 0.55f + 24, 0, 16, 0);
   UiFactory::Label(l, text, fontSize, TextAlign::Center, true);
@@ -100,8 +92,8 @@ Screen_Garage& GarageLayout::Build(SceneObject& canvas, MenuKeys& keys) {
   // A locked truck: the lock with its price over the truck, buy and watch bottom right.
   SceneObject& lock = UiFactory::Node(s, "Lock", {1.0f, 0.0f}, {-40, 220}, {560, 130});
   UiFactory::Panel(lock);
-  Picture(lock, "Icon", {0.0f, 0.5f}, {24, 0}, {90, 90}, "ui/lock");
-  Picture(lock, "Coin", {0.0f, 0.5f}, {150, 0}, {80, 80}, "ui/coin");
+  UiFactory::Picture(lock, "Icon", {0.0f, 0.5f}, {24, 0}, {90, 90}, "ui/lock");
+  UiFactory::Picture(lock, "Coin", {0.0f, 0.5f}, {150, 0}, {80, 80}, "ui/coin");
   screen.vehiclePriceText = Caption(lock, "Price", {0.0f, 0.5f}, {250, 0}, {290, 100}, "", 72, TextAlign::Left, true);
   screen.lockSprite = lock;
 
@@ -124,7 +116,7 @@ Screen_Garage& GarageLayout::Build(SceneObject& canvas, MenuKeys& keys) {
   screen.selectButton = select.Object();
   SceneObject& selected = UiFactory::Node(s, "Selected", {1.0f, 1.0f}, {-530, -40}, {420, 150});
   UiFactory::Panel(selected, Color::Rgb(UiFactory::kPanel, 0.9f));
-  Picture(selected, "Icon", {0.0f, 0.5f}, {24, 0}, {80, 80}, "ui/check", Color::Rgb(UiFactory::kGo));
+  UiFactory::Picture(selected, "Icon", {0.0f, 0.5f}, {24, 0}, {80, 80}, "ui/check", Color::Rgb(UiFactory::kGo));
   Caption(selected, "Label", {0.0f, 0.5f}, {120, 0}, {280, 100}, "SELECTED", 44, TextAlign::Center, true);
   screen.selectedMark = selected;
 
