@@ -41,10 +41,11 @@ VehicleRef VehiclesManager::GetCurrentSelectedVehicle() const {
   return vehicleList.At(0);
 }
 
-void VehiclesManager::SetCurrentSelectedVehicle(const Vehicle& vehicle) {
+bool VehiclesManager::SetCurrentSelectedVehicle(const Vehicle& vehicle) {
   const int index = vehicleList.IndexOf(&vehicle);
-  if (index < 0) return;
+  if (index < 0 || !IsVehicleUnlocked(vehicle)) return false;
   SaveStore::SetInt(GetWorld(), SaveKeys::currentSelectedVehicle, index);
+  return true;
 }
 
 VehicleRef VehiclesManager::GetPreviousVehicle(const Vehicle& vehicle) {

@@ -26,10 +26,11 @@ class VehiclesManager : public Component {
   int GetVehicleWatchedVideos(const Vehicle& vehicle) const;
   void SetVehicleWatchedVideos(const Vehicle& vehicle, int amount);
   // The selected truck; a stored index outside the list gives the first truck; none for an empty
-  // list. Selecting does not check ownership.
+  // list.
   VehicleRef GetCurrentSelectedVehicle() const;
-  // Stores the truck's position; a truck not in the list leaves the selection as it was.
-  void SetCurrentSelectedVehicle(const Vehicle& vehicle);
+  // Stores the truck's position and returns true. A truck the player does not own, or one not in
+  // the list, leaves the selection as it was (false): a level never spawns a truck not owned.
+  bool SetCurrentSelectedVehicle(const Vehicle& vehicle);
   // Browsing with wrap-around; both update currentVehicleNumber. None for an empty list.
   VehicleRef GetPreviousVehicle(const Vehicle& vehicle);
   VehicleRef GetNextVehicle(const Vehicle& vehicle);

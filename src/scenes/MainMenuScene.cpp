@@ -11,7 +11,9 @@
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/GarageLayout.h"
 #include "ui/screens/MenuKeys.h"
+#include "ui/screens/Screen_Garage.h"
 
 namespace rr {
 
@@ -28,6 +30,9 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   canvas.AddComponent<Canvas>();
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
+  if (SceneObject* garage = canvas.FindChild("Garage"))
+    if (auto* screen = garage->GetComponent<Screen_Garage>())
+      GarageLayout::BuildShowcase(world, camera, content.vehicles.cutSceneTrucks, *screen);
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
   world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   ZorSceneLoader::Create(world);

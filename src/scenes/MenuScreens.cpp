@@ -17,6 +17,7 @@
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
+#include "ui/screens/GarageLayout.h"
 #include "ui/screens/MenuKeys.h"
 #include "ui/screens/Screen_DailyReward.h"
 #include "ui/screens/Screen_LevelSelect.h"
@@ -555,6 +556,7 @@ void MenuScreens::Build(SceneObject& canvas, const GameContent& content, MenuKey
   BuildMain(canvas, content, keys);
   BuildModeSelect(canvas, keys);
   BuildLevelSelect(canvas, keys);
+  GarageLayout::Build(canvas, keys);
   SceneObject& settings = BuildSettings(canvas, content);
   if (auto* close = settings.Find("Panel/Close"))
     if (auto* b = close->GetComponent<Button>()) keys.primaryButtons[ZorScreenName::Settings] = *b;

@@ -67,6 +67,8 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
   EXPECT_EQ(Send({{"cmd", "store"}, {"key", "COINS"}, {"default", 500}})["value"], 600);
 
   Tap("Canvas/Main/Play");
+  ASSERT_EQ(Top(), "Garage");
+  Tap("Canvas/Garage/Next");
   ASSERT_EQ(Top(), "ModeSelect");
   Tap("Canvas/ModeSelect/Hard");
   Tap("Canvas/ModeSelect/Continue");
@@ -108,6 +110,7 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
   EXPECT_EQ(Top(), "Main") << "today's reward was taken: no pop-up";
 
   Tap("Canvas/Main/Play");
+  Tap("Canvas/Garage/Next");
   EXPECT_TRUE(Active("Canvas/ModeSelect/Hard/Highlight"));
   Tap("Canvas/ModeSelect/Continue");
   ASSERT_EQ(Top(), "LevelSelect");

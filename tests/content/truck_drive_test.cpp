@@ -82,7 +82,8 @@ TEST_P(TruckDriveTest, EachTrailerCouplesWhenShownAndFollowsTheTruck) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TruckDriveTest,
                          ::testing::Values("content/trucks/truck_1.json", "content/trucks/truck_2.json",
-                                           "content/trucks/truck_3.json"));
+                                           "content/trucks/truck_3.json", "content/trucks/truck_4.json",
+                                           "content/trucks/truck_5.json", "content/trucks/truck_6.json"));
 
 TEST(TruckSounds, TheGearboxAndIndicatorsReachTheLevelControllersSources) {
   World world;

@@ -33,7 +33,8 @@ namespace rr {
 namespace {
 
 const char* const kTruckFiles[] = {"content/trucks/truck_1.json", "content/trucks/truck_2.json",
-                                   "content/trucks/truck_3.json"};
+                                   "content/trucks/truck_3.json", "content/trucks/truck_4.json",
+                                   "content/trucks/truck_5.json", "content/trucks/truck_6.json"};
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -143,10 +144,11 @@ TEST_F(TruckTemplateTest, TheTrucksDifferInLookAndInTheirNumbers) {
     const Color c = truck.Find("Body/Cab")->GetComponent<MeshRenderer>()->material.color;
     cabColours.insert({c.r, c.g, c.b});
   }
-  EXPECT_EQ(masses.size(), 3u);
-  EXPECT_EQ(steering.size(), 3u);
-  EXPECT_EQ(wheels.size(), 3u);
-  EXPECT_EQ(cabColours.size(), 3u);
+  const size_t trucks = std::size(kTruckFiles);
+  EXPECT_EQ(masses.size(), trucks);
+  EXPECT_EQ(steering.size(), trucks);
+  EXPECT_EQ(cabColours.size(), trucks);
+  EXPECT_EQ(wheels.size(), 3u) << "three chassis: four, six and eight wheels";
 }
 
 TEST_F(TruckTemplateTest, TheCutSceneTruckIsAHiddenLookAlikeWithoutPhysics) {
@@ -180,8 +182,8 @@ TEST_F(TruckTemplateTest, TheShippedVehicleCatalogueLoadsWithTheseTrucks) {
   CatalogueLoader catalogue(RIGRUN_SOURCE_DIR, factory);
   auto vehicles = catalogue.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
-  ASSERT_EQ(vehicles.value.vehicleList.Count(), 3);
-  ASSERT_EQ(vehicles.value.cutSceneTrucks.size(), 3u);
+  ASSERT_EQ(vehicles.value.vehicleList.Count(), 6);
+  ASSERT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
   for (const auto& v : vehicles.value.vehicleList) EXPECT_FALSE(v->vehicleTemplate.IsEmpty()) << v->vehicleName;
 }
 

@@ -53,6 +53,17 @@ TEST_F(Vehicles, WatchedVideosFollowTheNameWhileOwnershipAndSelectionFollowThePo
   EXPECT_EQ(m.GetCurrentSelectedVehicle(), mule);
 }
 
+TEST_F(Vehicles, ALockedTruckIsNeverSelected) {
+  m.UnlockVehicle(*At(1));
+  ASSERT_TRUE(m.SetCurrentSelectedVehicle(*At(1)));
+  EXPECT_FALSE(m.SetCurrentSelectedVehicle(*At(2))) << "Goliath is not owned";
+  EXPECT_EQ(Int("currentSelectedVehicle"), 1);
+  EXPECT_EQ(m.GetCurrentSelectedVehicle(), At(1));
+  m.UnlockVehicle(*At(2));
+  EXPECT_TRUE(m.SetCurrentSelectedVehicle(*At(2)));
+  EXPECT_EQ(m.GetCurrentSelectedVehicle(), At(2));
+}
+
 TEST_F(Vehicles, OnlyAStoredOneCountsAsOwned) {
   for (int stored : {0, 2, -1}) {
     store->SetInt("Vehicle1Unlocked", stored);
@@ -72,6 +83,7 @@ TEST_F(Vehicles, AStoredSelectionOutsideTheListDrivesTheFirstTruck) {
 TEST_F(Vehicles, ATruckOutsideTheListIsNeverOwnedOrSelected) {
   Vehicle stranger;
   stranger.vehicleName = "Stranger";
+  m.UnlockVehicle(*At(1));
   m.SetCurrentSelectedVehicle(*At(1));
   m.UnlockVehicle(stranger);
   m.SetCurrentSelectedVehicle(stranger);

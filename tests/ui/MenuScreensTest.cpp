@@ -162,9 +162,11 @@ TEST_F(MenuTest, TheNextDayPaysTheNextAmountAndTheClockSetBackPaysNothing) {
 
 // --- main and mode select ---
 
-TEST_F(MenuTest, PlayLeadsToTheModeSelectWhichRemembersTheChoiceAcrossRuns) {
+TEST_F(MenuTest, PlayLeadsThroughTheGarageToTheModeSelectWhichRemembersTheChoiceAcrossRuns) {
   StartWithRewardTaken();
   ASSERT_TRUE(Tap("Canvas/Main/Play"));
+  ASSERT_EQ(Top(), ZorScreenName::Garage);
+  ASSERT_TRUE(Tap("Canvas/Garage/Next"));
   ASSERT_EQ(Top(), ZorScreenName::ModeSelect);
   EXPECT_TRUE(Shown("Canvas/ModeSelect/Easy/Highlight")) << "first run: easy";
   EXPECT_FALSE(Shown("Canvas/ModeSelect/Hard/Highlight"));
@@ -179,6 +181,7 @@ TEST_F(MenuTest, PlayLeadsToTheModeSelectWhichRemembersTheChoiceAcrossRuns) {
 
   StartWithRewardTaken();
   ASSERT_TRUE(Tap("Canvas/Main/Play"));
+  ASSERT_TRUE(Tap("Canvas/Garage/Next"));
   EXPECT_TRUE(Shown("Canvas/ModeSelect/Hard/Highlight"));
   EXPECT_EQ(AppDataManager::Instance->currentGameMode, LevelType::HARD);
   ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
@@ -189,6 +192,7 @@ TEST_F(MenuTest, PlayLeadsToTheModeSelectWhichRemembersTheChoiceAcrossRuns) {
 TEST_F(MenuTest, FreeModeGoesStraightIntoAFreeLevel) {
   StartWithRewardTaken();
   Tap("Canvas/Main/Play");
+  Tap("Canvas/Garage/Next");
   Tap("Canvas/ModeSelect/Free");
   ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
   EXPECT_EQ(Top(), ZorScreenName::ModeSelect) << "never the level select";
@@ -226,6 +230,7 @@ class LevelSelectTest : public MenuScene {
     if (easyCount > 0) Levels().UnlockLevel(*Levels().easyLevels.At(0));
     store->SetInt("CURRENT_LEVELTYPE", static_cast<int>(mode));
     Tap("Canvas/Main/Play");
+    Tap("Canvas/Garage/Next");
     ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
     ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
   }

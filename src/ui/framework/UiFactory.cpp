@@ -56,4 +56,12 @@ Button& UiFactory::IconButton(SceneObject& object, Color background, std::string
   return b;
 }
 
+Image& UiFactory::Picture(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                          std::string sprite, Color color) {
+  Image& img = Node(parent, std::move(name), anchor, position, size).AddComponent<Image>(color, std::move(sprite));
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+  return img;
+}
+
 }  // namespace rr

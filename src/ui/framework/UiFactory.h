@@ -32,6 +32,9 @@ class UiFactory {
   // A text filling `object`.
   static Text& Label(SceneObject& object, std::string text, float fontSize, TextAlign align = TextAlign::Center,
                      bool bold = false);
+  // A picture that keeps its aspect and lets the pointer through, in a child of `parent`.
+  static Image& Picture(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                        std::string sprite, Color color = Color{});
   // A button with a background and, when `icon` is set, an icon child filling 60% of it.
   static Button& IconButton(SceneObject& object, Color background, std::string icon = {});
 };

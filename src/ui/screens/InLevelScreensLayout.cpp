@@ -88,10 +88,7 @@ Button& IconOnly(SceneObject& parent, const char* name, Vec2 anchor, Vec2 positi
 
 Image& Icon(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* sprite,
             Color color = Color{}) {
-  Image& img = F::Node(parent, name, anchor, position, size).AddComponent<Image>(color, sprite);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
+  return F::Picture(parent, name, anchor, position, size, sprite, color);
 }
 
 // A row of coin pictures, hidden, that the win screen reveals one by one.
