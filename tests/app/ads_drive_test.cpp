@@ -5,40 +5,25 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/DriveProtocol.h"
-#include "app/Game.h"
+#include "app/DrivenGame.h"
 #include "platform/core/World.h"
 
 namespace rr {
 namespace {
 
-using json = nlohmann::json;
-
-class AdsDrive : public ::testing::Test {
+class AdsDrive : public DrivenGame {
  protected:
   void SetUp() override {
-    const std::string dir = std::string(RIGRUN_TEST_BINARY_DIR "/ads-drive-") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
     AppOptions options;
-    options.headless = options.drive = true;
     options.level = "easy:1";
-    options.dataDir = dir;
     options.seed = 11;
-    game = std::make_unique<Game>(options);
-    ASSERT_TRUE(game->Prepare());
-    ASSERT_TRUE(game->StartLevel());
-    protocol = std::make_unique<DriveProtocol>(game->GetWorld());
+    StartGame("ads-drive", options, false);
   }
-  json Send(const json& line) { return json::parse(protocol->Handle(line.dump())); }
   json WaitForVideo() {
     json s = Send({{"cmd", "ad-wait"}, {"until", "available"}, {"seconds", 120}});
     EXPECT_EQ(s["reached"], true) << s.dump();
     return s;
   }
-
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DriveProtocol> protocol;
 };
 
 TEST_F(AdsDrive, AVideoWatchedToTheEndAndClosedPaysOnceAndGivesTheGameBack) {

@@ -10,6 +10,7 @@
 #include "SourceDir.h"
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
+#include "app/DrivenGame.h"
 #include "app/Game.h"
 #include "platform/PlatformSetup.h"
 #include "platform/application/Application.h"
@@ -30,27 +31,13 @@ namespace {
 
 using json = nlohmann::json;
 
-class DriveSession : public ::testing::Test {
+class DriveSession : public DrivenGame {
  protected:
   void SetUp() override {
-    // One save folder per test: CTest runs the tests of this fixture side by side.
-    const std::string dir = std::string(RIGRUN_TEST_BINARY_DIR "/drive-session-") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
     AppOptions options;
-    options.headless = options.drive = true;
     options.level = "easy:1";
-    options.dataDir = dir;
-    game = std::make_unique<Game>(options);
-    ASSERT_TRUE(game->Prepare());
-    ASSERT_TRUE(game->StartLevel());
-    game->AddRunTools();
-    protocol = std::make_unique<DriveProtocol>(game->GetWorld());
+    StartGame("drive-session", options, true);
   }
-  json Send(const json& line) { return json::parse(protocol->Handle(line.dump())); }
-
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DriveProtocol> protocol;
 };
 
 TEST_F(DriveSession, ACountdownThenDrivingThenPauseReadBackThroughTheProtocol) {

@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/CalendarDriveCommand.h"
-#include "app/DriveProtocol.h"
-#include "app/Game.h"
+#include "app/DrivenGame.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/CarController.h"
 #include "ui/framework/GUIManager.h"
@@ -19,24 +17,11 @@ using json = nlohmann::json;
 
 const std::string kPages = "Canvas/LevelSelect/PagerSlot/LevelPager/Viewport/Content/Page - 1/";
 
-class MenuDrive : public ::testing::Test {
+class MenuDrive : public DrivenGame {
  protected:
-  void SetUp() override {
-    const std::string dir = std::string(RIGRUN_TEST_BINARY_DIR "/menu-drive-") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    AppOptions options;
-    options.headless = options.drive = true;
-    options.dataDir = dir;
-    game = std::make_unique<Game>(options);
-    ASSERT_TRUE(game->Prepare());
-    ASSERT_TRUE(game->StartFirstScene());
-    game->AddRunTools();
-    protocol = std::make_unique<DriveProtocol>(game->GetWorld());
-    CalendarDriveCommand::AddTo(*protocol);
-  }
+  void SetUp() override { StartGame("menu-drive", AppOptions{}, true); }
   json Send(const json& line) {
-    json answer = json::parse(protocol->Handle(line.dump()));
+    json answer = DrivenGame::Send(line);
     EXPECT_EQ(answer["ok"], true) << line.dump() << " -> " << answer.dump();
     return answer;
   }
@@ -46,9 +31,6 @@ class MenuDrive : public ::testing::Test {
     Send({{"cmd", "frames"}, {"count", 1}});
   }
   bool Active(const std::string& path) { return Send({{"cmd", "find"}, {"path", path}})["active"].get<bool>(); }
-
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DriveProtocol> protocol;
 };
 
 TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
