@@ -155,7 +155,7 @@ void BuildModeSelect(SceneObject& canvas, MenuKeys& keys) {
       else m->Button_HardModeClicked(i);
     });
   }
-  Button& go = TextButton(s, "Continue", {1.0f, 1.0f}, {-40, -40}, {460, 170}, "CONTINUE", UiFactory::kGo, 64,
+  Button& go = TextButton(s, "Continue", {1.0f, 1.0f}, {-40, -40}, {460, 170}, "CONTINUE", UiFactory::kGo, 56,
                           "ui/arrow-right");
   go.AddListener([mode] {
     if (auto* m = mode.Get()) m->ModeSelect();
