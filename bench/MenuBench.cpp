@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Game.h"
-#include "desktop/DesktopApp.h"
+#include "GameInWindow.h"
 #include "platform/core/World.h"
 
 namespace rr {
@@ -22,37 +21,16 @@ std::string BenchDir(const char* name) {
   return dir.string();
 }
 
-struct RunningMenu {
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopApp> app;
-  std::string error;
-};
-
-RunningMenu StartMenuInWindow() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  RunningMenu r;
+GameInWindow StartMenuInWindow() {
   AppOptions o;
   o.dataDir = BenchDir("rigrun-menu-bench");
   o.seed = 3;
-  r.game = std::make_unique<Game>(o);
-  if (!r.game->Prepare()) {
-    r.error = "content did not load";
-    return r;
-  }
-  DesktopOptions d;
-  d.vsync = false;
-  d.audio = false;
-  r.app = std::make_unique<DesktopApp>(r.game->GetWorld(), d);
-  if (!r.app->Start(r.error) || !r.game->StartFirstScene()) {
-    if (r.error.empty()) r.error = "the menu did not start";
-    r.app.reset();
-  }
-  return r;
+  return GameInWindow::Start(o);
 }
 
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
   for (auto _ : state) {
-    RunningMenu menu = StartMenuInWindow();
+    GameInWindow menu = StartMenuInWindow();
     if (!menu.app) {
       state.SkipWithError(menu.error.c_str());
       return;
@@ -68,7 +46,7 @@ BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5
 
 // One frame (input, logic, 3D, UI, swap) with the calendar open over the main screen.
 void BM_MenuFrame(benchmark::State& state) {
-  RunningMenu menu = StartMenuInWindow();
+  GameInWindow menu = StartMenuInWindow();
   if (!menu.app) {
     state.SkipWithError(menu.error.c_str());
     return;

@@ -9,8 +9,7 @@
 #include <memory>
 
 #include "ScaledContent.h"
-#include "app/Game.h"
-#include "desktop/DesktopApp.h"
+#include "GameInWindow.h"
 #include "desktop/ProceduralTextures.h"
 #include "platform/core/World.h"
 #include "run/Autopilot.h"
@@ -18,43 +17,23 @@
 namespace rr {
 namespace {
 
-struct RunningLevel {
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopApp> app;
-  std::string error;
-};
-
 // The game as the executable wires it for a window, on easy:1 with the autopilot driving.
-RunningLevel StartLevelInWindow(int msaaSamples, const std::string& contentRoot = "") {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  RunningLevel r;
+GameInWindow StartLevelInWindow(int msaaSamples, const std::string& contentRoot = "") {
   AppOptions o;
   o.contentRoot = contentRoot;
   o.level = "easy:1";
   o.dataDir = (std::filesystem::temp_directory_path() / "rigrun-render-bench").string();
   o.seed = 3;
-  r.game = std::make_unique<Game>(o);
-  if (!r.game->Prepare()) {
-    r.error = "content did not load";
-    return r;
-  }
   DesktopOptions d;
-  d.vsync = false;
-  d.audio = false;
   d.msaaSamples = msaaSamples;
-  r.app = std::make_unique<DesktopApp>(r.game->GetWorld(), d);
-  if (!r.app->Start(r.error) || !r.game->StartLevel()) {
-    if (r.error.empty()) r.error = "the level did not start";
-    r.app.reset();
-    return r;
-  }
-  r.game->GetWorld().CreateObject("Pilot").AddComponent<Autopilot>();
+  GameInWindow r = GameInWindow::Start(o, d);
+  if (r.app) r.game->GetWorld().CreateObject("Pilot").AddComponent<Autopilot>();
   return r;
 }
 
 // One frame (input, logic, physics, 3D, UI, swap) while driving; arg: multisampling samples.
 void BM_RenderLevelFrame(benchmark::State& state) {
-  RunningLevel level = StartLevelInWindow(static_cast<int>(state.range(0)));
+  GameInWindow level = StartLevelInWindow(static_cast<int>(state.range(0)));
   if (!level.app) {
     state.SkipWithError(level.error.c_str());
     return;
@@ -76,7 +55,7 @@ void BM_RenderScaledProps(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  RunningLevel level = StartLevelInWindow(0, root.string());
+  GameInWindow level = StartLevelInWindow(0, root.string());
   if (!level.app) {
     state.SkipWithError(level.error.c_str());
     return;
@@ -101,7 +80,7 @@ BENCHMARK(BM_RenderScaledProps)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)-
 // scene build and the first frame with its texture and shader work.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    RunningLevel level = StartLevelInWindow(-1);
+    GameInWindow level = StartLevelInWindow(-1);
     if (!level.app) {
       state.SkipWithError(level.error.c_str());
       return;
