@@ -10,6 +10,7 @@
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
+#include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/GarageLayout.h"
 #include "ui/screens/MenuKeys.h"
@@ -30,6 +31,7 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   canvas.AddComponent<Canvas>();
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
+  keys.ring = FocusRing::Create(canvas);
   if (SceneObject* garage = canvas.FindChild("Garage"))
     if (auto* screen = garage->GetComponent<Screen_Garage>())
       GarageLayout::BuildShowcase(world, camera, content.vehicles.cutSceneTrucks, *screen);

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "ui/framework/ButtonFeedback.h"
+#include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
 
 namespace rr {
@@ -11,12 +12,13 @@ void MenuKeys::OnFrame() {
   GUIManager* gui = GUIManager::Instance.Get();
   if (!gui || gui->NavPanel().empty()) return;
   const Input& in = GetWorld().input;
-  if (in.GetKeyDown(Key::Escape) && gui->NavPanel().size() > 1) {
+  if ((in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::B)) && gui->NavPanel().size() > 1) {
     gui->Back();
     ButtonFeedback::Press();
     return;
   }
-  if (in.GetKeyDown(Key::Enter)) {
+  if (in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::A)) {
+    if (FocusRing* r = ring.Get(); r && r->Press()) return;
     auto it = primaryButtons.find(gui->CURRENTSCREENNAME());
     if (it != primaryButtons.end())
       if (Button* b = it->second.Get()) b->Click();

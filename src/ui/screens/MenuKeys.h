@@ -1,5 +1,6 @@
-// Keyboard and gamepad on the menus: Escape goes back from any screen but the first, Enter (and
-// the gamepad's Y) presses the current screen's main button.
+// Keyboard and gamepad on the menus: Escape (and the gamepad's B) goes back from any screen but the
+// first; Enter (and the gamepad's A) presses the button the focus ring is on, else the current
+// screen's main button.
 #pragma once
 
 #include <map>
@@ -11,10 +12,12 @@
 namespace rr {
 
 class Button;
+class FocusRing;
 
 class MenuKeys : public Component {
  public:
   std::map<ZorScreenName, Ref<Button>> primaryButtons;
+  Ref<FocusRing> ring;
   void OnFrame() override;
 };
 

@@ -1,0 +1,40 @@
+// Keyboard and gamepad focus on the menus: the arrow keys and the D-pad move a ring to the nearest
+// button in that direction that a pointer could press now (live, interactable, not covered: so on
+// the screen on top and its bars), and Press() clicks the ringed button through the same path a
+// pointer's click takes. The ring is an outline drawn by the
+// ShapeList on this component's object, which stretches over its canvas (it is created last, so
+// it draws over every screen). A pointer press, or the screen on top changing, drops the focus.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace rr {
+
+class Button;
+
+class FocusRing : public Component {
+ public:
+  // An object stretched over `canvas` holding the ring and its ShapeList, added as its last child.
+  static FocusRing& Create(SceneObject& canvas);
+
+  // The ringed button; nullptr when nothing has focus.
+  Button* Focused() const;
+  // Clicks the ringed button; false when nothing has focus or the button did not take the click.
+  bool Press();
+
+  void OnFrame() override;
+
+  static constexpr float kRingMargin = 10.0f;
+  static constexpr float kRingWidth = 6.0f;
+
+ private:
+  void Move(Vec2 direction);
+  void Redraw();
+
+  Ref<SceneObject> focused;
+  Ref<SceneObject> focusedScreen;
+};
+
+}  // namespace rr
