@@ -1,6 +1,7 @@
 // Reads and checks a level file, then hands out a template that builds the level from it.
 #include "content/LevelTemplateLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -611,6 +612,34 @@ void LevelBuilder::BuildRoads() {
                       r.texture);
     m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
   }
+  // Where two roads join end to end, their overlapping ends would draw each one's edge lines
+  // across the other: a patch of plain asphalt over the joint, square to the way through it,
+  // leaves them out there.
+  std::vector<Vec2> joints;
+  for (size_t i = 0; i < L.roads.size(); ++i)
+    for (size_t j = i + 1; j < L.roads.size(); ++j)
+      for (bool iFrom : {true, false})
+        for (bool jFrom : {true, false}) {
+          const RoadSpec& ri = L.roads[i];
+          const RoadSpec& rj = L.roads[j];
+          const Vec2 a = iFrom ? ri.from : ri.to, b = jFrom ? rj.from : rj.to;
+          const float width = std::max(ri.width, rj.width);
+          if (glm::length(a - b) > width * 0.25f) continue;
+          const Vec2 at = (a + b) * 0.5f;
+          if (std::any_of(joints.begin(), joints.end(), [&](Vec2 k) { return glm::length(k - at) < 0.5f; })) continue;
+          joints.push_back(at);
+          // From road i through the joint into road j.
+          const Vec2 into = glm::normalize((jFrom ? rj.to : rj.from) - b);
+          const Vec2 outOf = glm::normalize(a - (iFrom ? ri.to : ri.from));
+          const Vec2 through = glm::length(into + outOf) > 0.1f ? glm::normalize(into + outOf) : into;
+          SceneObject& o = roads.CreateChild("Joint " + std::to_string(joints.size() - 1));
+          o.transform.SetLocalPosition(Vec3(at.x, 0.02f, at.y));
+          o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(through.x, through.y)), 0.0f));
+          // The road's own texture, the stretch of it between an edge and the centre line.
+          auto& patch = AddMesh(o, MeshKind::Plane, Vec3(width, 1.0f, width), Color::Rgb(0xffffff), ri.texture);
+          patch.material.textureScale = Vec2(0.25f, 0.1f);
+          patch.material.textureOffset = Vec2(0.15f, 0.0f);
+        }
 }
 
 void LevelBuilder::BuildCargoChoice() {

@@ -38,6 +38,9 @@ constexpr float kMaxWheelRadius = 3.0f;
 constexpr float kMaxOffset = 30.0f;
 
 // The trailer kinds as the trailer file names them, in Loaders order.
+// Trailer-local height of the lowest solid part of a trailer: clear of the ground and of a kerb
+// on its suspension, lower than a barrier's top.
+constexpr float kTrailerUnderrunBottom = 0.6f;
 constexpr std::array<std::string_view, kLoaderCount> kTrailerKeys = {"concrete", "oil", "car"};
 constexpr std::array<std::string_view, kLoaderCount> kTrailerNames = {"Concrete Trailer", "Oil Trailer", "Car Trailer"};
 // Cargo item names of each kind, in the order of its cargo enumeration.
@@ -413,6 +416,17 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
     auto& trailerBox = trailer.AddComponent<BoxCollider>();
     trailerBox.center = t.collider.center;
     trailerBox.size = t.collider.size;
+    // The deck box sits above the wheels; below it, down to a little over the wheel hubs' height,
+    // the chassis and wheels stop at posts, barriers and fences as the truck's own body does.
+    // (The truck and its coupled trailer never collide with each other, so it may reach forward
+    // under the fifth wheel.)
+    const float deckBottom = t.collider.center.y - t.collider.size.y * 0.5f;
+    if (deckBottom > kTrailerUnderrunBottom) {
+      SceneObject& underrun = trailer.CreateChild("Underrun");
+      auto& low = underrun.AddComponent<BoxCollider>();
+      low.size = Vec3(t.collider.size.x, deckBottom - kTrailerUnderrunBottom, t.collider.size.z);
+      low.center = Vec3(t.collider.center.x, (deckBottom + kTrailerUnderrunBottom) * 0.5f, t.collider.center.z);
+    }
     auto& hitch = trailer.AddComponent<Trailer>();
     hitch.kingpin = t.kingpin;
     hitch.truckHitch = desc.hitch;
