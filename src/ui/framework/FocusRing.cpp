@@ -86,6 +86,13 @@ void FocusRing::Move(Vec2 direction) {
   for (const Target& t : targets)
     if (t.object == focused.Get()) from = &t;
 
+  if (Button* main = !from && firstStop ? firstStop() : nullptr)
+    for (const Target& t : targets)
+      if (t.object == &main->Object()) {
+        focused.Reset(t.object);
+        return;
+      }
+
   const Target* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const Target& t : targets) {

@@ -4,7 +4,10 @@
 // pointer's click takes. The ring is an outline drawn by the
 // ShapeList on this component's object, which stretches over its canvas (it is created last, so
 // it draws over every screen). A pointer press, or the screen on top changing, drops the focus.
+// The first press on a screen rings its main action, when it has one a pointer could press.
 #pragma once
+
+#include <functional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -25,6 +28,10 @@ class FocusRing : public Component {
   bool Press();
 
   void OnFrame() override;
+
+  // The current screen's main action, where the first press starts; unset, or answering nullptr,
+  // the first press rings the button nearest the middle of the screen.
+  std::function<Button*()> firstStop;
 
   static constexpr float kRingMargin = 10.0f;
   static constexpr float kRingWidth = 6.0f;

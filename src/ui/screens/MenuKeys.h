@@ -1,6 +1,6 @@
 // Keyboard and gamepad on the menus: Escape (and the gamepad's B) goes back from any screen but the
 // first; Enter (and the gamepad's A) presses the button the focus ring is on, else the current
-// screen's main button.
+// screen's main button, which is also where the ring's first press starts.
 #pragma once
 
 #include <map>
@@ -18,6 +18,9 @@ class MenuKeys : public Component {
  public:
   std::map<ZorScreenName, Ref<Button>> primaryButtons;
   Ref<FocusRing> ring;
+  // The current screen's main button; nullptr when it has none.
+  Button* PrimaryButton() const;
+  void OnStart() override;
   void OnFrame() override;
 };
 
