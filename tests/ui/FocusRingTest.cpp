@@ -120,6 +120,29 @@ TEST_F(FocusRingTest, ArrowsAndDpadMoveToTheNearestPressableButtonThatWay) {
   EXPECT_EQ(FocusedName(), "B2");
 }
 
+TEST_F(FocusRingTest, TheLeftStickStepsOncePerPush) {
+  auto stick = [&](float x, float up, int frames = 3) {
+    world.input.SetAxis(GamepadAxis::LeftX, x);
+    world.input.SetAxis(GamepadAxis::LeftY, up);
+    world.AdvanceFrames(frames);
+  };
+  stick(0.5f, 0.0f);
+  EXPECT_EQ(Ring().Focused(), nullptr) << "not pushed far enough";
+  stick(-0.9f, 0.1f);
+  EXPECT_EQ(FocusedName(), "C3") << "held for three frames: one step, the main button";
+  stick(-0.9f, 0.1f, 10);
+  EXPECT_EQ(FocusedName(), "C3") << "held on: still one step";
+  stick(-0.4f, 0.0f);
+  stick(-0.9f, 0.0f);
+  EXPECT_EQ(FocusedName(), "C3") << "not back at rest in between";
+  stick(0.0f, 0.0f);
+  stick(-0.9f, 0.0f);
+  EXPECT_EQ(FocusedName(), "C1") << "back at rest, then a push left";
+  stick(0.0f, 0.0f);
+  stick(0.2f, 0.8f);
+  EXPECT_EQ(FocusedName(), "A1") << "pushed up: up the screen";
+}
+
 TEST_F(FocusRingTest, OnlyTheButtonsOfAPopUpAreReachableWhileItCoversTheScreen) {
   Press(R);
   ASSERT_EQ(FocusedName(), "C3");

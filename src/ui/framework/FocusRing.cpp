@@ -1,5 +1,6 @@
 #include "ui/framework/FocusRing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -76,6 +77,15 @@ void FocusRing::OnFrame() {
   if (in.GetKeyDown(Key::Left) || in.GetButtonDown(B::DpadLeft)) Move({-1.0f, 0.0f});
   if (in.GetKeyDown(Key::Down) || in.GetButtonDown(B::DpadDown)) Move({0.0f, 1.0f});
   if (in.GetKeyDown(Key::Up) || in.GetButtonDown(B::DpadUp)) Move({0.0f, -1.0f});
+  // The stick steps once per push; its y is up, the screen's down.
+  const Vec2 push(in.GetAxis(GamepadAxis::LeftX), -in.GetAxis(GamepadAxis::LeftY));
+  if (glm::length(push) < kStickRest) {
+    stick = Vec2(0.0f);
+  } else if (stick == Vec2(0.0f) && std::max(std::fabs(push.x), std::fabs(push.y)) > kStickPush) {
+    stick = std::fabs(push.x) > std::fabs(push.y) ? Vec2(push.x > 0 ? 1.0f : -1.0f, 0.0f)
+                                                  : Vec2(0.0f, push.y > 0 ? 1.0f : -1.0f);
+    Move(stick);
+  }
   Redraw();
 }
 

@@ -1,4 +1,5 @@
-// Keyboard and gamepad focus on the menus: the arrow keys and the D-pad move a ring to the nearest
+// Keyboard and gamepad focus on the menus: the arrow keys, the D-pad and the left stick (pushed
+// past kStickPush, then let back to the middle for the next step) move a ring to the nearest
 // button in that direction that a pointer could press now (live, interactable, not covered: so on
 // the screen on top and its bars), and Press() clicks the ringed button through the same path a
 // pointer's click takes. The ring is an outline drawn by the
@@ -33,6 +34,8 @@ class FocusRing : public Component {
   // the first press rings the button nearest the middle of the screen.
   std::function<Button*()> firstStop;
 
+  static constexpr float kStickPush = 0.6f;
+  static constexpr float kStickRest = 0.3f;
   static constexpr float kRingMargin = 10.0f;
   static constexpr float kRingWidth = 6.0f;
 
@@ -40,6 +43,8 @@ class FocusRing : public Component {
   void Move(Vec2 direction);
   void Redraw();
 
+  // The direction the stick is pushed, once it went past kStickPush; zero once it is back at rest.
+  Vec2 stick{0.0f};
   Ref<SceneObject> focused;
   Ref<SceneObject> focusedScreen;
 };
