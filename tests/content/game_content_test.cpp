@@ -73,13 +73,16 @@ TEST(GameContent, TheShippedTuningIsTheGamesOwnNumbersAndAnyOfThemCanChange) {
   fs::create_directories(root);
   fs::copy(GameContent::DefaultRoot() / "content", root / "content", fs::copy_options::recursive);
   std::ofstream(root / "content/settings/tuning.json", std::ios::trunc)
-      << R"({"modes": {"hard": {"threeStarPercent": 80}}, "coinValue": 25, "coin": {"color": "#ff0000"}})";
+      << R"({"modes": {"hard": {"threeStarPercent": 80}}, "coinValue": 25, "coin": {"color": "#ff0000"},
+            "skies": {"dusk": {"fogEnd": 250}}})";
   GameContent tuned(root);
   ASSERT_TRUE(tuned.Load()) << tuned.Error();
   EXPECT_EQ(tuned.runTuning.hard.threeStarPercent, 80.0f);
   EXPECT_EQ(tuned.runTuning.hard.twoStarPercent, 40.0f) << "what the file leaves out keeps its default";
   EXPECT_EQ(tuned.runTuning.easy.threeStarPercent, 50.0f);
   EXPECT_EQ(tuned.runTuning.coinValue, 25);
+  EXPECT_EQ(tuned.levelLooks.SkyLook(SkyKind::Dusk).fogEnd, 250.0f);
+  EXPECT_EQ(tuned.levelLooks.SkyLook(SkyKind::Dusk).skyTop, looks.SkyLook(SkyKind::Dusk).skyTop);
   World world;
   SceneObject& level = tuned.levels.easyLevels.At(0)->levelTemplate.Instantiate(world);
   SceneObject* coins = level.FindChild("Coins");
@@ -163,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"nul_truck_name", "content/catalogue/vehicles.json",
                [](json& j) { j["vehicles"][0]["vehicleFile"] = std::string("content/trucks/\0", 16); },
                "content/catalogue/vehicles.json: vehicles[0].vehicleFile: a file name with a control character"},
+        Damage{"sky_kind", "content/settings/tuning.json", [](json& j) { j["skies"]["storm"] = json::object(); },
+               "content/settings/tuning.json: skies.storm: unknown field"},
+        Damage{"sky_fog", "content/settings/tuning.json", [](json& j) { j["skies"]["night"]["fogStart"] = 500; },
+               "content/settings/tuning.json: skies.night: fogEnd must lie beyond fogStart"},
         Damage{"quality_scale", "content/settings/quality.json", [](json& j) { j["levels"][0]["renderScale"] = 0.1; },
                "content/settings/quality.json: levels[0].renderScale"},
         Damage{"quality_field", "content/settings/quality.json", [](json& j) { j["levels"][2]["shadow"] = false; },
