@@ -71,6 +71,11 @@ void FocusRing::OnFrame() {
   for (const Touch& t : in.Touches())
     if (t.phase == Touch::Phase::Began) focused.Reset();
   focusedScreen.Reset(screen);
+  if (gui && offOn.count(gui->CURRENTSCREENNAME())) {
+    focused.Reset();
+    Redraw();
+    return;
+  }
 
   using B = GamepadButton;
   if (in.GetKeyDown(Key::Right) || in.GetButtonDown(B::DpadRight)) Move({1.0f, 0.0f});

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "ui/framework/ZorScreenName.h"
 
 namespace rr {
 
@@ -33,6 +35,9 @@ class FocusRing : public Component {
   // The current screen's main action, where the first press starts; unset, or answering nullptr,
   // the first press rings the button nearest the middle of the screen.
   std::function<Button*()> firstStop;
+  // Screens on which the arrows, the D-pad and the stick do something else (they drive the truck
+  // on the driving HUD): the ring stays off there.
+  std::set<ZorScreenName> offOn;
 
   static constexpr float kStickPush = 0.6f;
   static constexpr float kStickRest = 0.3f;

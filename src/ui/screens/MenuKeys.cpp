@@ -27,10 +27,14 @@ void MenuKeys::OnFrame() {
   GUIManager* gui = GUIManager::Instance.Get();
   if (!gui || gui->NavPanel().empty()) return;
   const Input& in = GetWorld().input;
-  if ((in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::B)) && gui->NavPanel().size() > 1) {
-    gui->Back();
-    ButtonFeedback::Press();
-    return;
+  if (in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::B)) {
+    if (auto it = backButtons.find(gui->CURRENTSCREENNAME()); it != backButtons.end()) {
+      if (Button* b = it->second.Get(); b && b->Click()) return;
+    } else if (backFromAnyScreen && gui->NavPanel().size() > 1) {
+      gui->Back();
+      ButtonFeedback::Press();
+      return;
+    }
   }
   if (in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::A)) {
     if (FocusRing* r = ring.Get(); r && r->Press()) return;
