@@ -23,8 +23,16 @@ using json = nlohmann::json;
 TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
-  EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "hard:1", "hard:2",
-                                                            "hard:3", "free:1", "free:2"}));
+  // Each catalogued level by its mode and its place in the mode's list, read apart from the loader.
+  std::vector<std::string> names;
+  {
+    std::ifstream file(GameContent::DefaultRoot() / "content/catalogue/levels.json");
+    const json shipped = json::parse(file);
+    for (const char* mode : {"easy", "hard", "free"})
+      for (size_t i = 1; i <= shipped[mode].size(); ++i) names.push_back(std::string(mode) + ":" + std::to_string(i));
+  }
+  EXPECT_EQ(content.LevelNames(), names);
+  EXPECT_NE(content.FindLevel("hard:11"), nullptr);
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
