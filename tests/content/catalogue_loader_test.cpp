@@ -67,13 +67,16 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   auto vehicles = loader.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
 
-  EXPECT_EQ(levels.value.easyLevels.Count(), 3);
+  EXPECT_EQ(levels.value.easyLevels.Count(), 11);
   EXPECT_EQ(levels.value.hardLevels.Count(), 3);
   EXPECT_EQ(levels.value.freeLevels.Count(), 2);
   EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
   EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
   const std::vector<std::string> expected = {
       "level:content/levels/easy_1.json",  "level:content/levels/easy_2.json",  "level:content/levels/easy_3.json",
+      "level:content/levels/easy_4.json",  "level:content/levels/easy_5.json",  "level:content/levels/easy_6.json",
+      "level:content/levels/easy_7.json",  "level:content/levels/easy_8.json",  "level:content/levels/easy_9.json",
+      "level:content/levels/easy_10.json", "level:content/levels/easy_11.json",
       "level:content/levels/hard_1.json",  "level:content/levels/hard_2.json",  "level:content/levels/hard_3.json",
       "level:content/levels/free_1.json",  "level:content/levels/free_2.json",  "truck:content/trucks/truck_1.json",
       "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",

@@ -23,15 +23,17 @@ using json = nlohmann::json;
 TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
-  EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "hard:1", "hard:2",
-                                                            "hard:3", "free:1", "free:2"}));
+  EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "easy:4", "easy:5", "easy:6",
+                                                            "easy:7", "easy:8", "easy:9", "easy:10", "easy:11",
+                                                            "hard:1", "hard:2", "hard:3", "free:1", "free:2"}));
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
   ASSERT_NE(content.music, nullptr);
   EXPECT_GT(content.music->Length(), 0.0f);
-  for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
+  for (const char* bad : {"easy:0", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
+  EXPECT_EQ(content.FindLevel("easy:" + std::to_string(content.levels.easyLevels.Count() + 1)), nullptr) << "one past the last";
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
   // The quality controller sets level 3: there is one, and the levels get dearer upwards.
   ASSERT_GE(content.qualityLevels.size(), 4u);
