@@ -38,8 +38,9 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   EXPECT_EQ(content.soundTable.size(), 12u);
   ASSERT_NE(content.music, nullptr);
   EXPECT_GT(content.music->Length(), 0.0f);
-  for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
+  for (const char* bad : {"easy:0", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
+  EXPECT_EQ(content.FindLevel("easy:" + std::to_string(content.levels.easyLevels.Count() + 1)), nullptr) << "one past the last";
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
   // The quality controller sets level 3: there is one, and the levels get dearer upwards.
   ASSERT_GE(content.qualityLevels.size(), 4u);
