@@ -68,13 +68,16 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
 
   EXPECT_EQ(levels.value.easyLevels.Count(), 3);
-  EXPECT_EQ(levels.value.hardLevels.Count(), 3);
+  EXPECT_EQ(levels.value.hardLevels.Count(), 12);
   EXPECT_EQ(levels.value.freeLevels.Count(), 2);
   EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
   EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
   const std::vector<std::string> expected = {
       "level:content/levels/easy_1.json",  "level:content/levels/easy_2.json",  "level:content/levels/easy_3.json",
       "level:content/levels/hard_1.json",  "level:content/levels/hard_2.json",  "level:content/levels/hard_3.json",
+      "level:content/levels/hard_12.json", "level:content/levels/hard_13.json", "level:content/levels/hard_14.json",
+      "level:content/levels/hard_15.json", "level:content/levels/hard_16.json", "level:content/levels/hard_17.json",
+      "level:content/levels/hard_18.json", "level:content/levels/hard_19.json", "level:content/levels/hard_20.json",
       "level:content/levels/free_1.json",  "level:content/levels/free_2.json",  "truck:content/trucks/truck_1.json",
       "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
       "truck:content/trucks/truck_4.json", "cutscene:content/trucks/truck_4.json",

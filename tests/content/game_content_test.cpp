@@ -24,7 +24,8 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
   EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "hard:1", "hard:2",
-                                                            "hard:3", "free:1", "free:2"}));
+                                                            "hard:3", "hard:4", "hard:5", "hard:6", "hard:7", "hard:8",
+                                                            "hard:9", "hard:10", "hard:11", "hard:12", "free:1", "free:2"}));
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
