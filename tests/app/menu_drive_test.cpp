@@ -60,7 +60,7 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
 
   const json pager = Send({{"cmd", "page"}, {"path", "Canvas/LevelSelect/PagerSlot/LevelPager"}});
   EXPECT_EQ(pager["page"], 0);
-  EXPECT_EQ(pager["pages"], 1) << "three hard levels fit one page";
+  EXPECT_EQ(pager["pages"], 3) << "twelve hard levels, five to a page";
 
   Tap(kPages + "0");
   Send({{"cmd", "advance"}, {"seconds", 1.0}});
