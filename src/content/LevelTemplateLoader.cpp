@@ -329,6 +329,11 @@ LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::
       if (zoneOf.count(z.id)) r["id"].Fail("a second zone with the id \"" + z.id + "\"");
       z.tag = r["tag"].String();
       z.mark = ReadName(r["tag"], kZoneTags);
+      // The run loads the cargo once, standing the truck at the level's one pick point: a second
+      // Load zone would move the truck to the other zone's pick point.
+      const auto isLoad = [](const ZoneSpec& o) { return o.tag == GameTags::Load; };
+      if (isLoad(z) && std::any_of(L.zones.begin(), L.zones.end(), isLoad))
+        r["tag"].Fail("a second Load zone (a level has one load point)");
       // Fuel zones act only when parked on; a fail zone only when driven into.
       const bool parkOnly = z.tag == GameTags::Fuel || z.tag == GameTags::FuelTank;
       const bool driveOnly = z.tag == GameTags::Fail;

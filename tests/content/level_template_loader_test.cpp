@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                "loaders[1].kind", "a second loader"},
         BadRow{"UnknownZoneTag", [](nlohmann::json& l) { Zone(l, 2)["tag"] = "Gas"; }, "zones[2].tag",
                "expected one of Finish, Fail, Load, Fuel, FuelTank"},
+        BadRow{"SecondLoadZone", [](nlohmann::json& l) { Zone(l, 1)["tag"] = "Load"; }, "zones[1].tag",
+               "a second Load zone"},
         BadRow{"DuplicateZoneId", [](nlohmann::json& l) { Zone(l, 3)["id"] = "pump"; }, "zones[3].id", "a second zone"},
         BadRow{"FuelZoneDrivenInto", [](nlohmann::json& l) { Zone(l, 2)["reach"] = "drive"; }, "zones[2].reach",
                "works only by parking"},
