@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,20 +68,24 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   auto vehicles = loader.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
 
-  EXPECT_EQ(levels.value.easyLevels.Count(), 3);
-  EXPECT_EQ(levels.value.hardLevels.Count(), 3);
-  EXPECT_EQ(levels.value.freeLevels.Count(), 2);
+  // Every level file of the shipped catalogue is asked for once, mode by mode in its order.
+  const json shipped = json::parse(std::ifstream(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/levels.json"));
+  EXPECT_GE(shipped["easy"].size(), 3u);
+  EXPECT_EQ(levels.value.easyLevels.Count(), static_cast<int>(shipped["easy"].size()));
+  EXPECT_EQ(levels.value.hardLevels.Count(), static_cast<int>(shipped["hard"].size()));
+  EXPECT_EQ(levels.value.freeLevels.Count(), static_cast<int>(shipped["free"].size()));
   EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
   EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
-  const std::vector<std::string> expected = {
-      "level:content/levels/easy_1.json",  "level:content/levels/easy_2.json",  "level:content/levels/easy_3.json",
-      "level:content/levels/hard_1.json",  "level:content/levels/hard_2.json",  "level:content/levels/hard_3.json",
-      "level:content/levels/free_1.json",  "level:content/levels/free_2.json",  "truck:content/trucks/truck_1.json",
+  std::vector<std::string> expected;
+  for (const char* mode : {"easy", "hard", "free"})
+    for (const json& entry : shipped[mode]) expected.push_back("level:" + entry["levelFile"].get<std::string>());
+  expected.insert(expected.end(), {
+      "truck:content/trucks/truck_1.json",
       "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
       "truck:content/trucks/truck_4.json", "cutscene:content/trucks/truck_4.json",
       "truck:content/trucks/truck_3.json", "cutscene:content/trucks/truck_3.json",
       "truck:content/trucks/truck_5.json", "cutscene:content/trucks/truck_5.json",
-      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"};
+      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"});
   EXPECT_EQ(factory.requests, expected);
   // The first truck is the free one the player starts with.
   EXPECT_EQ(vehicles.value.vehicleList.At(0)->vehiclePrice, 0);

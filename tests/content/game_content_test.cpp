@@ -23,14 +23,18 @@ using json = nlohmann::json;
 TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
-  EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "hard:1", "hard:2",
-                                                            "hard:3", "free:1", "free:2"}));
+  const json shipped = json::parse(std::ifstream(GameContent::DefaultRoot() / "content/catalogue/levels.json"));
+  std::vector<std::string> names;
+  for (const char* mode : {"easy", "hard", "free"})
+    for (size_t i = 1; i <= shipped[mode].size(); ++i) names.push_back(std::string(mode) + ":" + std::to_string(i));
+  EXPECT_EQ(content.LevelNames(), names);
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
   ASSERT_NE(content.music, nullptr);
   EXPECT_GT(content.music->Length(), 0.0f);
-  for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
+  const std::string pastTheLast = "easy:" + std::to_string(shipped["easy"].size() + 1);
+  for (const std::string bad : {"easy:0", pastTheLast.c_str(), "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
   // The quality controller sets level 3: there is one, and the levels get dearer upwards.

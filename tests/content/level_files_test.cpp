@@ -20,7 +20,9 @@
 namespace rr::test {
 namespace {
 
-const char* const kLevels[] = {"easy_1", "easy_2", "easy_3", "hard_1", "hard_2", "hard_3", "free_1", "free_2"};
+const char* const kLevels[] = {"easy_1",  "easy_2",  "easy_3",  "easy_12", "easy_13", "easy_14", "easy_15",
+                               "easy_16", "easy_17", "easy_18", "easy_19", "easy_20", "hard_1",  "hard_2",
+                               "hard_3",  "free_1",  "free_2"};
 
 // How far a solid thing or a fail zone must keep from the straight line between two points: half a
 // truck and trailer's sweep in a turn plus a margin.
