@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,9 +23,18 @@
 namespace rr::test {
 namespace {
 
-const char* const kLevels[] = {"easy_1",  "easy_2",  "easy_3",  "easy_12", "easy_13", "easy_14", "easy_15",
-                               "easy_16", "easy_17", "easy_18", "easy_19", "easy_20", "hard_1",  "hard_2",
-                               "hard_3",  "free_1",  "free_2"};
+// Every level the shipped catalogue lists, by the name of its file ("easy_1").
+std::vector<std::string> ShippedLevels() {
+  const auto catalogue =
+      nlohmann::json::parse(std::ifstream(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/levels.json"));
+  std::vector<std::string> out;
+  for (const char* mode : {"easy", "hard", "free"})
+    for (const auto& entry : catalogue[mode])
+      out.push_back(std::filesystem::path(entry["levelFile"].get<std::string>()).stem().string());
+  return out;
+}
+
+const std::vector<std::string> kLevels = ShippedLevels();
 
 // How far a solid thing or a fail zone must keep from the straight line between two points: half a
 // truck and trailer's sweep in a turn plus a margin.
@@ -60,7 +72,7 @@ float FootprintDistance(const BoxCollider& box, Vec2 a, Vec2 b) {
   return best;
 }
 
-class LevelFileTest : public ::testing::TestWithParam<const char*> {};
+class LevelFileTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelFileTest, LoadsAndKeepsTheRouteDrivable) {
   const std::string level = GetParam();
@@ -113,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelFileTest, ::testing::ValuesIn(kLevels),
 TEST(LevelFilesTest, TogetherTheyUseEveryKindOfZone) {
   std::set<std::string> seen;
   std::set<Loaders> loaders;
-  for (const char* level : kLevels) {
+  for (const std::string& level : kLevels) {
     const auto result = LevelTemplateLoader::TryLoad(RIGRUN_SOURCE_DIR, FileOf(level));
     ASSERT_TRUE(result.Ok()) << result.error;
     World world;
