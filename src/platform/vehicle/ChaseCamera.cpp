@@ -51,29 +51,65 @@ bool ChaseCamera::WantedPose(Vec3& position, Quat& rotation) const {
   return true;
 }
 
-Vec3 ChaseCamera::PullIn(const Vec3& look, const Vec3& wanted, float dt) {
-  auto* physics = avoidObstacles ? PhysicsWorld::Of(GetWorld()) : nullptr;
+void ChaseCamera::FreeDistance(const Vec3& look, const Vec3& wanted, float& soft, float& hard) const {
   const Vec3 ray = wanted - look;
   const float full = glm::length(ray);
-  if (!physics || full < 1e-3f) return wanted;
-  float allowed = full;
-  if (auto hit = physics->Raycast(look, ray / full, full, {.hitTriggers = false, .ignore = target.Get()}))
-    allowed = std::max(hit->distance - pullInMargin, 1.0f);
-  // In at once (never through the wall), out again smoothly.
-  if (pulledDistance < 0.0f || allowed < pulledDistance) pulledDistance = allowed;
-  else pulledDistance = std::min(allowed, pulledDistance + pullOutSpeed * dt);
-  if (pulledDistance >= full) {
+  soft = hard = full;
+  auto* physics = avoidObstacles ? PhysicsWorld::Of(GetWorld()) : nullptr;
+  if (!physics || full < 1e-3f) return;
+  const RaycastOptions options{.hitTriggers = false, .ignore = target.Get()};
+  const Vec3 dir = ray / full;
+  if (auto hit = physics->Raycast(look, dir, full, options)) {
+    hard = hit->distance - wallClearance;
+    soft = hit->distance - pullInMargin;
+  }
+  // The fan: four rays ending probeRadius to the sides of and above/below the wanted pose.
+  Vec3 side = glm::cross(kUp, dir);
+  side = glm::length(side) > 1e-4f ? glm::normalize(side) : Vec3(1.0f, 0.0f, 0.0f);
+  const Vec3 up = glm::normalize(glm::cross(dir, side));
+  for (const Vec3& offset : {side, -side, up, -up}) {
+    const Vec3 end = wanted + offset * probeRadius;
+    const float length = glm::length(end - look);
+    if (auto hit = physics->Raycast(look, (end - look) / length, length, options))
+      soft = std::min(soft, hit->distance * (full / length) - pullInMargin);
+  }
+  // Closer than a metre to the look point the view is of the cab roof: stop there, unless the
+  // wall itself is closer still.
+  soft = std::max(soft, 1.0f);
+  hard = std::max(hard, 0.0f);
+  soft = std::min(soft, hard);
+}
+
+Vec3 ChaseCamera::PullIn(const Vec3& look, const Vec3& wanted, float dt) {
+  const Vec3 ray = wanted - look;
+  const float full = glm::length(ray);
+  if (full < 1e-3f) return wanted;
+  float soft, hard;
+  FreeDistance(look, wanted, soft, hard);
+  const float current = pulledDistance < 0.0f ? full : pulledDistance;
+  // Eased both ways, in faster than out; never past the wall.
+  float next = soft < current ? std::max(soft, current - pullInSpeed * dt) : std::min(soft, current + pullOutSpeed * dt);
+  next = std::min(next, hard);
+  if (next >= full) {
     pulledDistance = -1.0f;
     return wanted;
   }
-  return look + ray / full * pulledDistance;
+  pulledDistance = next;
+  return look + ray / full * next;
 }
 
 void ChaseCamera::Snap() {
   Vec3 p;
   Quat q;
   if (!WantedPose(p, q)) return;
-  GetTransform().SetPositionAndRotation(p, q);
+  // Straight to where it may be, nothing to ease from.
+  const Vec3 look = LookPoint();
+  float soft, hard;
+  FreeDistance(look, p, soft, hard);
+  const float full = glm::length(p - look);
+  pulledDistance = soft < full ? soft : -1.0f;
+  if (pulledDistance >= 0.0f) p = look + (p - look) / full * soft;
+  GetTransform().SetPositionAndRotation(p, glm::length(look - p) > 1e-4f ? glm::quatLookAtLH(glm::normalize(look - p), kUp) : q);
   placed = true;
 }
 

@@ -40,11 +40,21 @@ class ChaseCamera : public Component {
   bool lookBack = false;
   float lookBackSeconds = 1.2f;
   float LookBackAmount() const { return lookBackBlend; }
-  // Solid things between the look point and the wanted pose pull the camera in, quickly, to
-  // pullInMargin short of them; it eases back out at pullOutSpeed metres per second.
+  // Solid things between the look point and the wanted pose pull the camera in to pullInMargin
+  // short of them, at most pullInSpeed metres per second, and it eases back out at pullOutSpeed.
+  // The wall is felt through a fan of rays probeRadius round the line of sight, so the camera
+  // starts in before an edge sweeps into view; only when even that is too late (a wall that
+  // appears between one frame and the next) does it jump, to wallClearance short of the wall,
+  // never through it.
   bool avoidObstacles = true;
   float pullInMargin = 0.6f;
+  float pullInSpeed = 12.0f;
   float pullOutSpeed = 6.0f;
+  float probeRadius = 2.0f;
+  float wallClearance = 0.25f;
+  // How far from the look point the camera is held along its line of sight; < 0 while nothing
+  // pulls it in.
+  float PulledDistance() const { return pulledDistance; }
 
   void RefocusOnTrailer(SceneObject& trailer);
   bool Refocusing() const { return refocusLeft > 0.0f; }
@@ -57,6 +67,9 @@ class ChaseCamera : public Component {
   bool WantedPose(Vec3& position, Quat& rotation) const;
   Vec3 LookPoint() const;
   Vec3 PullIn(const Vec3& look, const Vec3& wanted, float dt);
+  // How far along look -> wanted the camera may go: where the fan first meets a solid thing less
+  // the margin (soft), and where the line of sight itself does less the clearance (hard).
+  void FreeDistance(const Vec3& look, const Vec3& wanted, float& soft, float& hard) const;
   Ref<SceneObject> refocusTrailer;
   float refocusLeft = 0.0f;
   bool placed = false;
