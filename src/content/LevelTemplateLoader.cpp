@@ -531,6 +531,60 @@ void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
 
 // Builds a level's tree from its checked description, one section of the file at a time, in the
 // order of the root's children (child 0 is the spawner, child 1 the finish camera's pose).
+// A loader's sign: a board on a post beside the zone, solid like any post. It stands on the side
+// of the zone and as close to it as keeps it kSignClearance off every straight of the route (the
+// straights from the spawn through each point's centre, which the rig sweeps in its turns), so it
+// marks the yard without standing in the way in or out.
+constexpr Vec3 kSignBoard{0.3f, 3.2f, 2.2f};
+constexpr float kSignClearance = 10.5f;
+constexpr float kSignNearest = 1.5f;   // from the zone's side edge
+constexpr float kSignFarthest = 30.0f;
+
+float DistanceToStraight(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float len2 = glm::dot(d, d);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + d * t));
+}
+
+Pose SignPose(const LevelSpec& L, const ZoneSpec& zone) {
+  std::vector<Vec2> line{Vec2(L.spawn.position.x, L.spawn.position.z)};
+  for (const RouteSpec& p : L.route) {
+    const ZoneSpec* z = nullptr;
+    if (p.zone >= 0) z = &L.zones[static_cast<size_t>(p.zone)];
+    else
+      for (const LoaderSpec& l : L.loaders)
+        if (l.kind == L.loader) z = &l.zone;
+    if (z) line.emplace_back(z->pose.position.x, z->pose.position.z);
+  }
+  const Quat facing = QuatFromEuler(Vec3(0.0f, zone.pose.yaw, 0.0f));
+  // The closest the board's footprint (corners and centre) comes to the route, at a local x.
+  auto clearance = [&](float x) {
+    float best = 1e9f;
+    for (float sx : {-0.5f, 0.0f, 0.5f})
+      for (float sz : {-0.5f, 0.0f, 0.5f}) {
+        const Vec3 at = zone.pose.position + facing * Vec3(x + kSignBoard.x * sx, 0.0f, kSignBoard.z * sz);
+        for (size_t i = 1; i < line.size(); ++i)
+          best = std::min(best, DistanceToStraight(Vec2(at.x, at.z), line[i - 1], line[i]));
+      }
+    return best;
+  };
+  float chosen = zone.size.x * 0.5f + kSignNearest, roomiest = -1.0f;
+  for (float out = kSignNearest; out <= kSignFarthest; out += 0.5f) {
+    for (float side : {1.0f, -1.0f}) {
+      const float x = side * (zone.size.x * 0.5f + out);
+      const float c = clearance(x);
+      if (c >= kSignClearance) return {zone.pose.position + facing * Vec3(x, 0.0f, 0.0f), zone.pose.yaw};
+      // With no place clear enough (a route winding round the yard), the one farthest off it.
+      if (c > roomiest) {
+        roomiest = c;
+        chosen = x;
+      }
+    }
+  }
+  return {zone.pose.position + facing * Vec3(chosen, 0.0f, 0.0f), zone.pose.yaw};
+}
+
 class LevelBuilder {
  public:
   LevelBuilder(const LevelSpec& spec, SceneObject& root)
@@ -663,9 +717,14 @@ void LevelBuilder::BuildLoaders() {
     local.pose = Pose{};
     BuildZone(station, "Zone", local);
     SceneObject& sign = station.CreateChild("Sign");
-    sign.transform.SetLocalPosition(Vec3(l.zone.size.x * 0.5f + 1.5f, 0.0f, 0.0f));
-    auto& board = AddMesh(sign, MeshKind::Box, Vec3(0.3f, 3.2f, 2.2f), LoaderColor(l.kind));
-    board.offset = Vec3(0.0f, 1.6f, 0.0f);
+    const Pose signPose = SignPose(L, l.zone);
+    sign.transform.SetLocalPosition(glm::inverse(QuatFromEuler(Vec3(0.0f, l.zone.pose.yaw, 0.0f))) *
+                                    (signPose.position - l.zone.pose.position));
+    auto& board = AddMesh(sign, MeshKind::Box, kSignBoard, LoaderColor(l.kind));
+    board.offset = Vec3(0.0f, kSignBoard.y * 0.5f, 0.0f);
+    auto& post = sign.AddComponent<BoxCollider>();
+    post.size = kSignBoard;
+    post.center = board.offset;
     handler.jointLoaderTrigger[static_cast<size_t>(l.kind)] = station;
     if (l.kind == L.loader) ownLoader = &station;
   }
@@ -812,6 +871,8 @@ LevelLayout Layout(const LevelSpec& L) {
     if (own) ownLoader = static_cast<int>(out.zones.size());
     out.zones.push_back({"loaders[" + std::to_string(i) + "]", own ? "loader" : LoaderName(L.loaders[i].kind), z.tag,
                          z.mark, z.park, own, Flat(z.pose, z.size)});
+    out.solids.push_back({"loaders[" + std::to_string(i) + "]", "sign", Flat(SignPose(L, z), Vec2(kSignBoard.x, kSignBoard.z)),
+                          kSignBoard.y});
   }
   const int firstZone = static_cast<int>(out.zones.size());
   for (size_t i = 0; i < L.zones.size(); ++i) {
