@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace rr {
 
@@ -35,6 +36,37 @@ Vec3 ChaseCamera::LookPoint() const {
   return t.Position() + kUp * lookHeight + flat * (lookAhead * (1.0f - 2.0f * lookBackBlend));
 }
 
+float ChaseCamera::SeeOverRigHeight() const {
+  SceneObject* t = target.Get();
+  if (!t || seeOverAhead <= 0.0f) return 0.0f;
+  const Vec3 origin = t->transform.Position();
+  Vec3 flat = t->transform.Forward();
+  flat.y = 0.0f;
+  flat = glm::length(flat) > 1e-4f ? glm::normalize(flat) : kForward;
+  // Every drawn corner of the rig as (along its heading, above its origin).
+  std::vector<Vec2> corners;
+  float front = 0.0f;
+  for (const MeshRenderer* m : t->GetComponentsInChildren<MeshRenderer>()) {
+    if (!m->visible) continue;
+    const Mat4 box = m->MeshMatrix();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 c(box * glm::vec4((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f, 1.0f));
+      corners.emplace_back(glm::dot(c - origin, flat), c.y - origin.y);
+      front = std::max(front, corners.back().x);
+    }
+  }
+  // The sight line from the camera, `distance` behind, to the top of a thing `seeOverAhead` past
+  // the front must pass over each corner between them.
+  const float seen = front + seeOverAhead;
+  float need = 0.0f;
+  for (const Vec2& c : corners) {
+    if (c.x <= -distance || c.x >= seen) continue;
+    const float k = (c.x + distance) / (seen + distance);
+    need = std::max(need, (c.y - seeOverHeight * k) / (1.0f - k));
+  }
+  return need;
+}
+
 bool ChaseCamera::WantedPose(Vec3& position, Quat& rotation) const {
   SceneObject* t = target.Get();
   if (!t) return false;
@@ -45,7 +77,7 @@ bool ChaseCamera::WantedPose(Vec3& position, Quat& rotation) const {
   // Positive orbit moves the camera round to the target's right.
   const float yaw = orbitYaw + 180.0f * lookBackBlend;
   const Vec3 back = glm::angleAxis(glm::radians(yaw), kUp) * (-flat);
-  position = targetPos + back * distance + kUp * height;
+  position = targetPos + back * distance + kUp * WantedHeight();
   const Vec3 look = LookPoint() - position;
   rotation = glm::length(look) > 1e-4f ? glm::quatLookAtLH(glm::normalize(look), kUp) : Quat(1, 0, 0, 0);
   return true;
@@ -99,6 +131,7 @@ Vec3 ChaseCamera::PullIn(const Vec3& look, const Vec3& wanted, float dt) {
 }
 
 void ChaseCamera::Snap() {
+  seeOverRig = SeeOverRigHeight();
   Vec3 p;
   Quat q;
   if (!WantedPose(p, q)) return;
@@ -160,6 +193,7 @@ void ChaseCamera::OnLateFrame() {
     const float step = orbitReturnSpeed * dt;
     orbitYaw = std::fabs(orbitYaw) <= step ? 0.0f : orbitYaw - std::copysign(step, orbitYaw);
   }
+  seeOverRig = SeeOverRigHeight();
   Vec3 p;
   Quat q;
   if (!WantedPose(p, q)) return;

@@ -3,6 +3,8 @@
 // smoothed in scaled time, so it stops at time scale 0. Walls and buildings in the way pull it in.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -31,6 +33,14 @@ class ChaseCamera : public Component {
 
   // Looks at a point this far ahead of the target, so the road ahead shows over the cab.
   float lookAhead = 0.0f;
+  // The camera rises as far as it takes for a thing seeOverHeight tall, seeOverAhead metres
+  // ahead of the rig's drawn front, to show over the rig (its cab, roof deflector, a trailer's
+  // cargo): a hurdle near the line is on screen while there is still time to steer round it.
+  // 0 leaves the height as set.
+  float seeOverAhead = 20.0f;
+  float seeOverHeight = 1.0f;
+  // The height that takes, from the rig's drawn meshes; 0 when nothing is in the way.
+  float SeeOverRigHeight() const;
   // A refocus on a trailer keeps the camera at least this far behind the trailer's back and this
   // high above its top: never inside the rig it follows.
   float trailerClearBehind = 6.0f;
@@ -65,6 +75,7 @@ class ChaseCamera : public Component {
 
  private:
   bool WantedPose(Vec3& position, Quat& rotation) const;
+  float WantedHeight() const { return std::max(height, seeOverRig); }
   Vec3 LookPoint() const;
   Vec3 PullIn(const Vec3& look, const Vec3& wanted, float dt);
   // How far along look -> wanted the camera may go: where the fan first meets a solid thing less
@@ -74,6 +85,7 @@ class ChaseCamera : public Component {
   float refocusLeft = 0.0f;
   bool placed = false;
   float lookBackBlend = 0.0f;
+  float seeOverRig = 0.0f;
   float pulledDistance = -1.0f;  // current allowed distance from the look point; < 0: free
 };
 
