@@ -67,6 +67,8 @@ float ChaseCamera::SeeOverRigHeight() const {
   return need;
 }
 
+Vec3 ChaseCamera::Pivot() const { return target->transform.Position() + kUp * lookHeight; }
+
 bool ChaseCamera::WantedPose(Vec3& position, Quat& rotation) const {
   SceneObject* t = target.Get();
   if (!t) return false;
@@ -136,12 +138,12 @@ void ChaseCamera::Snap() {
   Quat q;
   if (!WantedPose(p, q)) return;
   // Straight to where it may be, nothing to ease from.
-  const Vec3 look = LookPoint();
+  const Vec3 look = LookPoint(), pivot = Pivot();
   float soft, hard;
-  FreeDistance(look, p, soft, hard);
-  const float full = glm::length(p - look);
+  FreeDistance(pivot, p, soft, hard);
+  const float full = glm::length(p - pivot);
   pulledDistance = soft < full ? soft : -1.0f;
-  if (pulledDistance >= 0.0f) p = look + (p - look) / full * soft;
+  if (pulledDistance >= 0.0f) p = pivot + (p - pivot) / full * soft;
   GetTransform().SetPositionAndRotation(p, glm::length(look - p) > 1e-4f ? glm::quatLookAtLH(glm::normalize(look - p), kUp) : q);
   placed = true;
 }
@@ -205,7 +207,7 @@ void ChaseCamera::OnLateFrame() {
   const float blend = 1.0f - std::exp(-followSharpness * dt);
   Transform& tr = GetTransform();
   const Vec3 lookPoint = LookPoint();
-  const Vec3 pos = PullIn(lookPoint, glm::mix(tr.Position(), p, blend), dt);
+  const Vec3 pos = PullIn(Pivot(), glm::mix(tr.Position(), p, blend), dt);
   const Vec3 look = lookPoint - pos;
   tr.SetPositionAndRotation(pos, glm::length(look) > 1e-4f ? glm::quatLookAtLH(glm::normalize(look), kUp) : q);
 }

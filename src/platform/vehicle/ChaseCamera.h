@@ -50,7 +50,7 @@ class ChaseCamera : public Component {
   bool lookBack = false;
   float lookBackSeconds = 1.2f;
   float LookBackAmount() const { return lookBackBlend; }
-  // Solid things between the look point and the wanted pose pull the camera in to pullInMargin
+  // Solid things between the rig and the wanted pose pull the camera in to pullInMargin
   // short of them, at most pullInSpeed metres per second, and it eases back out at pullOutSpeed.
   // The wall is felt through a fan of rays probeRadius round the line of sight, so the camera
   // starts in before an edge sweeps into view; only when even that is too late (a wall that
@@ -77,6 +77,9 @@ class ChaseCamera : public Component {
   bool WantedPose(Vec3& position, Quat& rotation) const;
   float WantedHeight() const { return std::max(height, seeOverRig); }
   Vec3 LookPoint() const;
+  // The point over the target that walls pull the camera in towards: on the rig, never past it
+  // (the look point ahead may lie beyond a wall the truck stands at).
+  Vec3 Pivot() const;
   Vec3 PullIn(const Vec3& look, const Vec3& wanted, float dt);
   // How far along look -> wanted the camera may go: where the fan first meets a solid thing less
   // the margin (soft), and where the line of sight itself does less the clearance (hard).

@@ -226,5 +226,19 @@ TEST_F(CameraTest, TheCameraEasesInBeforeAWallAndNeverEndsInsideIt) {
   }
 }
 
+// A wall just ahead of the truck, between it and the point ahead it looks at, is not in the way of
+// the view from behind: the camera stays behind the truck at its full distance.
+TEST_F(CameraTest, AWallTheTruckFacesLeavesTheCameraBehindIt) {
+  PhysicsWorld::Install(world);
+  cam->lookAhead = 6.0f;
+  SceneObject& wall = world.CreateObject("Wall");
+  wall.transform.SetPosition({13, 3, 10});
+  wall.AddComponent<BoxCollider>().size = {0.5f, 8.0f, 12.0f};
+  cam->Snap();
+  world.AdvanceRealTime(1.0);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.05f);
+  EXPECT_LT(cam->PulledDistance(), 0.0f) << "nothing pulls it in";
+}
+
 }  // namespace
 }  // namespace rr
