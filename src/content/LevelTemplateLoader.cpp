@@ -529,8 +529,6 @@ void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
   if (p.lifetime > 0.0f) o.AddComponent<ObjectDestroyer>().timeToDestroy = p.lifetime;
 }
 
-// Builds a level's tree from its checked description, one section of the file at a time, in the
-// order of the root's children (child 0 is the spawner, child 1 the finish camera's pose).
 // A loader's sign: a board on a post beside the zone, solid like any post. It stands on the side
 // of the zone and as close to it as keeps it kSignClearance off every straight of the route (the
 // straights from the spawn through each point's centre, which the rig sweeps in its turns), so it
@@ -585,6 +583,8 @@ Pose SignPose(const LevelSpec& L, const ZoneSpec& zone) {
   return {zone.pose.position + facing * Vec3(chosen, 0.0f, 0.0f), zone.pose.yaw};
 }
 
+// Builds a level's tree from its checked description, one section of the file at a time, in the
+// order of the root's children (child 0 is the spawner, child 1 the finish camera's pose).
 class LevelBuilder {
  public:
   LevelBuilder(const LevelSpec& spec, SceneObject& root)
