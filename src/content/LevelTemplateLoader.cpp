@@ -539,6 +539,60 @@ void BuildProp(SceneObject& parent, const PropSpec& p, size_t index) {
   if (p.lifetime > 0.0f) o.AddComponent<ObjectDestroyer>().timeToDestroy = p.lifetime;
 }
 
+// A loader's sign: a board on a post beside the zone, solid like any post. It stands on the side
+// of the zone and as close to it as keeps it kSignClearance off every straight of the route (the
+// straights from the spawn through each point's centre, which the rig sweeps in its turns), so it
+// marks the yard without standing in the way in or out.
+constexpr Vec3 kSignBoard{0.3f, 3.2f, 2.2f};
+constexpr float kSignClearance = 10.5f;
+constexpr float kSignNearest = 1.5f;   // from the zone's side edge
+constexpr float kSignFarthest = 30.0f;
+
+float DistanceToStraight(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float len2 = glm::dot(d, d);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + d * t));
+}
+
+Pose SignPose(const LevelSpec& L, const ZoneSpec& zone) {
+  std::vector<Vec2> line{Vec2(L.spawn.position.x, L.spawn.position.z)};
+  for (const RouteSpec& p : L.route) {
+    const ZoneSpec* z = nullptr;
+    if (p.zone >= 0) z = &L.zones[static_cast<size_t>(p.zone)];
+    else
+      for (const LoaderSpec& l : L.loaders)
+        if (l.kind == L.loader) z = &l.zone;
+    if (z) line.emplace_back(z->pose.position.x, z->pose.position.z);
+  }
+  const Quat facing = QuatFromEuler(Vec3(0.0f, zone.pose.yaw, 0.0f));
+  // The closest the board's footprint (corners and centre) comes to the route, at a local x.
+  auto clearance = [&](float x) {
+    float best = 1e9f;
+    for (float sx : {-0.5f, 0.0f, 0.5f})
+      for (float sz : {-0.5f, 0.0f, 0.5f}) {
+        const Vec3 at = zone.pose.position + facing * Vec3(x + kSignBoard.x * sx, 0.0f, kSignBoard.z * sz);
+        for (size_t i = 1; i < line.size(); ++i)
+          best = std::min(best, DistanceToStraight(Vec2(at.x, at.z), line[i - 1], line[i]));
+      }
+    return best;
+  };
+  float chosen = zone.size.x * 0.5f + kSignNearest, roomiest = -1.0f;
+  for (float out = kSignNearest; out <= kSignFarthest; out += 0.5f) {
+    for (float side : {1.0f, -1.0f}) {
+      const float x = side * (zone.size.x * 0.5f + out);
+      const float c = clearance(x);
+      if (c >= kSignClearance) return {zone.pose.position + facing * Vec3(x, 0.0f, 0.0f), zone.pose.yaw};
+      // With no place clear enough (a route winding round the yard), the one farthest off it.
+      if (c > roomiest) {
+        roomiest = c;
+        chosen = x;
+      }
+    }
+  }
+  return {zone.pose.position + facing * Vec3(chosen, 0.0f, 0.0f), zone.pose.yaw};
+}
+
 // Builds a level's tree from its checked description, one section of the file at a time, in the
 // order of the root's children (child 0 is the spawner, child 1 the finish camera's pose).
 class LevelBuilder {
@@ -629,20 +683,92 @@ void LevelBuilder::BuildGround() {
   }
 }
 
+// A road as it is drawn: a plane from `a` to `b` (the file's ends moved out or in), `width` wide.
+struct DrawnRoad {
+  Vec2 a{0.0f}, b{0.0f};
+  float width = 10.0f;
+  bool Holds(Vec2 p) const {
+    const Vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len < 1e-4f) return false;
+    const Vec2 u = d / len;
+    const float along = glm::dot(p - a, u), across = std::fabs(u.x * (p - a).y - u.y * (p - a).x);
+    return along >= -1e-3f && along <= len + 1e-3f && across <= width * 0.5f + 1e-3f;
+  }
+};
+
+// Where a road ends on the side of another (a T-junction): the through road, the side of it the
+// road comes from, and how far along the ending road its centre line meets the through road's edge.
+struct SideJoin {
+  size_t through = 0;
+  float side = 1.0f;   // +1: the through road's left (seen from its `from`), -1: its right
+  float toEdge = 0.0f;  // from the file's end, along the road towards its other end
+};
+
+std::optional<SideJoin> FindSideJoin(const std::vector<RoadSpec>& roads, size_t j, bool atFrom) {
+  const RoadSpec& rj = roads[j];
+  const Vec2 end = atFrom ? rj.from : rj.to;
+  const Vec2 inward = glm::normalize((atFrom ? rj.to : rj.from) - end);
+  for (size_t i = 0; i < roads.size(); ++i) {
+    if (i == j) continue;
+    const RoadSpec& ri = roads[i];
+    const Vec2 d = ri.to - ri.from;
+    const float len = glm::length(d);
+    if (len < 1e-3f) continue;
+    const Vec2 u = d / len, left(-u.y, u.x);
+    const float along = glm::dot(end - ri.from, u), lateral = glm::dot(end - ri.from, left);
+    // On the side or over the surface, clear of the through road's own ends (those are joints).
+    if (along < ri.width * 0.5f || along > len - ri.width * 0.5f) continue;
+    if (std::fabs(lateral) > ri.width * 0.5f + rj.width * 0.25f) continue;
+    const float crossing = glm::dot(inward, left);
+    if (std::fabs(crossing) < 0.3f) continue;  // running along it, not into it
+    SideJoin join;
+    join.through = i;
+    join.side = crossing > 0.0f ? 1.0f : -1.0f;
+    join.toEdge = (join.side * ri.width * 0.5f - lateral) / crossing;
+    return join;
+  }
+  return std::nullopt;
+}
+
+// Plain asphalt from the road's own texture: the stretch between an edge line and the centre line.
+void PlainAsphalt(MeshRenderer& patch) {
+  patch.material.textureScale = Vec2(0.25f, 0.1f);
+  patch.material.textureOffset = Vec2(0.15f, 0.0f);
+}
+
 void LevelBuilder::BuildRoads() {
   SceneObject& roads = root.CreateChild("Roads");
+  // Each road is drawn a little longer than its segment, so joined segments leave no gap at the
+  // bend; an end on the side of another road stops at that road's edge instead.
+  std::vector<DrawnRoad> drawn;
+  struct EndOnSide {
+    size_t road;
+    bool atFrom;
+    SideJoin join;
+  };
+  std::vector<EndOnSide> sideJoins;
   for (size_t i = 0; i < L.roads.size(); ++i) {
     const RoadSpec& r = L.roads[i];
+    const Vec2 u = glm::length(r.to - r.from) > 1e-4f ? glm::normalize(r.to - r.from) : Vec2(0.0f, 1.0f);
+    DrawnRoad dr{r.from - u * (r.width * 0.25f), r.to + u * (r.width * 0.25f), r.width};
+    if (auto join = FindSideJoin(L.roads, i, true)) {
+      dr.a = r.from + u * join->toEdge;
+      sideJoins.push_back({i, true, *join});
+    }
+    if (auto join = FindSideJoin(L.roads, i, false)) {
+      dr.b = r.to - u * join->toEdge;
+      sideJoins.push_back({i, false, *join});
+    }
+    drawn.push_back(dr);
     SceneObject& o = roads.CreateChild("Road " + std::to_string(i));
-    const Vec2 mid = (r.from + r.to) * 0.5f;
-    const Vec2 d = r.to - r.from;
+    const Vec2 mid = (dr.a + dr.b) * 0.5f;
+    const Vec2 d = dr.b - dr.a;
     o.transform.SetLocalPosition(Vec3(mid.x, 0.01f, mid.y));
-    o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f));
-    // A little longer than the segment, so joined segments leave no gap at the bend. White: the
-    // road texture carries the asphalt and the markings.
-    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 1.0f, glm::length(d) + r.width * 0.5f), Color::Rgb(0xffffff),
-                      r.texture);
-    m.material.textureScale = Vec2(1.0f, (glm::length(d) + r.width * 0.5f) / r.width);
+    o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(u.x, u.y)), 0.0f));
+    // White: the road texture carries the asphalt and the markings.
+    auto& m = AddMesh(o, MeshKind::Plane, Vec3(r.width, 1.0f, glm::length(d)), Color::Rgb(0xffffff), r.texture);
+    m.material.textureScale = Vec2(1.0f, glm::length(d) / r.width);
   }
   // Where two roads join end to end, their overlapping ends would draw each one's edge lines
   // across the other: a patch of plain asphalt over the joint, square to the way through it,
@@ -664,14 +790,49 @@ void LevelBuilder::BuildRoads() {
           const Vec2 into = glm::normalize((jFrom ? rj.to : rj.from) - b);
           const Vec2 outOf = glm::normalize(a - (iFrom ? ri.to : ri.from));
           const Vec2 through = glm::length(into + outOf) > 0.1f ? glm::normalize(into + outOf) : into;
+          // Its inner half (towards the turn) stays whole, over the edge lines that cross there;
+          // the outer half is cut back until the corners stay on the two roads, so that outside
+          // the bend it does not reach onto the grass.
+          Vec2 outer(through.y, -through.x);
+          if (glm::dot(into - outOf, outer) > 0.0f) outer = -outer;
+          auto onRoads = [&](float outerHalf, float halfAlong) {
+            for (float across : {outerHalf, -width * 0.5f})
+              for (float sz : {-1.0f, 1.0f}) {
+                const Vec2 corner = at + outer * across + through * (sz * halfAlong);
+                if (!drawn[i].Holds(corner) && !drawn[j].Holds(corner)) return false;
+              }
+            return true;
+          };
+          float outerHalf = width * 0.5f, halfAlong = width * 0.5f;
+          while (!onRoads(outerHalf, halfAlong) && outerHalf > 0.0f) outerHalf -= width * 0.01f;
+          while (!onRoads(outerHalf, halfAlong) && halfAlong > width * 0.1f) halfAlong -= width * 0.01f;
           SceneObject& o = roads.CreateChild("Joint " + std::to_string(joints.size() - 1));
-          o.transform.SetLocalPosition(Vec3(at.x, 0.02f, at.y));
+          const Vec2 centre = at + outer * ((outerHalf - width * 0.5f) * 0.5f);
+          o.transform.SetLocalPosition(Vec3(centre.x, 0.02f, centre.y));
           o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(through.x, through.y)), 0.0f));
-          // The road's own texture, the stretch of it between an edge and the centre line.
-          auto& patch = AddMesh(o, MeshKind::Plane, Vec3(width, 1.0f, width), Color::Rgb(0xffffff), ri.texture);
-          patch.material.textureScale = Vec2(0.25f, 0.1f);
-          patch.material.textureOffset = Vec2(0.15f, 0.0f);
+          PlainAsphalt(AddMesh(o, MeshKind::Plane, Vec3(outerHalf + width * 0.5f, 1.0f, halfAlong * 2.0f), Color::Rgb(0xffffff),
+                               ri.texture));
         }
+  // Where a road ends on the side of another, the through road's edge line is left out over the
+  // mouth: a strip of plain asphalt along its edge, as long as the mouth is wide. (A slanting road
+  // leaves a small wedge of grass beside its square end.)
+  for (size_t k = 0; k < sideJoins.size(); ++k) {
+    const auto& [j, atFrom, join] = sideJoins[k];
+    const RoadSpec& ri = L.roads[join.through];
+    const RoadSpec& rj = L.roads[j];
+    const Vec2 u = glm::normalize(ri.to - ri.from), left(-u.y, u.x);
+    const Vec2 meet = atFrom ? drawn[j].a : drawn[j].b;
+    const Vec2 inward = glm::normalize(atFrom ? rj.to - rj.from : rj.from - rj.to);
+    const float sine = std::fabs(glm::dot(inward, left)), cosine = std::fabs(glm::dot(inward, u));
+    // Deep enough to cover the corner of a slanting road's square end that reaches past the edge,
+    // never onto the centre line.
+    const float strip = std::min(std::max(ri.width * 0.15f, rj.width * 0.5f * cosine / sine + 0.3f), ri.width * 0.4f);
+    const Vec2 centre = meet - left * (join.side * strip * 0.5f);
+    SceneObject& o = roads.CreateChild("Mouth " + std::to_string(k));
+    o.transform.SetLocalPosition(Vec3(centre.x, 0.02f, centre.y));
+    o.transform.SetLocalEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(u.x, u.y)), 0.0f));
+    PlainAsphalt(AddMesh(o, MeshKind::Plane, Vec3(strip, 1.0f, rj.width / sine), Color::Rgb(0xffffff), ri.texture));
+  }
 }
 
 void LevelBuilder::BuildCargoChoice() {
@@ -695,9 +856,14 @@ void LevelBuilder::BuildLoaders() {
     local.pose = Pose{};
     BuildZone(station, "Zone", local);
     SceneObject& sign = station.CreateChild("Sign");
-    sign.transform.SetLocalPosition(Vec3(l.zone.size.x * 0.5f + 1.5f, 0.0f, 0.0f));
-    auto& board = AddMesh(sign, MeshKind::Box, Vec3(0.3f, 3.2f, 2.2f), LoaderColor(l.kind));
-    board.offset = Vec3(0.0f, 1.6f, 0.0f);
+    const Pose signPose = SignPose(L, l.zone);
+    sign.transform.SetLocalPosition(glm::inverse(QuatFromEuler(Vec3(0.0f, l.zone.pose.yaw, 0.0f))) *
+                                    (signPose.position - l.zone.pose.position));
+    auto& board = AddMesh(sign, MeshKind::Box, kSignBoard, LoaderColor(l.kind));
+    board.offset = Vec3(0.0f, kSignBoard.y * 0.5f, 0.0f);
+    auto& post = sign.AddComponent<BoxCollider>();
+    post.size = kSignBoard;
+    post.center = board.offset;
     handler.jointLoaderTrigger[static_cast<size_t>(l.kind)] = station;
     if (l.kind == L.loader) ownLoader = &station;
   }
@@ -844,6 +1010,8 @@ LevelLayout Layout(const LevelSpec& L) {
     if (own) ownLoader = static_cast<int>(out.zones.size());
     out.zones.push_back({"loaders[" + std::to_string(i) + "]", own ? "loader" : LoaderName(L.loaders[i].kind), z.tag,
                          z.mark, z.park, own, Flat(z.pose, z.size)});
+    out.solids.push_back({"loaders[" + std::to_string(i) + "]", "sign", Flat(SignPose(L, z), Vec2(kSignBoard.x, kSignBoard.z)),
+                          kSignBoard.y});
   }
   const int firstZone = static_cast<int>(out.zones.size());
   for (size_t i = 0; i < L.zones.size(); ++i) {

@@ -1,5 +1,6 @@
 // The level's props stop a truck and its trailer where they stand: a rig backed into a gate post
-// stops at it, a truck driven at a tree stops at its trunk and passes under the crown beside it.
+// stops at it, a truck driven at a tree stops at its trunk and passes under the crown beside it,
+// a truck driven at a loader's sign stops at its post.
 // The props come from a level file, as a level builds them.
 #include <gtest/gtest.h>
 #include "SourceDir.h"
@@ -24,7 +25,7 @@ namespace {
 // A yard holding only `props` (level file syntax), and truck_1 at the origin facing +z.
 class Yard {
  public:
-  explicit Yard(const std::string& props) {
+  explicit Yard(const std::string& props, Vec3 truckAt = {0.0f, 0.3f, 0.0f}) {
     PhysicsWorld::Install(world);
     const std::string level = R"({
       "name": "Yard", "spawn": {"position": [0, 0, 0], "yaw": 0},
@@ -36,7 +37,7 @@ class Yard {
       "route": [{"zone": "loader", "instruction": "Couple"}, {"zone": "end", "instruction": "Finish"}],
       "props": )" + props + "}";
     LevelTemplateLoader::Parse(level, "content/levels/yard.json").Instantiate(world);
-    truck = &trucks.VehicleTemplate("content/trucks/truck_1.json").Instantiate(world, {0.0f, 0.3f, 0.0f}, Quat(1, 0, 0, 0));
+    truck = &trucks.VehicleTemplate("content/trucks/truck_1.json").Instantiate(world, truckAt, Quat(1, 0, 0, 0));
     truck->transform.SetLocalScale(Vec3(1.3f));  // as a level spawns it
     car = truck->GetComponent<CarController>();
     world.AdvanceRealTime(1.5);
@@ -124,6 +125,27 @@ TEST(SolidProps, ATreeBlocksAtItsTrunkNotItsCrown) {
       EXPECT_GT(RearZ(yard.car->CoupledTrailer()->Object()), kAt + 5.0f) << "the rig is past the tree";
     }
   }
+}
+
+// The loader's sign stands well off the route, but it is as solid as a post for a truck that
+// drives at it.
+TEST(SolidProps, ATruckDrivenAtALoadersSignStopsAtItsPost) {
+  Vec3 sign;
+  {
+    Yard first("[]");
+    SceneObject* found = first.world.Find("Yard/Loaders/Loader ConcreteTanker/Sign");
+    ASSERT_NE(found, nullptr);
+    sign = found->transform.Position();
+  }
+  Yard yard("[]", sign + Vec3(0.0f, 0.3f, -30.0f));
+  float front = -1e9f;
+  for (int i = 0; i < 400; ++i) {
+    yard.Drive(1.0f, 0.02);
+    front = std::max(front, FrontZ(*yard.truck->FindChild(ChildNames::BodyCollider)));
+  }
+  const float face = sign.z - 1.1f;  // the board is 2.2 m along the truck's way
+  EXPECT_GT(front, face - 1.0f) << "it reached the sign";
+  EXPECT_LT(front, face + 0.3f) << "and stopped at it";
 }
 
 }  // namespace

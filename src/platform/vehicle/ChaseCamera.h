@@ -3,6 +3,8 @@
 // smoothed in scaled time, so it stops at time scale 0. Walls and buildings in the way pull it in.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -31,6 +33,14 @@ class ChaseCamera : public Component {
 
   // Looks at a point this far ahead of the target, so the road ahead shows over the cab.
   float lookAhead = 0.0f;
+  // The camera rises as far as it takes for a thing seeOverHeight tall, seeOverAhead metres
+  // ahead of the rig's drawn front, to show over the rig (its cab, roof deflector, a trailer's
+  // cargo): a hurdle near the line is on screen while there is still time to steer round it.
+  // 0 leaves the height as set.
+  float seeOverAhead = 20.0f;
+  float seeOverHeight = 1.0f;
+  // The height that takes, from the rig's drawn meshes; 0 when nothing is in the way.
+  float SeeOverRigHeight() const;
   // A refocus on a trailer keeps the camera at least this far behind the trailer's back and this
   // high above its top: never inside the rig it follows.
   float trailerClearBehind = 6.0f;
@@ -40,11 +50,21 @@ class ChaseCamera : public Component {
   bool lookBack = false;
   float lookBackSeconds = 1.2f;
   float LookBackAmount() const { return lookBackBlend; }
-  // Solid things between the look point and the wanted pose pull the camera in, quickly, to
-  // pullInMargin short of them; it eases back out at pullOutSpeed metres per second.
+  // Solid things between the rig and the wanted pose pull the camera in to pullInMargin
+  // short of them, at most pullInSpeed metres per second, and it eases back out at pullOutSpeed.
+  // The wall is felt through a fan of rays probeRadius round the line of sight, so the camera
+  // starts in before an edge sweeps into view; only when even that is too late (a wall that
+  // appears between one frame and the next) does it jump, to wallClearance short of the wall,
+  // never through it.
   bool avoidObstacles = true;
   float pullInMargin = 0.6f;
+  float pullInSpeed = 12.0f;
   float pullOutSpeed = 6.0f;
+  float probeRadius = 2.0f;
+  float wallClearance = 0.25f;
+  // How far from the look point the camera is held along its line of sight; < 0 while nothing
+  // pulls it in.
+  float PulledDistance() const { return pulledDistance; }
 
   void RefocusOnTrailer(SceneObject& trailer);
   bool Refocusing() const { return refocusLeft > 0.0f; }
@@ -55,12 +75,20 @@ class ChaseCamera : public Component {
 
  private:
   bool WantedPose(Vec3& position, Quat& rotation) const;
+  float WantedHeight() const { return std::max(height, seeOverRig); }
   Vec3 LookPoint() const;
+  // The point over the target that walls pull the camera in towards: on the rig, never past it
+  // (the look point ahead may lie beyond a wall the truck stands at).
+  Vec3 Pivot() const;
   Vec3 PullIn(const Vec3& look, const Vec3& wanted, float dt);
+  // How far along look -> wanted the camera may go: where the fan first meets a solid thing less
+  // the margin (soft), and where the line of sight itself does less the clearance (hard).
+  void FreeDistance(const Vec3& look, const Vec3& wanted, float& soft, float& hard) const;
   Ref<SceneObject> refocusTrailer;
   float refocusLeft = 0.0f;
   bool placed = false;
   float lookBackBlend = 0.0f;
+  float seeOverRig = 0.0f;
   float pulledDistance = -1.0f;  // current allowed distance from the look point; < 0: free
 };
 
