@@ -499,8 +499,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   std::vector<Draw> solid, flat, transparent;
   std::vector<const MeshRenderer*> zones;
   casters.clear();
+  textureNames.clear();
   for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
     if (!mr->visible) continue;
+    textureNames.push_back(&mr->material.texture);
     if (mr->mesh == MeshKind::Zone) {
       zones.push_back(mr);
       continue;
@@ -524,6 +526,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
     else solid.push_back(d);
   }
+  textures.Prefetch(textureNames);
   std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
   for (const Draw& d : solid) {
     DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);
