@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "desktop/DesktopApplication.h"
@@ -165,10 +166,13 @@ void DesktopApp::RenderHook() {
   const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
   const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
+  // Through the target, its picture reaches the window only with the UI: in the same pass as the
+  // UI's cached layer when the UI comes from it.
+  std::function<void(unsigned)> under;
   if ((msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
     target->Bind();
     scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
-    target->CopyToWindow(dw, dh);
+    under = [this, dw, dh](unsigned uiLayer) { target->CopyToWindow(dw, dh, uiLayer); };
   } else {
     target->Release();  // nothing held when not in use (a no-op after the first time)
     scene->Render(world, drawable);
@@ -176,13 +180,16 @@ void DesktopApp::RenderHook() {
   const double t1 = FrameProfiler::ThreadCpuMs();
   const Vec2 size = window->WindowSize();
   ui->windowSize = size;
-  uiRenderer->Render(world, size, drawable, [this] {
-    if (!options.profile || profiler.FrameTimes().Count() == 0) return;
-    char line[96];
-    std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
-                  1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
-    ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 20.0f, ImVec2(8, 6), IM_COL32(255, 255, 255, 230), line);
-  });
+  uiRenderer->Render(
+      world, size, drawable,
+      [this] {
+        if (!options.profile || profiler.FrameTimes().Count() == 0) return;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
+                      1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
+        ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 20.0f, ImVec2(8, 6), IM_COL32(255, 255, 255, 230), line);
+      },
+      under);
   renderCpuMs = t1 - t0;
   uiCpuMs = FrameProfiler::ThreadCpuMs() - t1;
   if (captureRequested) {

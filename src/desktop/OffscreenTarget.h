@@ -25,8 +25,9 @@ class OffscreenTarget {
   bool Prepare(int width, int height, int samples);
   void Bind() const;
   // Copies the picture into the window's framebuffer of the given size (scaled with filtering
-  // when the sizes differ) and leaves that framebuffer bound.
-  void CopyToWindow(int windowWidth, int windowHeight);
+  // when the sizes differ) and leaves that framebuffer bound. With `uiLayer` (a texture of the
+  // window's size holding the UI in premultiplied colour) the UI goes over it in the same pass.
+  void CopyToWindow(int windowWidth, int windowHeight, unsigned uiLayer = 0);
   void Release();
 
   int Width() const { return width; }
@@ -37,7 +38,7 @@ class OffscreenTarget {
   unsigned framebuffer = 0, color = 0, depth = 0;
   // Without multisampling `color` is this texture; a multisampled picture is resolved into it.
   unsigned texture = 0, resolveFramebuffer = 0;
-  std::unique_ptr<GlProgram> copy;
+  std::unique_ptr<GlProgram> copy, copyWithUi;
   unsigned copyVao = 0;
   int width = 0, height = 0, samples = 0;
   int asked = 0;  // the samples asked for (the driver may give fewer)

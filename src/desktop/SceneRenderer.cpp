@@ -474,7 +474,11 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   const QualityLevel quality = app ? app->Quality() : QualityLevel{};
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil is cleared with the depth although nothing uses it: where the two share a word, a
+  // depth-only clear must keep the stencil bits and a software renderer then rewrites every
+  // pixel one by one instead of filling the buffer.
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   SetupView(world, viewport);
 
   glEnable(GL_DEPTH_TEST);
@@ -495,8 +499,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   std::vector<Draw> solid, flat, transparent;
   std::vector<const MeshRenderer*> zones;
   casters.clear();
+  textureNames.clear();
   for (MeshRenderer* mr : world.FindComponents<MeshRenderer>()) {
     if (!mr->visible) continue;
+    textureNames.push_back(&mr->material.texture);
     if (mr->mesh == MeshKind::Zone) {
       zones.push_back(mr);
       continue;
@@ -520,6 +526,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
     else solid.push_back(d);
   }
+  textures.Prefetch(textureNames);
   std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
   for (const Draw& d : solid) {
     DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);

@@ -85,6 +85,7 @@ class SceneRenderer {
   std::vector<ShadowGroup> groups;
   std::unordered_map<const SceneObject*, size_t> groupIndex;
   std::vector<ParticleVertex> particleVertices;
+  std::vector<const std::string*> textureNames;  // of the meshes drawn this frame
   RenderStats stats;
 };
 

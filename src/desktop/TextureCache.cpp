@@ -3,6 +3,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <future>
+
 #include "desktop/ImageFiles.h"
 #include "desktop/MipChain.h"
 #include "platform/application/Application.h"
@@ -60,19 +63,41 @@ void TextureCache::SetTrilinear(bool on) {
   apply(marks);
 }
 
-const TextureCache::Entry& TextureCache::Material(const std::string& name) {
-  auto it = materials.find(name);
-  if (it != materials.end()) return it->second;
+PixelImage TextureCache::MaterialImage(const std::string& name) const {
   PixelImage img = ProceduralTextures::Make(name);
   if (img.Empty() && app) {
     std::string file = app->ResourceFile("textures/" + name);
     if (file.empty()) file = app->ResourceFile(name);
     if (!file.empty()) img = ImageFiles::Load(file);
   }
+  return img;
+}
+
+const TextureCache::Entry& TextureCache::AddMaterial(const std::string& name, const PixelImage& img) {
   Entry e;
   e.id = Upload(img, true, true, trilinear);
   e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
   return materials.emplace(name, e).first->second;
+}
+
+const TextureCache::Entry& TextureCache::Material(const std::string& name) {
+  auto it = materials.find(name);
+  if (it != materials.end()) return it->second;
+  return AddMaterial(name, MaterialImage(name));
+}
+
+void TextureCache::Prefetch(const std::vector<const std::string*>& names) {
+  std::vector<const std::string*> missing;
+  for (const std::string* n : names)
+    if (!n->empty() && !materials.contains(*n) &&
+        std::none_of(missing.begin(), missing.end(), [n](const std::string* m) { return *m == *n; }))
+      missing.push_back(n);
+  if (missing.size() < 2) return;  // one is made as soon, and as fast, when it is first drawn
+  std::vector<std::future<PixelImage>> made;
+  for (const std::string* n : missing)
+    made.push_back(std::async(std::launch::async, [this, n] { return MaterialImage(*n); }));
+  // Uploads stay on this thread, which holds the GL context.
+  for (size_t i = 0; i < missing.size(); ++i) AddMaterial(*missing[i], made[i].get());
 }
 
 const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {

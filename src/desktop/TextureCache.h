@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/ProceduralTextures.h"
 #include "platform/core/Math.h"
@@ -26,6 +27,10 @@ class TextureCache {
 
   // Material textures repeat and have mipmaps.
   const Entry& Material(const std::string& name);
+  // Makes those of the named material textures that are not made yet, their pixels side by side
+  // on worker threads (the first frame of a level would otherwise make them one after another).
+  // Cheap when all are made.
+  void Prefetch(const std::vector<const std::string*>& names);
   // UI sprites from resource paths: clamped, linear.
   const Entry& Sprite(const std::string& resource);
   const Entry& ZoneMark(ZoneMark mark);
@@ -41,6 +46,9 @@ class TextureCache {
   bool Trilinear() const { return trilinear; }
 
  private:
+  PixelImage MaterialImage(const std::string& name) const;
+  const Entry& AddMaterial(const std::string& name, const PixelImage& img);
+
   int changes = 0;
   const Application* app;
   std::map<std::string, Entry> materials, sprites;

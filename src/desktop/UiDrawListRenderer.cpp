@@ -155,15 +155,19 @@ void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas) {
   atlas.ClearTexData();
 }
 
-void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) {
-  if (fbWidth <= 0 || fbHeight <= 0 || data.DisplaySize.x <= 0 || data.DisplaySize.y <= 0) return;
-  UiTileCache::Mode mode = caching ? tiles.Plan(data, fbWidth, fbHeight) : UiTileCache::Mode::Direct;
+void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) { Render(data, fbWidth, fbHeight, {}); }
+
+void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight,
+                                const std::function<void(unsigned uiLayer)>& under) {
+  const bool drawable = fbWidth > 0 && fbHeight > 0 && data.DisplaySize.x > 0 && data.DisplaySize.y > 0;
+  UiTileCache::Mode mode = caching && drawable ? tiles.Plan(data, fbWidth, fbHeight) : UiTileCache::Mode::Direct;
   if (mode == UiTileCache::Mode::Cached && !PrepareLayer(fbWidth, fbHeight)) {
     caching = false;  // the driver refuses the layer: draw straight from now on
     mode = UiTileCache::Mode::Direct;
   }
   if (mode == UiTileCache::Mode::Direct) {
-    Draw(data, fbWidth, fbHeight, nullptr);
+    if (under) under(0);
+    if (drawable) Draw(data, fbWidth, fbHeight, nullptr);
     return;
   }
   GLint window = 0;
@@ -178,6 +182,12 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
   }
   if (!tiles.Redraw().empty()) Draw(data, fbWidth, fbHeight, &tiles.Redraw());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  if (under) {
+    // The picture below and the layer go into the window together.
+    glDisable(GL_SCISSOR_TEST);
+    under(layerTexture);
+    return;
+  }
   // Lay the covered tiles over the window: the layer's colour is premultiplied.
   std::vector<float>& quads = layerQuads;
   quads.clear();

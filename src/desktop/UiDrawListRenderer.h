@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "desktop/GlProgram.h"
@@ -31,6 +32,12 @@ class UiDrawListRenderer {
   // and culling off. While caching (the default), a UI that changes little from frame to frame
   // is kept in a layer texture whose changed tiles alone are drawn again (see UiTileCache).
   void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight);
+  // The same, for a picture that is still to be laid into the window: `under` runs once before the
+  // UI reaches the window, with the cached layer's texture (premultiplied colour, pixel for pixel
+  // over the window) when this frame's UI is all in it, so that one pass can lay the picture and
+  // the UI together, or with 0 when the UI is then drawn over whatever `under` drew.
+  void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight,
+              const std::function<void(unsigned uiLayer)>& under);
   void SetCaching(bool on) {
     caching = on;
     tiles.Invalidate();

@@ -143,14 +143,16 @@ void UiRenderer::Begin(Vec2 windowSize) {
   ImGui::NewFrame();
 }
 
-void UiRenderer::End(Vec2 framebufferSize) {
+void UiRenderer::End(Vec2 framebufferSize, const std::function<void(unsigned uiLayer)>& under) {
   ImGui::Render();
   if (textures.Changes() != textureChanges) {
     textureChanges = textures.Changes();
     gl->InvalidateCache();
   }
   if (const ImDrawData* data = ImGui::GetDrawData())
-    gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y));
+    gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y), under);
+  else if (under)
+    under(0);
 }
 
 void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {

@@ -3,6 +3,7 @@
 // to the window. It only draws: pointers reach the UI through the UiEventSystem.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,11 +39,12 @@ class UiRenderer {
   // Lays out and draws every canvas over the current framebuffer (`framebufferSize` pixels for
   // `windowSize` units). `extra` runs inside the ImGui frame (the developer overlay draws there).
   template <class Extra>
-  void Render(World& world, Vec2 windowSize, Vec2 framebufferSize, Extra&& extra) {
+  void Render(World& world, Vec2 windowSize, Vec2 framebufferSize, Extra&& extra,
+              const std::function<void(unsigned uiLayer)>& under = {}) {
     Begin(windowSize);
     DrawWorld(world, windowSize);
     extra();
-    End(framebufferSize);
+    End(framebufferSize, under);
   }
   void Render(World& world, Vec2 windowSize, Vec2 framebufferSize) {
     Render(world, windowSize, framebufferSize, [] {});
@@ -55,7 +57,8 @@ class UiRenderer {
  private:
   void Begin(Vec2 windowSize);
   void DrawWorld(World& world, Vec2 windowSize);
-  void End(Vec2 framebufferSize);
+  // `under` as in UiDrawListRenderer::Render.
+  void End(Vec2 framebufferSize, const std::function<void(unsigned uiLayer)>& under);
   void DrawImage(ImDrawList* dl, const Image& img, const UiRect& r, float unitPx, Color tint);
   void DrawText(ImDrawList* dl, const Text& text, const UiRect& r, float unitPx);
   void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);

@@ -92,7 +92,7 @@ TEST_F(UiTileCacheTest, TrianglesMarkEveryTileTheyTouchAndNothingOutsideTheirCli
   };
   Frame(square(IM_COL32_WHITE));
   ASSERT_EQ(Frame(square(IM_COL32_WHITE)), UiTileCache::Mode::Cached);
-  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{48, 48, 80, 80}, {0, 320, 640, 384}})) << "laid over the outline only";
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{56, 56, 72, 72}, {0, 328, 640, 384}})) << "laid over the outline only";
   ASSERT_EQ(Frame(square(IM_COL32_BLACK)), UiTileCache::Mode::Cached);
   EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{0, 0, 128, 128}})) << "a square across a tile corner";
   auto clipped = [](ImDrawList* dl) {
@@ -102,7 +102,7 @@ TEST_F(UiTileCacheTest, TrianglesMarkEveryTileTheyTouchAndNothingOutsideTheirCli
   };
   Frame(clipped);
   ASSERT_EQ(Frame(clipped), UiTileCache::Mode::Cached);
-  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{0, 0, 64, 64}}));
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{8, 8, 64, 64}}));
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ void ChangeTheScreen(World& world, DemoScene& demo) {
   demo.button->GetComponent<Image>()->color = Color::Rgb(0xe03020);
 }
 
-TEST_F(DesktopWindowTest, AChangeOverASettledUiShowsAsAFreshDrawWould) {
+// On every path: straight into the window the layer is laid over the view, through a target it goes
+// into the window in the same pass as the view.
+TEST_P(DesktopRenderPaths, AChangeOverASettledUiShowsAsAFreshDrawWould) {
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(app->Step(1.0f / 60.0f));
   ChangeTheScreen(world, demo);
   const PixelImage kept = RenderAndCapture();
@@ -154,6 +156,8 @@ TEST_F(DesktopWindowTest, AChangeOverASettledUiShowsAsAFreshDrawWould) {
   DemoScene freshDemo;
   BuildDemoScene(freshWorld, freshDemo);
   DesktopOptions full = Defaults();
+  full.msaaSamples = GetParam().msaaSamples;
+  full.renderScale = GetParam().renderScale;
   full.uiCache = false;
   DesktopApp fresh(freshWorld, full);
   std::string error;
