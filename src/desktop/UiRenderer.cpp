@@ -15,6 +15,7 @@
 #include "desktop/UiDrawListRenderer.h"
 #include "desktop/UiIcons.h"
 #include "platform/core/World.h"
+#include "platform/render/GeneratedSprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -213,6 +214,8 @@ void UiRenderer::DrawImage(ImDrawList* dl, const Image& img, const UiRect& rIn, 
     if (warnedSprites.insert(sprite).second) {
       img.GetWorld().log.Warning("UI sprite not found: " + sprite);
     }
+    // A picture the game failed to paint leaves its place empty rather than a blank panel.
+    if (GeneratedSprites::IsGenerated(sprite)) return;
   }
 
   const bool clip = filled && img.fillMethod != FillMethod::Radial360;

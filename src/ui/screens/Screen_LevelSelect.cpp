@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -74,6 +75,13 @@ void Screen_LevelSelect::BuildPages() {
       if (SceneObject* lock = item.FindChild("Image_Lock")) lock->SetActive(!unlocked);
       if (SceneObject* number = item.FindChild("Text_LevelNumber"))
         if (auto* t = number->GetComponent<Text>()) t->text = std::to_string(index + 1);
+      if (SceneObject* name = item.FindChild("Text_LevelName"))
+        if (auto* t = name->GetComponent<Text>()) t->text = level ? level->name : std::string();
+      if (SceneObject* picture = item.FindChild("Image_Picture")) {
+        const std::string sprite = level ? PictureSprite(*level) : std::string();
+        if (auto* img = picture->GetComponent<Image>()) img->sprite = sprite;
+        picture->SetActive(!sprite.empty());
+      }
       if (auto* button = item.GetComponent<Button>()) {
         button->interactable = unlocked;
         Ref<Screen_LevelSelect> self(*this);
@@ -84,6 +92,18 @@ void Screen_LevelSelect::BuildPages() {
       ++index;
     }
   }
+}
+
+std::string Screen_LevelSelect::PictureSprite(const Level& level) {
+  Application* app = GetWorld().GetService<Application>();
+  if (!app || !app->generatedSprites || !level.picture || level.levelFile.empty()) return {};
+  const int w = pictureWidth, h = pictureHeight;
+  const std::string name = std::string(GeneratedSprites::kPrefix) + "level-map/" + level.levelFile + "@" +
+                           std::to_string(w) + "x" + std::to_string(h);
+  // A file stands for one picture, so the first definition stays for every later showing.
+  if (!app->generatedSprites->Defined(name))
+    app->generatedSprites->Define(name, [paint = level.picture, w, h] { return paint(w, h); });
+  return name;
 }
 
 void Screen_LevelSelect::LevelButtonClicked(int index) {
