@@ -9,6 +9,7 @@
 #include "content/LevelTemplateLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
 #include "progress/AppDataManager.h"
 #include "progress/SaveKeys.h"
@@ -350,6 +351,38 @@ TEST_F(LevelSelectTest, EachLevelShowsTheNameOfItsFileAndItsOwnPicturePaintedWhe
     for (int i = 0; i < list.Count(); ++i) sprites.Pixels(PictureOf(i));
     EXPECT_EQ(sprites.Painted(), painted);
   }
+}
+
+TEST_F(LevelSelectTest, PicturesShowOnTheCurrentPageAndItsNeighboursAndFollowThePages) {
+  StartWithRewardTaken();
+  const LevelLayout layout = LevelTemplateLoader::ReadLayout(content->Root(), "content/levels/easy_1.json");
+  LevelsList list;
+  for (int i = 0; i < 17; ++i) {
+    Level level{LevelType::EASY, 100.0f, {}};
+    level.levelFile = "content/levels/card_" + std::to_string(i) + ".json";
+    level.picture = [layout](int w, int h) { return LevelMapPainter::PaintFitted(layout, w, h); };
+    list.Add(std::move(level));
+  }
+  Levels().easyLevels = list;
+  Levels().UnlockLevel(*list.At(0));
+  Through(LevelType::EASY);
+  auto shown = [&] {
+    std::vector<int> pages;
+    for (int i = 0; i < list.Count(); ++i)
+      if (!PictureOf(i).empty() && (pages.empty() || pages.back() != i / 5)) pages.push_back(i / 5);
+    return pages;
+  };
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
+  auto* view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+  ASSERT_NE(view, nullptr);
+  view->GoToPage(2);
+  world->AdvanceRealTime(1.0);
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3})) << "revealed pages stay revealed";
+  EXPECT_EQ(app->generatedSprites->Painted(), 0) << "shown is not painted: the renderer paints what it draws";
+  // Shown again, the view starts on the first page.
+  Tap("Canvas/TopBar/Settings");
+  Tap("Canvas/Settings/Panel/Close");
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(LevelSelectTest, ALevelWithoutAPictureOrWhoseFileIsGoneGetsAPlainTileAndStillStarts) {

@@ -2,7 +2,8 @@
 // page in a zigzag row, each with its lock or the stars of its latest completion, the level's name
 // and a small picture of it from above. A level button starts its level; lets-go starts the mode's
 // next level. The pages are built anew each time the screen is shown, so locks and stars are
-// always current; a level's picture is painted once, when it is first drawn, and kept.
+// always current. Pictures are shown on the current page and its neighbours only (the rest are
+// revealed as the pages turn), and a level's picture is painted once, when it is first drawn.
 #pragma once
 
 #include <string>
@@ -44,6 +45,8 @@ class Screen_LevelSelect : public Component {
 
   void OnActivate() override;
   void BuildPages();
+  // Shows the pictures of the cards on `page` and the pages beside it.
+  void RevealPictures(int page);
   // The level at this position of the shown list.
   void LevelButtonClicked(int index);
   void Button_LetsGoClicked();
