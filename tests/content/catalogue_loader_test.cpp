@@ -67,20 +67,24 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   auto vehicles = loader.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
 
-  EXPECT_EQ(levels.value.easyLevels.Count(), 3);
-  EXPECT_EQ(levels.value.hardLevels.Count(), 3);
-  EXPECT_EQ(levels.value.freeLevels.Count(), 2);
+  // Each mode's levels in order, content/levels/<mode>_<N>.json, then the trucks.
+  std::vector<std::string> expected;
+  const std::pair<const char*, const LevelsList*> modes[] = {
+      {"easy", &levels.value.easyLevels}, {"hard", &levels.value.hardLevels}, {"free", &levels.value.freeLevels}};
+  for (const auto& [mode, list] : modes) {
+    EXPECT_GE(list->Count(), 3) << mode;
+    for (int i = 1; i <= list->Count(); ++i)
+      expected.push_back("level:content/levels/" + std::string(mode) + "_" + std::to_string(i) + ".json");
+  }
   EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
   EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
-  const std::vector<std::string> expected = {
-      "level:content/levels/easy_1.json",  "level:content/levels/easy_2.json",  "level:content/levels/easy_3.json",
-      "level:content/levels/hard_1.json",  "level:content/levels/hard_2.json",  "level:content/levels/hard_3.json",
-      "level:content/levels/free_1.json",  "level:content/levels/free_2.json",  "truck:content/trucks/truck_1.json",
+  expected.insert(expected.end(), {
+      "truck:content/trucks/truck_1.json",
       "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
       "truck:content/trucks/truck_4.json", "cutscene:content/trucks/truck_4.json",
       "truck:content/trucks/truck_3.json", "cutscene:content/trucks/truck_3.json",
       "truck:content/trucks/truck_5.json", "cutscene:content/trucks/truck_5.json",
-      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"};
+      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"});
   EXPECT_EQ(factory.requests, expected);
   // The first truck is the free one the player starts with.
   EXPECT_EQ(vehicles.value.vehicleList.At(0)->vehiclePrice, 0);

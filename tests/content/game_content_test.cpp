@@ -23,8 +23,23 @@ using json = nlohmann::json;
 TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
-  EXPECT_EQ(content.LevelNames(), (std::vector<std::string>{"easy:1", "easy:2", "easy:3", "hard:1", "hard:2",
-                                                            "hard:3", "free:1", "free:2"}));
+  // Every catalogued level under its mode and number, with its file and what the file calls it.
+  std::ifstream catalogueFile(fs::path(GameContent::DefaultRoot()) / "content/catalogue/levels.json");
+  const json catalogue = json::parse(catalogueFile);
+  std::vector<std::string> names;
+  for (const char* mode : {"easy", "hard", "free"})
+    for (size_t i = 0; i < catalogue[mode].size(); ++i) {
+      const std::string name = std::string(mode) + ":" + std::to_string(i + 1);
+      names.push_back(name);
+      const LevelRef level = content.FindLevel(name);
+      ASSERT_NE(level, nullptr) << name;
+      EXPECT_EQ(level->levelFile, catalogue[mode][i]["levelFile"]) << name;
+      EXPECT_FALSE(level->name.empty()) << name;
+      EXPECT_FALSE(level->description.empty()) << name;
+      EXPECT_TRUE(level->picture) << name;
+    }
+  EXPECT_EQ(content.LevelNames(), names);
+  EXPECT_GE(catalogue["free"].size(), 5u);
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
