@@ -325,9 +325,12 @@ TEST_F(LevelSelectTest, EachLevelShowsTheNameOfItsFileAndItsOwnPicturePaintedWhe
     GeneratedSprites& sprites = *app->generatedSprites;
     // Nothing drew the screen yet (headless): no picture was painted for it.
     EXPECT_EQ(sprites.Painted(), 0);
+    auto* view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+    ASSERT_NE(view, nullptr);
     std::set<std::string> seen;
     for (int i = 0; i < list.Count(); ++i) {
       SCOPED_TRACE(i);
+      view->GoToPage(i / 5);  // a page's pictures show once it is turned to
       const Level& level = *list.At(i);
       const LevelLayout file = LevelTemplateLoader::ReadLayout(content->Root(), level.levelFile);
       ASSERT_FALSE(file.name.empty());
@@ -348,7 +351,11 @@ TEST_F(LevelSelectTest, EachLevelShowsTheNameOfItsFileAndItsOwnPicturePaintedWhe
     Tap("Canvas/TopBar/Settings");
     Tap("Canvas/Settings/Panel/Close");
     ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
-    for (int i = 0; i < list.Count(); ++i) sprites.Pixels(PictureOf(i));
+    view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+    for (int i = 0; i < list.Count(); ++i) {
+      view->GoToPage(i / 5);
+      sprites.Pixels(PictureOf(i));
+    }
     EXPECT_EQ(sprites.Painted(), painted);
   }
 }
