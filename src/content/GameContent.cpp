@@ -116,7 +116,7 @@ void GameContent::LoadTuning() {
   }
   const JsonReader file = JsonReader::Load(root, std::string(TuningFile));
   file.AllowOnly({"modes", "coinValue", "timerAlertSeconds", "fuel", "parkingFillStep", "winParticles", "props",
-                  "routeArrow", "coin"});
+                  "routeArrow", "coin", "skies"});
   if (file.Has("modes")) {
     const JsonReader modes = file["modes"];
     modes.AllowOnly({"easy", "hard", "free"});
@@ -200,6 +200,34 @@ void GameContent::LoadTuning() {
     if (c.Has("shininess")) looks.coin.shininess = c["shininess"].Float(0.0f, 1.0f);
     if (c.Has("pickupSize")) looks.coin.pickupSize = c["pickupSize"].Float(0.1f, 100.0f);
     if (c.Has("spinSpeed")) looks.coin.spinSpeed = c["spinSpeed"].Float(-100.0f, 100.0f);
+  }
+  if (file.Has("skies")) {
+    const JsonReader skies = file["skies"];
+    skies.AllowOnly({"day", "dusk", "overcast", "night"});
+    for (size_t i = 0; i < LevelLooks::kSkyNames.size(); ++i) {
+      if (!skies.Has(LevelLooks::kSkyNames[i])) continue;
+      const JsonReader k = skies[LevelLooks::kSkyNames[i]];
+      k.AllowOnly({"sunDirection", "sunColor", "sunIntensity", "ambientSky", "ambientGround", "ambientIntensity", "skyTop",
+                   "skyHorizon", "fogColor", "fogStart", "fogEnd", "shadowStrength"});
+      LevelLooks::Sky& sky = looks.skies[i];
+      if (k.Has("sunDirection")) {
+        const Vec3 d = k["sunDirection"].Vector3(-1.0f, 1.0f);
+        if (!(d.y < -0.05f)) k["sunDirection"].Fail("the sun must shine downwards");
+        sky.sunDirection = glm::normalize(d);
+      }
+      sky.sunColor = k.Get("sunColor", sky.sunColor);
+      if (k.Has("sunIntensity")) sky.sunIntensity = k["sunIntensity"].Float(0.0f, 4.0f);
+      sky.ambientSky = k.Get("ambientSky", sky.ambientSky);
+      sky.ambientGround = k.Get("ambientGround", sky.ambientGround);
+      if (k.Has("ambientIntensity")) sky.ambientIntensity = k["ambientIntensity"].Float(0.0f, 4.0f);
+      sky.skyTop = k.Get("skyTop", sky.skyTop);
+      sky.skyHorizon = k.Get("skyHorizon", sky.skyHorizon);
+      sky.fogColor = k.Get("fogColor", sky.fogColor);
+      if (k.Has("fogStart")) sky.fogStart = k["fogStart"].Float(0.0f, 10000.0f);
+      if (k.Has("fogEnd")) sky.fogEnd = k["fogEnd"].Float(0.0f, 10000.0f);
+      if (!(sky.fogEnd > sky.fogStart)) k.Fail("fogEnd must lie beyond fogStart");
+      if (k.Has("shadowStrength")) sky.shadowStrength = k["shadowStrength"].Float(0.0f, 1.0f);
+    }
   }
   runTuning = std::move(run);
   levelLooks = std::move(looks);

@@ -1,6 +1,6 @@
 // How the things a level file places look unless the file says otherwise: each prop kind's preset,
-// the route arrows and the coins. The defaults are the game's; content/settings/tuning.json may
-// change them ("props", "routeArrow", "coin").
+// the route arrows, the coins, and the light of each sky a level may ask for. The defaults are the
+// game's; content/settings/tuning.json may change them ("props", "routeArrow", "coin", "skies").
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ namespace rr {
 class JsonReader;
 
 enum class PropKind { Building, Barrier, Tree, Container, Tank, Fence, Pump, Lamp, Water, Banner, ArrowChaser };
+
+enum class SkyKind { Day, Dusk, Overcast, Night };
 
 struct LevelLooks {
   // The prop kinds as level files name them, in PropKind order.
@@ -59,6 +61,33 @@ struct LevelLooks {
     float pickupSize = 1.6f;  // the trigger cube's edge
     float spinSpeed = 3.0f;
   } coin;
+
+  // The light and sky of a level ("sky" in its file); day is the scene's own light.
+  static constexpr std::array<std::string_view, 4> kSkyNames = {"day", "dusk", "overcast", "night"};
+  struct Sky {
+    Vec3 sunDirection{-0.35f, -0.85f, 0.4f};
+    Color sunColor = Color::Rgb(0xfff4e0);
+    float sunIntensity = 1.0f;
+    Color ambientSky = Color::Rgb(0xb8d8ff);
+    Color ambientGround = Color::Rgb(0x8a9a7a);
+    float ambientIntensity = 0.55f;
+    Color skyTop = Color::Rgb(0x3d8fea);
+    Color skyHorizon = Color::Rgb(0xc6e6ff);
+    Color fogColor = Color::Rgb(0xc6e6ff);
+    float fogStart = 120.0f;
+    float fogEnd = 420.0f;
+    float shadowStrength = 0.6f;
+  };
+  std::array<Sky, kSkyNames.size()> skies = {{
+      {},
+      {{-0.8f, -0.32f, 0.5f}, Color::Rgb(0xffb27a), 0.95f, Color::Rgb(0xc8b0d0), Color::Rgb(0x8a7a6a), 0.55f,
+       Color::Rgb(0x34508f), Color::Rgb(0xf3a66e), Color::Rgb(0xe6a888), 110.0f, 400.0f, 0.5f},
+      {{-0.2f, -0.95f, 0.25f}, Color::Rgb(0xe4e8ec), 0.55f, Color::Rgb(0xcdd2da), Color::Rgb(0x8c9484), 0.8f,
+       Color::Rgb(0x8d98a4), Color::Rgb(0xc9ced3), Color::Rgb(0xc3c8cd), 70.0f, 330.0f, 0.45f},
+      {{0.3f, -0.8f, -0.5f}, Color::Rgb(0x8fa4ef), 0.3f, Color::Rgb(0x5a6ca8), Color::Rgb(0x2a3430), 0.5f,
+       Color::Rgb(0x070c26), Color::Rgb(0x26325e), Color::Rgb(0x1c2546), 70.0f, 300.0f, 0.55f},
+  }};
+  const Sky& SkyLook(SkyKind kind) const { return skies[static_cast<size_t>(kind)]; }
 
   // The game's own looks.
   static const LevelLooks& Defaults() {

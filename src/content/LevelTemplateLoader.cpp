@@ -14,8 +14,10 @@
 #include "platform/render/TextureNames.h"
 #include "run/GameTags.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/render/Timeline.h"
 #include "run/AnimationEventTrigger.h"
 #include "run/ArrowAnimator.h"
@@ -117,6 +119,8 @@ struct LevelSpec {
   std::vector<PropSpec> props;
   LevelLooks::Arrow arrow;
   LevelLooks::Coin coin;
+  // Unset: the scene's own light.
+  std::optional<LevelLooks::Sky> sky;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -240,13 +244,14 @@ Quat LookRotation(const Vec3& from, const Vec3& to) {
 }
 
 LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
-  root.AllowOnly({"name", "description", "pose", "spawn", "finishCamera", "ground", "roads", "cargo", "cutScene", "arrows", "loaders",
-                  "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
+  root.AllowOnly({"name", "description", "pose", "spawn", "finishCamera", "ground", "sky", "roads", "cargo", "cutScene", "arrows",
+                  "loaders", "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
   LevelSpec L;
   L.arrow = looks.routeArrow;
   L.coin = looks.coin;
   L.name = root.Get("name", "Level");
   L.description = root.Get("description", "");
+  if (root.Has("sky")) L.sky = looks.SkyLook(static_cast<SkyKind>(root["sky"].OneOf(LevelLooks::kSkyNames)));
   if (root.Has("pose")) {
     root["pose"].AllowOnly({"position", "yaw"});
     L.pose = ReadPose(root["pose"]);
@@ -324,6 +329,11 @@ LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::
       if (zoneOf.count(z.id)) r["id"].Fail("a second zone with the id \"" + z.id + "\"");
       z.tag = r["tag"].String();
       z.mark = ReadName(r["tag"], kZoneTags);
+      // The run loads the cargo once, standing the truck at the level's one pick point: a second
+      // Load zone would move the truck to the other zone's pick point.
+      const auto isLoad = [](const ZoneSpec& o) { return o.tag == GameTags::Load; };
+      if (isLoad(z) && std::any_of(L.zones.begin(), L.zones.end(), isLoad))
+        r["tag"].Fail("a second Load zone (a level has one load point)");
       // Fuel zones act only when parked on; a fail zone only when driven into.
       const bool parkOnly = z.tag == GameTags::Fuel || z.tag == GameTags::FuelTank;
       const bool driveOnly = z.tag == GameTags::Fail;
@@ -537,6 +547,7 @@ class LevelBuilder {
       : L(spec), root(root), handler(root.AddComponent<LevelHandler>()) {}
 
   void Build() {
+    BuildSky();
     BuildMarkers();
     BuildGround();
     BuildRoads();
@@ -552,6 +563,7 @@ class LevelBuilder {
   }
 
  private:
+  void BuildSky();
   void BuildMarkers();
   void BuildGround();
   void BuildRoads();
@@ -574,6 +586,26 @@ class LevelBuilder {
   SceneObject* pick = nullptr;
   SceneObject* cargo = nullptr;
 };
+
+void LevelBuilder::BuildSky() {
+  if (!L.sky) return;
+  // The scene's light takes the level's sky; without one, the level brings its own.
+  SceneLighting* light = root.GetWorld().FindComponent<SceneLighting>();
+  if (!light) light = &root.AddComponent<SceneLighting>();
+  const LevelLooks::Sky& k = *L.sky;
+  light->sunDirection = k.sunDirection;
+  light->sunColor = k.sunColor;
+  light->sunIntensity = k.sunIntensity;
+  light->ambientSky = k.ambientSky;
+  light->ambientGround = k.ambientGround;
+  light->ambientIntensity = k.ambientIntensity;
+  light->skyTop = k.skyTop;
+  light->skyHorizon = k.skyHorizon;
+  light->fogColor = k.fogColor;
+  light->fogStart = k.fogStart;
+  light->fogEnd = k.fogEnd;
+  light->shadowStrength = k.shadowStrength;
+}
 
 void LevelBuilder::BuildMarkers() {
   // Where the truck spawns and which way it faces; the finish camera's pose.

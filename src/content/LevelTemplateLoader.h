@@ -8,6 +8,7 @@
 //     "spawn": { "position": [x, y, z], "yaw": 0 },
 //     "finishCamera": { "position": [x, y, z], "lookAt": [x, y, z] },
 //     "ground": { "size": [400, 400], "texture": "grass", "color": "#6a9a4a" },
+//     "sky": "dusk",                                  (day, dusk, overcast or night; optional)
 //     "roads": [ { "from": [x, z], "to": [x, z], "width": 10 } ],
 //     "cargo": { "loader": "ConcreteTanker", "concrete": "Bricks" },
 //     "cutScene": { "farm": false, "duration": 5 },              (present: loading plays it)

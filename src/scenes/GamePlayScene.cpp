@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,10 +20,12 @@
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
+#include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
 #include "ui/screens/GameplayHudLayout.h"
 #include "ui/screens/InLevelScreensLayout.h"
+#include "ui/screens/MenuKeys.h"
 #include "ui/screens/Screen_GameplayHUD.h"
 #include "ui/screens/Screen_HudStart.h"
 #include "ui/screens/StartHudLayout.h"
@@ -84,9 +87,18 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   GameplayHudLayout::Parts hud = GameplayHudLayout::Build(canvas);
   hud.hud->hornSoudClip = content.Clip("horn");
   hud.timerAlert->clip = content.Clip("timer_alert");
-  InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix);
+  // The arrows and Escape drive and pause while the HUD is up; on the other screens they move a
+  // focus ring and go back, as on the menus.
+  auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
+  keys.backFromAnyScreen = false;
+  InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix, keys);
   // Settings, for the pause screen: opened by name, the controls switch the running truck.
-  MenuScreens::BuildSettings(canvas, content);
+  SceneObject& settings = MenuScreens::BuildSettings(canvas, content);
+  if (auto* close = settings.Find("Panel/Close"))
+    if (auto* b = close->GetComponent<Button>()) keys.primaryButtons[ZorScreenName::Settings] = keys.backButtons[ZorScreenName::Settings] = *b;
+  FocusRing& ring = FocusRing::Create(canvas);
+  ring.offOn = {ZorScreenName::Hud, ZorScreenName::HudStart};
+  keys.ring = ring;
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
 
   // The level controller and what it drives.

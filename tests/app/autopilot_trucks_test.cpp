@@ -1,5 +1,6 @@
 // Every truck of the catalogue, selected and owned on the save, is spawned by a level and driven to
-// a win there by the autopilot: one level of each mode.
+// a win there by the autopilot, on every level (the first truck, the one a new save drives, is
+// driven through every level by autopilot_levels_test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,8 @@ std::vector<Row> AllRows() {
   GameContent content(GameContent::DefaultRoot());
   if (!content.Load()) return {{-1, "content failed to load: " + content.Error()}};
   std::vector<Row> rows;
-  for (int i = 0; i < content.vehicles.vehicleList.Count(); ++i)
-    for (const char* level : {"easy:1", "hard:1", "free:1"}) rows.push_back({i, level});
+  for (int i = 1; i < content.vehicles.vehicleList.Count(); ++i)
+    for (const std::string& level : content.LevelNames()) rows.push_back({i, level});
   return rows;
 }
 

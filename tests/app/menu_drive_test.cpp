@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/DrivenGame.h"
+#include "content/GameContent.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/CarController.h"
 #include "ui/framework/GUIManager.h"
@@ -60,7 +62,9 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
 
   const json pager = Send({{"cmd", "page"}, {"path", "Canvas/LevelSelect/PagerSlot/LevelPager"}});
   EXPECT_EQ(pager["page"], 0);
-  EXPECT_EQ(pager["pages"], 1) << "three hard levels fit one page";
+  std::ifstream catalogue(GameContent::DefaultRoot() / "content/catalogue/levels.json");
+  const size_t hardLevels = json::parse(catalogue)["hard"].size();
+  EXPECT_EQ(pager["pages"], (hardLevels + 4) / 5) << hardLevels << " hard levels on pages of five";
 
   Tap(kPages + "0");
   Send({{"cmd", "advance"}, {"seconds", 1.0}});

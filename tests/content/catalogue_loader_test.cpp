@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,24 +68,26 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   auto vehicles = loader.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
 
-  // Each mode's levels in order, content/levels/<mode>_<N>.json, then the trucks.
-  std::vector<std::string> expected;
-  const std::pair<const char*, const LevelsList*> modes[] = {
-      {"easy", &levels.value.easyLevels}, {"hard", &levels.value.hardLevels}, {"free", &levels.value.freeLevels}};
-  for (const auto& [mode, list] : modes) {
-    EXPECT_GE(list->Count(), 3) << mode;
-    for (int i = 1; i <= list->Count(); ++i)
-      expected.push_back("level:content/levels/" + std::string(mode) + "_" + std::to_string(i) + ".json");
-  }
+  // Read apart from the loader: every level file the catalogue names, mode by mode, in its order.
+  std::ifstream file(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/levels.json");
+  const json shipped = json::parse(file);
+  EXPECT_EQ(levels.value.easyLevels.Count(), static_cast<int>(shipped["easy"].size()));
+  EXPECT_EQ(levels.value.hardLevels.Count(), static_cast<int>(shipped["hard"].size()));
+  EXPECT_EQ(levels.value.freeLevels.Count(), static_cast<int>(shipped["free"].size()));
+  EXPECT_GE(levels.value.hardLevels.Count(), 11);
   EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
   EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
-  expected.insert(expected.end(), {
+  std::vector<std::string> expected;
+  for (const char* mode : {"easy", "hard", "free"})
+    for (const json& entry : shipped[mode]) expected.push_back("level:" + entry["levelFile"].get<std::string>());
+  const std::vector<std::string> trucks = {
       "truck:content/trucks/truck_1.json",
       "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
       "truck:content/trucks/truck_4.json", "cutscene:content/trucks/truck_4.json",
       "truck:content/trucks/truck_3.json", "cutscene:content/trucks/truck_3.json",
       "truck:content/trucks/truck_5.json", "cutscene:content/trucks/truck_5.json",
-      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"});
+      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"};
+  expected.insert(expected.end(), trucks.begin(), trucks.end());
   EXPECT_EQ(factory.requests, expected);
   // The first truck is the free one the player starts with.
   EXPECT_EQ(vehicles.value.vehicleList.At(0)->vehiclePrice, 0);

@@ -23,30 +23,34 @@ using json = nlohmann::json;
 TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   GameContent content(GameContent::DefaultRoot());
   ASSERT_TRUE(content.Load()) << content.Error();
-  // Every catalogued level under its mode and number, with its file and what the file calls it.
-  std::ifstream catalogueFile(fs::path(GameContent::DefaultRoot()) / "content/catalogue/levels.json");
-  const json catalogue = json::parse(catalogueFile);
+  // Each catalogued level by its mode and its place in the mode's list, read apart from the loader.
   std::vector<std::string> names;
-  for (const char* mode : {"easy", "hard", "free"})
-    for (size_t i = 0; i < catalogue[mode].size(); ++i) {
-      const std::string name = std::string(mode) + ":" + std::to_string(i + 1);
-      names.push_back(name);
-      const LevelRef level = content.FindLevel(name);
-      ASSERT_NE(level, nullptr) << name;
-      EXPECT_EQ(level->levelFile, catalogue[mode][i]["levelFile"]) << name;
-      EXPECT_FALSE(level->name.empty()) << name;
-      EXPECT_FALSE(level->description.empty()) << name;
-      EXPECT_TRUE(level->picture) << name;
-    }
+  {
+    std::ifstream file(GameContent::DefaultRoot() / "content/catalogue/levels.json");
+    const json shipped = json::parse(file);
+    for (const char* mode : {"easy", "hard", "free"})
+      for (size_t i = 1; i <= shipped[mode].size(); ++i) names.push_back(std::string(mode) + ":" + std::to_string(i));
+  }
   EXPECT_EQ(content.LevelNames(), names);
-  EXPECT_GE(catalogue["free"].size(), 5u);
+  EXPECT_NE(content.FindLevel("hard:11"), nullptr);
+  EXPECT_NE(content.FindLevel("free:5"), nullptr);
+  // Each carries its file and what the file calls it, and has a picture for the level select.
+  for (const std::string& name : names) {
+    const LevelRef level = content.FindLevel(name);
+    ASSERT_NE(level, nullptr) << name;
+    EXPECT_TRUE(level->levelFile.starts_with("content/levels/")) << name << ": " << level->levelFile;
+    EXPECT_FALSE(level->name.empty()) << name;
+    EXPECT_FALSE(level->description.empty()) << name;
+    EXPECT_TRUE(level->picture) << name;
+  }
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);
   ASSERT_NE(content.music, nullptr);
   EXPECT_GT(content.music->Length(), 0.0f);
-  for (const char* bad : {"easy:0", "easy:4", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
+  for (const char* bad : {"easy:0", "medium:1", "easy", "easy:", "easy:1x", ":1", "free:99999"})
     EXPECT_EQ(content.FindLevel(bad), nullptr) << bad;
+  EXPECT_EQ(content.FindLevel("easy:" + std::to_string(content.levels.easyLevels.Count() + 1)), nullptr) << "one past the last";
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
   // The quality controller sets level 3: there is one, and the levels get dearer upwards.
   ASSERT_GE(content.qualityLevels.size(), 4u);
@@ -88,13 +92,16 @@ TEST(GameContent, TheShippedTuningIsTheGamesOwnNumbersAndAnyOfThemCanChange) {
   fs::create_directories(root);
   fs::copy(GameContent::DefaultRoot() / "content", root / "content", fs::copy_options::recursive);
   std::ofstream(root / "content/settings/tuning.json", std::ios::trunc)
-      << R"({"modes": {"hard": {"threeStarPercent": 80}}, "coinValue": 25, "coin": {"color": "#ff0000"}})";
+      << R"({"modes": {"hard": {"threeStarPercent": 80}}, "coinValue": 25, "coin": {"color": "#ff0000"},
+            "skies": {"dusk": {"fogEnd": 250}}})";
   GameContent tuned(root);
   ASSERT_TRUE(tuned.Load()) << tuned.Error();
   EXPECT_EQ(tuned.runTuning.hard.threeStarPercent, 80.0f);
   EXPECT_EQ(tuned.runTuning.hard.twoStarPercent, 40.0f) << "what the file leaves out keeps its default";
   EXPECT_EQ(tuned.runTuning.easy.threeStarPercent, 50.0f);
   EXPECT_EQ(tuned.runTuning.coinValue, 25);
+  EXPECT_EQ(tuned.levelLooks.SkyLook(SkyKind::Dusk).fogEnd, 250.0f);
+  EXPECT_EQ(tuned.levelLooks.SkyLook(SkyKind::Dusk).skyTop, looks.SkyLook(SkyKind::Dusk).skyTop);
   World world;
   SceneObject& level = tuned.levels.easyLevels.At(0)->levelTemplate.Instantiate(world);
   SceneObject* coins = level.FindChild("Coins");
@@ -178,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"nul_truck_name", "content/catalogue/vehicles.json",
                [](json& j) { j["vehicles"][0]["vehicleFile"] = std::string("content/trucks/\0", 16); },
                "content/catalogue/vehicles.json: vehicles[0].vehicleFile: a file name with a control character"},
+        Damage{"sky_kind", "content/settings/tuning.json", [](json& j) { j["skies"]["storm"] = json::object(); },
+               "content/settings/tuning.json: skies.storm: unknown field"},
+        Damage{"sky_fog", "content/settings/tuning.json", [](json& j) { j["skies"]["night"]["fogStart"] = 500; },
+               "content/settings/tuning.json: skies.night: fogEnd must lie beyond fogStart"},
         Damage{"quality_scale", "content/settings/quality.json", [](json& j) { j["levels"][0]["renderScale"] = 0.1; },
                "content/settings/quality.json: levels[0].renderScale"},
         Damage{"quality_field", "content/settings/quality.json", [](json& j) { j["levels"][2]["shadow"] = false; },

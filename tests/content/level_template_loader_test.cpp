@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/render/Timeline.h"
 #include "run/CoinsController.h"
 #include "run/GameManager.h"
@@ -145,6 +146,37 @@ TEST(LevelTemplateLoaderTest, EachInstanceIsAFreshCopy) {
   EXPECT_NE(a.GetComponent<LevelHandler>()->points[2].Get(), b.GetComponent<LevelHandler>()->points[2].Get());
 }
 
+// A level's sky sets the light of the scene it is built in; without a light in the scene the level
+// brings its own; without a sky the scene's light is left alone.
+TEST(LevelTemplateLoaderTest, TheSkyLightsTheSceneTheLevelIsBuiltIn) {
+  nlohmann::json level = ValidLevel();
+  const auto plain = LevelTemplateLoader::TryParse(level.dump(), kFile);
+  level["sky"] = "night";
+  const auto night = LevelTemplateLoader::TryParse(level.dump(), kFile);
+  ASSERT_TRUE(plain.Ok() && night.Ok()) << plain.error << night.error;
+  const LevelLooks::Sky& look = LevelLooks::Defaults().SkyLook(SkyKind::Night);
+  {
+    World world;
+    auto& scene = world.CreateObject("Lighting").AddComponent<SceneLighting>();
+    plain.value.Instantiate(world);
+    EXPECT_EQ(scene.skyTop, SceneLighting().skyTop) << "no sky: the scene's light stays";
+    night.value.Instantiate(world);
+    EXPECT_EQ(scene.skyTop, look.skyTop);
+    EXPECT_EQ(scene.fogEnd, look.fogEnd);
+    EXPECT_EQ(scene.sunIntensity, look.sunIntensity);
+    EXPECT_EQ(&SceneLighting::Current(world), &scene) << "one light in the scene";
+  }
+  {
+    World world;
+    night.value.Instantiate(world);
+    EXPECT_EQ(SceneLighting::Current(world).skyTop, look.skyTop) << "the level's own light";
+  }
+  level["sky"] = "storm";
+  const auto bad = LevelTemplateLoader::TryParse(level.dump(), kFile);
+  ASSERT_FALSE(bad.Ok());
+  EXPECT_EQ(bad.Message(), std::string(kFile) + ": sky: expected one of day, dusk, overcast, night") << bad.error;
+}
+
 // --- bad content ---------------------------------------------------------------------------------
 
 struct BadRow {
@@ -190,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                "loaders[1].kind", "a second loader"},
         BadRow{"UnknownZoneTag", [](nlohmann::json& l) { Zone(l, 2)["tag"] = "Gas"; }, "zones[2].tag",
                "expected one of Finish, Fail, Load, Fuel, FuelTank"},
+        BadRow{"SecondLoadZone", [](nlohmann::json& l) { Zone(l, 1)["tag"] = "Load"; }, "zones[1].tag",
+               "a second Load zone"},
         BadRow{"DuplicateZoneId", [](nlohmann::json& l) { Zone(l, 3)["id"] = "pump"; }, "zones[3].id", "a second zone"},
         BadRow{"FuelZoneDrivenInto", [](nlohmann::json& l) { Zone(l, 2)["reach"] = "drive"; }, "zones[2].reach",
                "works only by parking"},

@@ -176,7 +176,10 @@ TEST_P(TruckHandlingTest, TheReverseGearDrivesBackwardsOnTheThrottle) {
 INSTANTIATE_TEST_SUITE_P(Shipped, TruckHandlingTest,
                          ::testing::Values(Gold{"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26},
                                            Gold{"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24},
-                                           Gold{"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25}));
+                                           Gold{"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25},
+                                           Gold{"content/trucks/truck_4.json", 82, 87, 25, 35, 21, 23},
+                                           Gold{"content/trucks/truck_5.json", 80, 85, 25, 35, 24, 25},
+                                           Gold{"content/trucks/truck_6.json", 96, 101, 25, 35, 21, 22}));
 
 }  // namespace
 }  // namespace rr

@@ -123,7 +123,7 @@ TEST_F(WinScreen, NextAtOnceStillPaysAndLoadsTheNextLevelBehindTheTransition) {
 }
 
 TEST_F(WinScreen, NextAfterTheLastLevelOfAModeStartsItsFirst) {
-  Start("easy:3");
+  Start("easy:" + std::to_string(Content().levels.easyLevels.Count()));
   Win();
   NotNow();
   ASSERT_TRUE(Tap("Win/Next"));

@@ -97,26 +97,55 @@ class FocusRingTest : public ::testing::Test {
 
 TEST_F(FocusRingTest, ArrowsAndDpadMoveToTheNearestPressableButtonThatWay) {
   const std::vector<MoveRow> rows = {
-      {{R}, "B2", "the first press rings the button nearest the middle"},
-      {{R, U}, "A2", "straight up"},
-      {{R, R}, "A3", "B3 is not interactable: the nearest pressable one to the right"},
-      {{R, L}, "A1", "B1 is hidden"},
-      {{R, R, R}, "A3", "nothing beyond the right edge: the ring stays"},
-      {{R, L, U}, "A1", "nothing above the top row"},
-      {{R, L, D}, "C1", "down from A1 passes the hidden B1"},
-      {{R, L, D, R}, "C3", "along the row rather than up to B2"},
-      {{R, R, PadDown}, "C3", "the D-pad moves it too, past B3"},
+      {{L}, "C3", "the first press rings the screen's main button, whichever way"},
+      {{R}, "C3", "nothing beyond the right edge: the ring stays"},
+      {{L, U}, "A3", "B3 is not interactable: the nearest pressable one up"},
+      {{L, L}, "C1", "along the row"},
+      {{L, L, U}, "A1", "B1 is hidden"},
+      {{L, L, L}, "C1", "nothing beyond the left edge"},
+      {{L, U, U}, "A3", "nothing above the top row"},
+      {{L, U, L}, "A2", "straight left"},
+      {{L, U, L, D}, "B2", "straight down"},
+      {{L, U, PadDown}, "C3", "the D-pad moves it too, past B3"},
   };
   for (const MoveRow& row : rows) {
     SetUp();
     for (Step s : row.steps) Press(s);
     EXPECT_EQ(FocusedName(), row.focused) << row.why;
   }
+  // A screen with no main button: the first press starts from the middle.
+  SetUp();
+  world.Find("MenuKeys")->GetComponent<MenuKeys>()->primaryButtons.clear();
+  Press(R);
+  EXPECT_EQ(FocusedName(), "B2");
+}
+
+TEST_F(FocusRingTest, TheLeftStickStepsOncePerPush) {
+  auto stick = [&](float x, float up, int frames = 3) {
+    world.input.SetAxis(GamepadAxis::LeftX, x);
+    world.input.SetAxis(GamepadAxis::LeftY, up);
+    world.AdvanceFrames(frames);
+  };
+  stick(0.5f, 0.0f);
+  EXPECT_EQ(Ring().Focused(), nullptr) << "not pushed far enough";
+  stick(-0.9f, 0.1f);
+  EXPECT_EQ(FocusedName(), "C3") << "held for three frames: one step, the main button";
+  stick(-0.9f, 0.1f, 10);
+  EXPECT_EQ(FocusedName(), "C3") << "held on: still one step";
+  stick(-0.4f, 0.0f);
+  stick(-0.9f, 0.0f);
+  EXPECT_EQ(FocusedName(), "C3") << "not back at rest in between";
+  stick(0.0f, 0.0f);
+  stick(-0.9f, 0.0f);
+  EXPECT_EQ(FocusedName(), "C1") << "back at rest, then a push left";
+  stick(0.0f, 0.0f);
+  stick(0.2f, 0.8f);
+  EXPECT_EQ(FocusedName(), "A1") << "pushed up: up the screen";
 }
 
 TEST_F(FocusRingTest, OnlyTheButtonsOfAPopUpAreReachableWhileItCoversTheScreen) {
   Press(R);
-  ASSERT_EQ(FocusedName(), "B2");
+  ASSERT_EQ(FocusedName(), "C3");
   GUIManager::Instance->OpenScreenExplicitly(ZorScreenName::Settings);
   world.AdvanceFrames(1);
   EXPECT_EQ(Ring().Focused(), nullptr) << "a new screen on top drops the focus";
@@ -129,7 +158,7 @@ TEST_F(FocusRingTest, OnlyTheButtonsOfAPopUpAreReachableWhileItCoversTheScreen) 
   EXPECT_EQ(GUIManager::Instance->CURRENTSCREENNAME(), ZorScreenName::Main) << "B goes back";
   EXPECT_EQ(ButtonAt("Popup/OK").ClickCount(), 0);
   Press(R);
-  EXPECT_EQ(FocusedName(), "B2");
+  EXPECT_EQ(FocusedName(), "C3") << "back on the main button";
 }
 
 TEST_F(FocusRingTest, EnterAndAPressTheRingedButtonElseTheScreensMainOne) {
@@ -138,6 +167,7 @@ TEST_F(FocusRingTest, EnterAndAPressTheRingedButtonElseTheScreensMainOne) {
 
   Press(R);
   Press(U);
+  Press(L);
   Press({Key::Enter});
   Press({Key::None, GamepadButton::A});
   EXPECT_EQ(ButtonAt("Grid/A2").ClickCount(), 2);
@@ -157,7 +187,7 @@ TEST_F(FocusRingTest, TheRingOutlinesTheFocusedButtonAndGoesWithTheFocus) {
   auto& shapes = *world.Find("Canvas/FocusRing")->GetComponent<ShapeList>();
   EXPECT_TRUE(shapes.shapes.empty());
   Press(R);
-  Press(R);
+  Press(U);
   ASSERT_EQ(shapes.shapes.size(), 1u);
   const UiShape& ring = shapes.shapes[0];
   EXPECT_EQ(ring.kind, UiShape::Kind::Polygon);
@@ -180,8 +210,10 @@ class MainMenuFocusTest : public test::MenuScene {};
 TEST_F(MainMenuFocusTest, TheKeyboardReachesPlayAndTheGamepadComesBack) {
   StartWithRewardTaken();
   auto* ring = world->Find("Canvas/FocusRing")->GetComponent<FocusRing>();
-  for (int i = 0; i < 4; ++i) Key(Key::Right);
+  Key(Key::Left);
   ASSERT_NE(ring->Focused(), nullptr);
+  EXPECT_EQ(ring->Focused()->Object().name, "Play") << "the first press rings the main button";
+  Key(Key::Right);
   EXPECT_EQ(ring->Focused()->Object().name, "Play") << "the bottom right corner";
   Key(Key::Down);
   EXPECT_EQ(ring->Focused()->Object().name, "Play") << "nothing below it; More games, level with it, is not down";

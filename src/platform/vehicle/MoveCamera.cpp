@@ -65,6 +65,8 @@ void MoveCamera::OnFrame() {
     distance += curDist > lastDist ? d : -d;
     lastDist = curDist;
   }
+  if (const float notches = in.Wheel().y; notches != 0.0f)
+    distance = std::clamp(distance - notches * wheelStep, minDistance, maxDistance);
   y = ClampAngle(y, yMinLimit, yMaxLimit);
   Apply();
 }

@@ -1,8 +1,8 @@
 // Turns a view by dragging: sits on a camera object and turns a pivot (`target`) about the
 // vertical axis by one-finger or mouse drags. It reacts only while `canDrag` is set (the scene
 // switches it, see DragCamera). It also keeps a pitch (vertical drags) and a zoom distance (a
-// two-finger pinch, off while pinchSpeed is 0) within their limits; with `orbitFocus` set they
-// place the camera on a circle about that point, looking at it.
+// two-finger pinch, off while pinchSpeed is 0; or the mouse wheel) within their limits; with
+// `orbitFocus` set they place the camera on a circle about that point, looking at it.
 #pragma once
 
 #include <map>
@@ -26,6 +26,8 @@ class MoveCamera : public Component {
   float xSpeed = 175.0f;
   float ySpeed = 75.0f;
   float pinchSpeed = 0.0f;
+  // Zoom distance per mouse-wheel notch; turning the wheel away from the user moves in.
+  float wheelStep = 0.1f;
   float distance = 1.5f;
   float minDistance = 0.5f;
   float maxDistance = 1.5f;

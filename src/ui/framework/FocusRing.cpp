@@ -1,5 +1,6 @@
 #include "ui/framework/FocusRing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -70,12 +71,26 @@ void FocusRing::OnFrame() {
   for (const Touch& t : in.Touches())
     if (t.phase == Touch::Phase::Began) focused.Reset();
   focusedScreen.Reset(screen);
+  if (gui && offOn.count(gui->CURRENTSCREENNAME())) {
+    focused.Reset();
+    Redraw();
+    return;
+  }
 
   using B = GamepadButton;
   if (in.GetKeyDown(Key::Right) || in.GetButtonDown(B::DpadRight)) Move({1.0f, 0.0f});
   if (in.GetKeyDown(Key::Left) || in.GetButtonDown(B::DpadLeft)) Move({-1.0f, 0.0f});
   if (in.GetKeyDown(Key::Down) || in.GetButtonDown(B::DpadDown)) Move({0.0f, 1.0f});
   if (in.GetKeyDown(Key::Up) || in.GetButtonDown(B::DpadUp)) Move({0.0f, -1.0f});
+  // The stick steps once per push; its y is up, the screen's down.
+  const Vec2 push(in.GetAxis(GamepadAxis::LeftX), -in.GetAxis(GamepadAxis::LeftY));
+  if (glm::length(push) < kStickRest) {
+    stick = Vec2(0.0f);
+  } else if (stick == Vec2(0.0f) && std::max(std::fabs(push.x), std::fabs(push.y)) > kStickPush) {
+    stick = std::fabs(push.x) > std::fabs(push.y) ? Vec2(push.x > 0 ? 1.0f : -1.0f, 0.0f)
+                                                  : Vec2(0.0f, push.y > 0 ? 1.0f : -1.0f);
+    Move(stick);
+  }
   Redraw();
 }
 
@@ -85,6 +100,13 @@ void FocusRing::Move(Vec2 direction) {
   const Target* from = nullptr;
   for (const Target& t : targets)
     if (t.object == focused.Get()) from = &t;
+
+  if (Button* main = !from && firstStop ? firstStop() : nullptr)
+    for (const Target& t : targets)
+      if (t.object == &main->Object()) {
+        focused.Reset(t.object);
+        return;
+      }
 
   const Target* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();

@@ -1,14 +1,20 @@
-// Keyboard and gamepad focus on the menus: the arrow keys and the D-pad move a ring to the nearest
+// Keyboard and gamepad focus on the menus: the arrow keys, the D-pad and the left stick (pushed
+// past kStickPush, then let back to the middle for the next step) move a ring to the nearest
 // button in that direction that a pointer could press now (live, interactable, not covered: so on
 // the screen on top and its bars), and Press() clicks the ringed button through the same path a
 // pointer's click takes. The ring is an outline drawn by the
 // ShapeList on this component's object, which stretches over its canvas (it is created last, so
 // it draws over every screen). A pointer press, or the screen on top changing, drops the focus.
+// The first press on a screen rings its main action, when it has one a pointer could press.
 #pragma once
+
+#include <functional>
+#include <set>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "ui/framework/ZorScreenName.h"
 
 namespace rr {
 
@@ -26,6 +32,15 @@ class FocusRing : public Component {
 
   void OnFrame() override;
 
+  // The current screen's main action, where the first press starts; unset, or answering nullptr,
+  // the first press rings the button nearest the middle of the screen.
+  std::function<Button*()> firstStop;
+  // Screens on which the arrows, the D-pad and the stick do something else (they drive the truck
+  // on the driving HUD): the ring stays off there.
+  std::set<ZorScreenName> offOn;
+
+  static constexpr float kStickPush = 0.6f;
+  static constexpr float kStickRest = 0.3f;
   static constexpr float kRingMargin = 10.0f;
   static constexpr float kRingWidth = 6.0f;
 
@@ -33,6 +48,8 @@ class FocusRing : public Component {
   void Move(Vec2 direction);
   void Redraw();
 
+  // The direction the stick is pushed, once it went past kStickPush; zero once it is back at rest.
+  Vec2 stick{0.0f};
   Ref<SceneObject> focused;
   Ref<SceneObject> focusedScreen;
 };

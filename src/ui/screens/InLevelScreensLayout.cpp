@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/KeyShortcut.h"
+#include "ui/screens/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/Screen_LevelFailed.h"
@@ -275,7 +276,8 @@ Screen_RatingPopUp& BuildRating(SceneObject& canvas, const std::string& storePag
 
 }  // namespace
 
-InLevelScreensLayout::Parts InLevelScreensLayout::Build(SceneObject& canvas, const std::string& storePageUrlPrefix) {
+InLevelScreensLayout::Parts InLevelScreensLayout::Build(SceneObject& canvas, const std::string& storePageUrlPrefix,
+                                                        MenuKeys& keys) {
   Parts parts;
   parts.win = &BuildWin(canvas);
   parts.failed = &BuildFailed(canvas);
@@ -283,6 +285,18 @@ InLevelScreensLayout::Parts InLevelScreensLayout::Build(SceneObject& canvas, con
   parts.failed->reviveScreen = parts.revive->Object();
   parts.pause = &BuildPause(canvas);
   parts.rating = &BuildRating(canvas, storePageUrlPrefix);
+
+  // Keyboard and gamepad: Enter / A takes the way on, Escape / B declines a pop-up. The pause
+  // screen's Resume answers P, Escape and Start itself.
+  auto button = [](Component* screen, const char* path) -> Button& {
+    return *screen->Object().Find(path)->GetComponent<Button>();
+  };
+  keys.primaryButtons[ZorScreenName::Win] = button(parts.win, "Next");
+  keys.primaryButtons[ZorScreenName::Lose] = button(parts.failed, "Continue");
+  keys.primaryButtons[ZorScreenName::Pause] = button(parts.pause, "Panel/Resume");
+  keys.primaryButtons[ZorScreenName::RatingPopUp] = button(parts.rating, "Panel/Submit");
+  keys.backButtons[ZorScreenName::Revive] = button(parts.revive, "Panel/NoThanks");
+  keys.backButtons[ZorScreenName::RatingPopUp] = button(parts.rating, "Panel/NotNow");
   return parts;
 }
 

@@ -7,6 +7,7 @@
 
 namespace rr {
 
+class MenuKeys;
 class SceneObject;
 class Screen_LevelFailed;
 class Screen_LevelWin;
@@ -25,8 +26,9 @@ class InLevelScreensLayout {
   };
 
   // Each screen a direct child of `canvas`, built hidden, in the order the screen manager collects
-  // them. `storePageUrlPrefix` is the build's store page address for the rating pop-up.
-  static Parts Build(SceneObject& canvas, const std::string& storePageUrlPrefix);
+  // them. `storePageUrlPrefix` is the build's store page address for the rating pop-up. Each
+  // screen's main and back buttons go to `keys`.
+  static Parts Build(SceneObject& canvas, const std::string& storePageUrlPrefix, MenuKeys& keys);
 };
 
 }  // namespace rr

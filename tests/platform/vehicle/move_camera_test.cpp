@@ -108,6 +108,24 @@ TEST_F(MoveCameraTest, VerticalDragsPitchTheOrbitWithinItsLimits) {
     EXPECT_FLOAT_EQ(MoveCamera::ClampAngle(angle, 10.0f, 80.0f), clamped) << angle;
 }
 
+TEST_F(MoveCameraTest, TheMouseWheelZoomsWithinTheLimitsOnlyWhileDraggingIsAllowed) {
+  Make(true);
+  orbit->orbitFocus = Vec3(0.0f, 1.0f, 0.0f);
+  auto wheel = [&](float notches) {
+    world.input.AddWheel({0.0f, notches});
+    world.AdvanceFrames(1);
+    return glm::length(camera.transform.Position() - *orbit->orbitFocus) / orbit->orbitRadius;
+  };
+  wheel(3.0f);
+  EXPECT_FLOAT_EQ(orbit->distance, 1.5f) << "dragging not allowed";
+  orbit->canDrag = true;
+  EXPECT_NEAR(wheel(3.0f), 1.2f, 1e-4f) << "three notches away from the user move in";
+  EXPECT_NEAR(wheel(0.0f), 1.2f, 1e-4f) << "a frame without a turn keeps the zoom";
+  EXPECT_NEAR(wheel(-1.0f), 1.3f, 1e-4f);
+  EXPECT_NEAR(wheel(50.0f), 0.5f, 1e-4f) << "never nearer than the limit";
+  EXPECT_NEAR(wheel(-50.0f), 1.5f, 1e-4f) << "never farther";
+}
+
 TEST_F(MoveCameraTest, DragCameraSwitchesDraggingAndFindsTheOrbitCameraByName) {
   Make(true);
   auto& drag = world.CreateObject("Switch").AddComponent<DragCamera>();
