@@ -80,7 +80,9 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
   if (it != sprites.end()) return it->second;
   PixelImage img;
   if (app && GeneratedSprites::IsGenerated(resource)) {
-    // Painted by the game: uploaded once, the first time it is drawn.
+    // Painted by the game: uploaded once, the first time it is drawn (within the frame's allowance).
+    if (generatedThisFrame >= generatedPerFrame) return pendingEntry;
+    ++generatedThisFrame;
     if (const PixelImage* pixels = app->generatedSprites ? app->generatedSprites->Pixels(resource) : nullptr)
       img = *pixels;
   } else if (app)

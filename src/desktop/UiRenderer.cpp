@@ -138,6 +138,7 @@ void UiRenderer::SetUiCache(bool on) {
 const UiTileCache* UiRenderer::LayerTiles() const { return gl ? &gl->Tiles() : nullptr; }
 
 void UiRenderer::Begin(Vec2 windowSize) {
+  textures.BeginFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(std::max(1.0f, windowSize.x), std::max(1.0f, windowSize.y));
   io.DeltaTime = 1.0f / 60.0f;  // ImGui only draws here: its own clock drives nothing we show
@@ -211,6 +212,7 @@ void UiRenderer::DrawImage(ImDrawList* dl, const Image& img, const UiRect& rIn, 
       }
       return;
     }
+    if (tex.pending) return;  // painted in a later frame
     if (warnedSprites.insert(sprite).second) {
       img.GetWorld().log.Warning("UI sprite not found: " + sprite);
     }

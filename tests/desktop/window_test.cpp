@@ -215,7 +215,7 @@ TEST_F(DesktopWindowTest, MeshesOutsideTheViewAreLeftOutAndOnlyThose) {
 }
 
 // A picture the game paints at run time shows where its image is, painted once however often it is
-// drawn; one whose recipe fails leaves its place as it was, not a blank panel.
+// drawn, two a frame at most; one whose recipe fails leaves its place as it was, not a blank panel.
 TEST_F(DesktopWindowTest, AGeneratedSpriteIsPaintedOnceAndDrawnAndAFailedOneLeavesItsPlaceEmpty) {
   GeneratedSprites& sprites = *world.GetService<Application>()->generatedSprites;
   int runs = 0;
@@ -228,6 +228,14 @@ TEST_F(DesktopWindowTest, AGeneratedSpriteIsPaintedOnceAndDrawnAndAFailedOneLeav
     return img;
   });
   sprites.Define("gen/test/broken", []() -> PixelImage { throw std::runtime_error("no such level"); });
+  const auto white = [] {
+    PixelImage img;
+    img.width = img.height = 2;
+    img.rgba.assign(16, 255);
+    return img;
+  };
+  sprites.Define("gen/test/later", white);
+  sprites.Define("gen/test/last", white);
   SceneObject* canvas = demo.button->Parent();
   ASSERT_NE(canvas, nullptr);
   auto place = [&](const char* name, const char* sprite, Vec2 at) {
@@ -238,11 +246,18 @@ TEST_F(DesktopWindowTest, AGeneratedSpriteIsPaintedOnceAndDrawnAndAFailedOneLeav
   };
   SceneObject* blue = place("Blue", "gen/test/blue", {200, -300});
   SceneObject* broken = place("Broken", "gen/test/broken", {600, -300});
+  SceneObject* later = place("Later", "gen/test/later", {1000, -300});
+  SceneObject* last = place("Last", "gen/test/last", {1400, -300});
   const PixelImage before = [&] {
-    broken->SetActive(false);
+    for (SceneObject* o : {broken, later, last}) o->SetActive(false);
     return RenderAndCapture();
   }();
-  broken->SetActive(true);
+  EXPECT_EQ(sprites.Painted(), 1);
+  for (SceneObject* o : {broken, later, last}) o->SetActive(true);
+  app->Step(1.0f / 60.0f);
+  EXPECT_EQ(sprites.Painted(), 3) << "two new pictures a frame";
+  app->Step(1.0f / 60.0f);
+  EXPECT_EQ(sprites.Painted(), 4) << "the third one the frame after";
   for (int i = 0; i < 3; ++i) app->Step(1.0f / 60.0f);
   const PixelImage& shot = RenderAndCapture();
   EXPECT_EQ(runs, 1);
