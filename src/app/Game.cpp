@@ -7,7 +7,7 @@
 #include "ads/ZorAdsManager.h"
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
-#include "app/LevelMapPainter.h"
+#include "app/LevelMapFile.h"
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
@@ -113,7 +113,7 @@ void Game::AddRunTools() {
 }
 
 int Game::Run() {
-  if (!options.mapFile.empty()) return LevelMapPainter::WriteMap(ContentRoot().string(), options.mapFile, options.mapOut);
+  if (!options.mapFile.empty()) return LevelMapFile::Write(ContentRoot().string(), options.mapFile, options.mapOut);
   if (options.listLevels || options.validateContent) {
     GameContent c(ContentRoot());
     if (!c.Load()) {

@@ -21,8 +21,12 @@ void ReadLevelList(const JsonReader& list, LevelType type, TemplateFactory& fact
     Level level;
     level.type = type;
     level.levelTime = entry["levelTime"].PositiveFloat();
-    level.levelTemplate =
-        entry["levelFile"].Referenced([&](const std::string& file) { return factory.LevelTemplate(file); });
+    level.levelTemplate = entry["levelFile"].Referenced([&](const std::string& file) {
+      ObjectTemplate made = factory.LevelTemplate(file);
+      level.levelFile = file;
+      factory.DescribeLevel(file, level);
+      return made;
+    });
     out.Add(std::move(level));
   }
 }

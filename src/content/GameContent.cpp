@@ -8,6 +8,7 @@
 #include "content/DailyRewardsLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
+#include "content/LevelMapPainter.h"
 #include "content/LevelTemplateLoader.h"
 #include "content/QualityLevelsLoader.h"
 #include "services/SoundType.h"
@@ -273,7 +274,21 @@ std::filesystem::path GameContent::DefaultRoot() {
 }
 
 ObjectTemplate GameContent::LevelTemplate(const std::string& file) {
-  return LevelTemplateLoader::Load(root, file, levelLooks);
+  auto layout = std::make_shared<LevelLayout>();
+  ObjectTemplate made = LevelTemplateLoader::Load(root, file, levelLooks, *layout);
+  layouts[file] = std::move(layout);
+  return made;
+}
+
+void GameContent::DescribeLevel(const std::string& file, Level& level) {
+  auto it = layouts.find(file);
+  if (it == layouts.end()) return;
+  // The picture's recipe keeps the layout from here on.
+  std::shared_ptr<const LevelLayout> layout = std::move(it->second);
+  layouts.erase(it);
+  level.name = layout->name;
+  level.description = layout->description;
+  level.picture = [layout](int width, int height) { return LevelMapPainter::PaintFitted(*layout, width, height); };
 }
 ObjectTemplate GameContent::VehicleTemplate(const std::string& file) { return trucks.VehicleTemplate(file); }
 ObjectTemplate GameContent::CutSceneTruckTemplate(const std::string& file) {

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ads/AdsSettings.h"
 #include "content/CatalogueLoader.h"
 #include "progress/UserAvatar.h"
+#include "content/LevelLayout.h"
 #include "content/LevelLooks.h"
 #include "content/ContentError.h"
 #include "content/TemplateFactory.h"
@@ -67,6 +69,8 @@ class GameContent : public TemplateFactory {
   static std::filesystem::path DefaultRoot();
 
   ObjectTemplate LevelTemplate(const std::string& file) override;
+  // The name and description the file gives, and its picture painted from what was read with the template.
+  void DescribeLevel(const std::string& file, Level& level) override;
   ObjectTemplate VehicleTemplate(const std::string& file) override;
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override;
 
@@ -86,6 +90,8 @@ class GameContent : public TemplateFactory {
   std::string error;
   std::optional<ContentError> failure;
   mutable std::map<std::string, AudioClipRef> clips;
+  // Each level file's layout from the reading its template was made from, for DescribeLevel.
+  std::map<std::string, std::shared_ptr<const LevelLayout>> layouts;
 };
 
 }  // namespace rr

@@ -985,12 +985,15 @@ void LevelBuilder::BuildProps() {
 
 void Build(const LevelSpec& L, SceneObject& root) { LevelBuilder(L, root).Build(); }
 
-ObjectTemplate MakeTemplate(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
-  auto spec = std::make_shared<const LevelSpec>(ReadLevel(root, looks, contentRoot));
+ObjectTemplate MakeTemplate(std::shared_ptr<const LevelSpec> spec) {
   const Vec3 at = spec->pose.position;
   const Quat facing = QuatFromEuler(Vec3(0.0f, spec->pose.yaw, 0.0f));
   return ObjectTemplate(
       spec->name, [spec](SceneObject& levelRoot) { Build(*spec, levelRoot); }, at, facing);
+}
+
+ObjectTemplate MakeTemplate(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
+  return MakeTemplate(std::make_shared<const LevelSpec>(ReadLevel(root, looks, contentRoot)));
 }
 
 LevelLayout::Footprint Flat(const Pose& p, Vec2 size) { return {Vec2(p.position.x, p.position.z), p.yaw, size}; }
@@ -1052,6 +1055,15 @@ LevelLayout LevelTemplateLoader::ParseLayout(std::string_view text, const std::s
 ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file,
                                          const LevelLooks& looks) {
   return ReThrowAsContentError(file, [&] { return MakeTemplate(JsonReader::Load(root, file), looks, &root); });
+}
+
+ObjectTemplate LevelTemplateLoader::Load(const std::filesystem::path& root, const std::string& file,
+                                         const LevelLooks& looks, LevelLayout& layout) {
+  return ReThrowAsContentError(file, [&] {
+    auto spec = std::make_shared<const LevelSpec>(ReadLevel(JsonReader::Load(root, file), looks, &root));
+    layout = Layout(*spec);
+    return MakeTemplate(std::move(spec));
+  });
 }
 
 ObjectTemplate LevelTemplateLoader::Parse(std::string_view text, const std::string& file, const LevelLooks& looks) {

@@ -43,6 +43,9 @@ class LevelTemplateLoader {
   // Throws ContentError.
   static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file,
                              const LevelLooks& looks = LevelLooks::Defaults());
+  // As Load, and what the level places on the ground (ReadLayout) from the same one reading.
+  static ObjectTemplate Load(const std::filesystem::path& root, const std::string& file, const LevelLooks& looks,
+                             LevelLayout& layout);
   // From text already read; `file` names it in errors. Throws ContentError. Without a root, a
   // texture must be one the renderer draws itself.
   static ObjectTemplate Parse(std::string_view text, const std::string& file,

@@ -47,6 +47,7 @@ bool DesktopApp::Start(std::string& error) {
   if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
   // Resources keep coming from the content the game was started with.
   if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
+  if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -134,6 +135,7 @@ void DesktopApp::Shutdown() {
     auto headless = std::make_shared<Application>(&world);
     headless->CopyQualityFrom(*application);
     headless->contentRoot = application->contentRoot;
+    headless->generatedSprites = application->generatedSprites;
     world.SetService<Application>(headless);
     running = false;
   }

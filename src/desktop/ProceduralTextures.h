@@ -7,17 +7,9 @@
 #include <vector>
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PixelImage.h"
 
 namespace rr {
-
-struct PixelImage {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;  // rows top to bottom
-  bool Empty() const { return width == 0 || height == 0; }
-  uint8_t* At(int x, int y) { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
-  const uint8_t* At(int x, int y) const { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
-};
 
 class ProceduralTextures {
  public:
@@ -27,7 +19,7 @@ class ProceduralTextures {
   // White mark of the zone kind on a transparent square (tinted when drawn); the top of the
   // image is the zone's forward side.
   static PixelImage ZoneMarkImage(ZoneMark mark, int size = 256);
-  // True where the mark covers the point (x right, y up, both -1..1).
+  // True where the mark covers the point (x right, y up, both -1..1): ZoneMarkShape::Covers.
   static bool ZoneMarkCovers(ZoneMark mark, float x, float y);
 };
 

@@ -104,7 +104,13 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
   auto it = sprites.find(resource);
   if (it != sprites.end()) return it->second;
   PixelImage img;
-  if (app)
+  if (app && GeneratedSprites::IsGenerated(resource)) {
+    // Painted by the game: uploaded once, the first time it is drawn (within the frame's allowance).
+    if (generatedThisFrame >= generatedPerFrame) return pendingEntry;
+    ++generatedThisFrame;
+    if (const PixelImage* pixels = app->generatedSprites ? app->generatedSprites->Pixels(resource) : nullptr)
+      img = *pixels;
+  } else if (app)
     if (std::string file = app->ResourceFile(resource); !file.empty()) img = ImageFiles::Load(file);
   Entry e;
   e.id = Upload(img, false, true, trilinear);

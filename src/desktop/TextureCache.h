@@ -18,6 +18,7 @@ class TextureCache {
   struct Entry {
     unsigned id = 0;  // 0: no such texture
     Vec2 size{0.0f};
+    bool pending = false;  // a generated picture left for a later frame
   };
 
   explicit TextureCache(const Application* app) : app(app) {}
@@ -34,6 +35,12 @@ class TextureCache {
   // UI sprites from resource paths: clamped, linear.
   const Entry& Sprite(const std::string& resource);
   const Entry& ZoneMark(ZoneMark mark);
+  // Pictures the game paints (generated sprites) are painted and uploaded at most this many a
+  // frame, so a screen full of them fills in over a few frames instead of stalling one; the rest
+  // come back `pending` until a later frame.
+  int generatedPerFrame = 2;
+  // Starts a frame's allowance of generated pictures.
+  void BeginFrame() { generatedThisFrame = 0; }
   unsigned White();
 
   static unsigned Upload(const PixelImage& img, bool repeat, bool mipmaps, bool trilinear = true);
@@ -50,6 +57,8 @@ class TextureCache {
   const Entry& AddMaterial(const std::string& name, const PixelImage& img);
 
   int changes = 0;
+  int generatedThisFrame = 0;
+  const Entry pendingEntry{0, Vec2(0.0f), true};
   const Application* app;
   std::map<std::string, Entry> materials, sprites;
   std::map<int, Entry> marks;

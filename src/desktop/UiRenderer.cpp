@@ -15,6 +15,7 @@
 #include "desktop/UiDrawListRenderer.h"
 #include "desktop/UiIcons.h"
 #include "platform/core/World.h"
+#include "platform/render/GeneratedSprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -137,6 +138,7 @@ void UiRenderer::SetUiCache(bool on) {
 const UiTileCache* UiRenderer::LayerTiles() const { return gl ? &gl->Tiles() : nullptr; }
 
 void UiRenderer::Begin(Vec2 windowSize) {
+  textures.BeginFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(std::max(1.0f, windowSize.x), std::max(1.0f, windowSize.y));
   io.DeltaTime = 1.0f / 60.0f;  // ImGui only draws here: its own clock drives nothing we show
@@ -212,9 +214,12 @@ void UiRenderer::DrawImage(ImDrawList* dl, const Image& img, const UiRect& rIn, 
       }
       return;
     }
+    if (tex.pending) return;  // painted in a later frame
     if (warnedSprites.insert(sprite).second) {
       img.GetWorld().log.Warning("UI sprite not found: " + sprite);
     }
+    // A picture the game failed to paint leaves its place empty rather than a blank panel.
+    if (GeneratedSprites::IsGenerated(sprite)) return;
   }
 
   const bool clip = filled && img.fillMethod != FillMethod::Radial360;

@@ -189,15 +189,24 @@ ObjectTemplate LevelItem() {
     auto& rt = root.AddComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = Vec2(0.5f - 213.28f / 1920.0f, 0.42f);
     rt.pivot = Vec2(0.5f);
-    rt.sizeDelta = Vec2(300.0f);
+    // A card: the level's picture from above with its number in the corner, its name, its stars.
+    rt.sizeDelta = Vec2(360.0f, 430.0f);
     Image& bg = root.AddComponent<Image>(Color::Rgb(UiFactory::kPanel, 0.85f), "ui/rounded");
-    bg.cornerRadius = 40.0f;
+    bg.cornerRadius = 36.0f;
     root.AddComponent<Button>();
-    UiFactory::Label(UiFactory::Node(root, "Text_LevelNumber", {0.5f, 0.0f}, {0, 40}, {260, 150}), "", 110,
+    SceneObject& picture = UiFactory::Node(root, "Image_Picture", {0.5f, 0.0f}, {0, 14}, {336, 224});
+    Image& map = picture.AddComponent<Image>(Color{}, "");
+    map.raycastTarget = false;
+    SceneObject& badge = UiFactory::Node(root, "NumberBadge", {0.0f, 0.0f}, {4, 4}, {104, 104});
+    badge.AddComponent<Image>(Color::Rgb(UiFactory::kPanel, 0.92f), "ui/circle").raycastTarget = false;
+    UiFactory::Label(UiFactory::Node(root, "Text_LevelNumber", {0.0f, 0.0f}, {4, 4}, {104, 104}), "", 64,
                      TextAlign::Center, true);
+    Text& name = UiFactory::Label(UiFactory::Node(root, "Text_LevelName", {0.5f, 0.0f}, {0, 246}, {336, 74}), "", 40,
+                                  TextAlign::Center, true);
+    name.shrinkToFit = true;
     auto& stars = root.AddComponent<StarHandler>();
     for (int i = 0; i < 3; ++i) {
-      const Vec2 at{(i - 1) * 80.0f, -30.0f};
+      const Vec2 at{(i - 1) * 80.0f, -24.0f};
       Image& empty =
           UiFactory::Node(root, ("StarSlot" + std::to_string(i + 1)).c_str(), {0.5f, 1.0f}, at, Vec2(70.0f))
               .AddComponent<Image>(Color{1, 1, 1, 0.25f}, "ui/star");
@@ -212,12 +221,13 @@ ObjectTemplate LevelItem() {
     Image& shade = lock.AddComponent<Image>(Color{0, 0, 0, 0.45f}, "ui/rounded");
     shade.cornerRadius = 40.0f;
     shade.raycastTarget = false;
-    SceneObject& lockIcon = UiFactory::Node(lock, "Icon", {0.5f, 1.0f}, {0, -20}, {90, 90});
+    // Over the picture, where the eye goes first.
+    SceneObject& lockIcon = UiFactory::Node(lock, "Icon", {0.5f, 0.0f}, {0, 66}, {120, 120});
     lockIcon.AddComponent<Image>(Color{}, "ui/lock").raycastTarget = false;
   });
 }
 
-void BuildLevelSelect(SceneObject& canvas, MenuKeys& keys) {
+Screen_LevelSelect& BuildLevelSelect(SceneObject& canvas, MenuKeys& keys) {
   SceneObject& s = NewScreen(canvas, "LevelSelect", ZorScreenName::LevelSelect, true);
   SceneObject& bg = UiFactory::Fill(s, "Background");
   Image& bgImage = bg.AddComponent<Image>(Color::Rgb(0x0d1620, 0.55f), "ui/shadow");
@@ -229,15 +239,15 @@ void BuildLevelSelect(SceneObject& canvas, MenuKeys& keys) {
   screen.scrollSnapTemplate = Pager();
   screen.levelPageItem = Page();
   screen.levelItem = LevelItem();
-  screen.text_levelsCategory =
-      Caption(s, "Category", {0.5f, 0.0f}, {0, 175}, {1200, 100}, "LEVEL SELECTION", 72, TextAlign::Center, true);
-  screen.text_unlockedLevel = Caption(s, "Progress", {0.5f, 0.0f}, {0, 275}, {800, 60}, "", 40);
+  // The screen's one title is the top bar's (see Build): the category names the mode there.
+  screen.text_unlockedLevel = Caption(s, "Progress", {0.5f, 0.0f}, {0, 190}, {800, 60}, "", 40);
   Ref<Screen_LevelSelect> select(screen);
   Button& go = TextButton(s, "LetsGo", {1.0f, 1.0f}, {-40, -40}, {460, 170}, "LET'S GO", UiFactory::kGo, 64, "ui/play");
   go.AddListener([select] {
     if (auto* l = select.Get()) l->Button_LetsGoClicked();
   });
   keys.primaryButtons[ZorScreenName::LevelSelect] = go;
+  return screen;
 }
 
 // One volume row: icon, minus, slider over its fill bar, plus, percentage.
@@ -555,13 +565,16 @@ void MenuScreens::Build(SceneObject& canvas, const GameContent& content, MenuKey
   // Pages first, the bars over them, pop-ups over everything.
   BuildMain(canvas, content, keys);
   BuildModeSelect(canvas, keys);
-  BuildLevelSelect(canvas, keys);
+  Screen_LevelSelect& levelSelect = BuildLevelSelect(canvas, keys);
   GarageLayout::Build(canvas, keys);
   SceneObject& settings = BuildSettings(canvas, content);
   if (auto* close = settings.Find("Panel/Close"))
     if (auto* b = close->GetComponent<Button>()) keys.primaryButtons[ZorScreenName::Settings] = *b;
   BuildAvatars(canvas);
   BuildTopBar(canvas);
+  // The level select reads one title, in the top bar: "LEVEL SELECTION" or "EXPERT MODE".
+  if (SceneObject* title = canvas.Find("TopBar/Title"))
+    if (auto* text = title->GetComponent<Text>()) levelSelect.text_levelsCategory = *text;
   BuildBottomBar(canvas, content);
   BuildDailyReward(canvas, content, keys);
 }

@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/LevelMapPainter.h"
+#include "app/LevelMapFile.h"
+#include "content/LevelMapPainter.h"
 #include "content/LevelTemplateLoader.h"
 #include "desktop/ImageFiles.h"
 #include "platform/render/MeshRenderer.h"
@@ -76,6 +77,32 @@ TEST(LevelMapPainterTest, DrawsEachThingWhereItLiesSeenFromAbove) {
   EXPECT_GT(Where(image, Color::Rgb(0xffffff)).count, 50);
 }
 
+TEST(LevelMapPainterTest, AFittedPictureHasExactlyItsSizeAndStillShowsTheRoadAndTheZones) {
+  const LevelLayout level = LevelTemplateLoader::ParseLayout(kLevel, "map.json");
+  const struct {
+    int width, height;
+    bool readable;  // big enough to tell the road and the zones apart
+  } rows[] = {{336, 224, true}, {160, 100, true}, {100, 300, true}, {1, 1, false}, {0, -5, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+    const PixelImage image = LevelMapPainter::PaintFitted(level, row.width, row.height);
+    EXPECT_EQ(image.width, std::max(1, row.width));
+    EXPECT_EQ(image.height, std::max(1, row.height));
+    ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width * image.height * 4));
+    if (!row.readable) continue;
+    const Found road = Where(image, Color::Rgb(0x3b3d40));
+    const Found finish = Where(image, ZoneMarkColor(ZoneMark::Finish));
+    const Found fail = Where(image, ZoneMarkColor(ZoneMark::Fail));
+    EXPECT_GT(road.count, 0);
+    EXPECT_GT(finish.count, 0);
+    EXPECT_GT(fail.count, 0);
+    // Still seen from above with east on the left, and no route drawn over a small picture.
+    EXPECT_LT(finish.x, road.x);
+    EXPECT_GT(fail.x, road.x);
+    EXPECT_EQ(Where(image, Color::Rgb(0x7fdbff)).count, 0);
+  }
+}
+
 TEST(LevelMapPainterTest, MapWritesAPngOrNamesTheBadField) {
   const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "level_map_test";
   std::filesystem::create_directories(root / "content/levels");
@@ -86,16 +113,16 @@ TEST(LevelMapPainterTest, MapWritesAPngOrNamesTheBadField) {
   const std::string png = (root / "good.png").string(), none = (root / "bad.png").string();
   std::filesystem::remove(png);
 
-  EXPECT_EQ(LevelMapPainter::WriteMap(root.string(), "content/levels/good.json", png), 0);
+  EXPECT_EQ(LevelMapFile::Write(root.string(), "content/levels/good.json", png), 0);
   const PixelImage back = ImageFiles::Load(png);
   EXPECT_EQ(std::max(back.width, back.height), LevelMapPainter::kDefaultSize);
 
   testing::internal::CaptureStderr();
-  EXPECT_EQ(LevelMapPainter::WriteMap(root.string(), "content/levels/bad.json", none), 1);
+  EXPECT_EQ(LevelMapFile::Write(root.string(), "content/levels/bad.json", none), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("content/levels/bad.json: roads[0].width"), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(none));
-  EXPECT_EQ(LevelMapPainter::WriteMap(root.string(), "content/levels/missing.json", none), 1);
+  EXPECT_EQ(LevelMapFile::Write(root.string(), "content/levels/missing.json", none), 1);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(MenuDrive, AFreshSaveFromTheMenuThroughAWonHardLevelAndBackToItsStars) {
   Tap("Canvas/ModeSelect/Hard");
   Tap("Canvas/ModeSelect/Continue");
   ASSERT_EQ(Top(), "LevelSelect");
-  EXPECT_EQ(Send({{"cmd", "text"}, {"path", "Canvas/LevelSelect/Category"}})["text"], "EXPERT MODE");
+  EXPECT_EQ(Send({{"cmd", "text"}, {"path", "Canvas/TopBar/Title"}})["text"], "EXPERT MODE");
   EXPECT_TRUE(Active(kPages + "1/Image_Lock")) << "hard:2 locked before the win";
 
   const json pager = Send({{"cmd", "page"}, {"path", "Canvas/LevelSelect/PagerSlot/LevelPager"}});

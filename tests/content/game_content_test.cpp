@@ -33,6 +33,16 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   }
   EXPECT_EQ(content.LevelNames(), names);
   EXPECT_NE(content.FindLevel("hard:11"), nullptr);
+  EXPECT_NE(content.FindLevel("free:5"), nullptr);
+  // Each carries its file and what the file calls it, and has a picture for the level select.
+  for (const std::string& name : names) {
+    const LevelRef level = content.FindLevel(name);
+    ASSERT_NE(level, nullptr) << name;
+    EXPECT_TRUE(level->levelFile.starts_with("content/levels/")) << name << ": " << level->levelFile;
+    EXPECT_FALSE(level->name.empty()) << name;
+    EXPECT_FALSE(level->description.empty()) << name;
+    EXPECT_TRUE(level->picture) << name;
+  }
   EXPECT_GE(content.vehicles.vehicleList.Count(), 3);
   EXPECT_EQ(content.vehicles.cutSceneTrucks.size(), static_cast<size_t>(content.vehicles.vehicleList.Count()));
   EXPECT_EQ(content.soundTable.size(), 12u);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@
 #include "desktop/ImageFiles.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlWindow.h"
+#include "platform/application/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GeneratedSprites.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
@@ -212,6 +216,63 @@ TEST_F(DesktopWindowTest, MeshesOutsideTheViewAreLeftOutAndOnlyThose) {
   const Vec3 p = cam->WorldToScreen(inView, window);
   EXPECT_TRUE(IsRed(Pixel(img, {p.x, p.y})));
   EXPECT_TRUE(IsRed(Pixel(img, {2, 330}))) << "a mesh reaching into the view from outside is drawn";
+}
+
+// A picture the game paints at run time shows where its image is, painted once however often it is
+// drawn, two a frame at most; one whose recipe fails leaves its place as it was, not a blank panel.
+TEST_F(DesktopWindowTest, AGeneratedSpriteIsPaintedOnceAndDrawnAndAFailedOneLeavesItsPlaceEmpty) {
+  GeneratedSprites& sprites = *world.GetService<Application>()->generatedSprites;
+  int runs = 0;
+  sprites.Define("gen/test/blue", [&] {
+    ++runs;
+    PixelImage img;
+    img.width = 8;
+    img.height = 8;
+    for (int i = 0; i < 64; ++i) img.rgba.insert(img.rgba.end(), {20, 40, 230, 255});
+    return img;
+  });
+  sprites.Define("gen/test/broken", []() -> PixelImage { throw std::runtime_error("no such level"); });
+  const auto white = [] {
+    PixelImage img;
+    img.width = img.height = 2;
+    img.rgba.assign(16, 255);
+    return img;
+  };
+  sprites.Define("gen/test/later", white);
+  sprites.Define("gen/test/last", white);
+  SceneObject* canvas = demo.button->Parent();
+  ASSERT_NE(canvas, nullptr);
+  auto place = [&](const char* name, const char* sprite, Vec2 at) {
+    SceneObject& o = canvas->CreateChild(name);
+    o.AddComponent<RectTransform>().Place({0.0f, 1.0f}, at, {200, 200});
+    o.AddComponent<Image>(Color{}, sprite);
+    return &o;
+  };
+  SceneObject* blue = place("Blue", "gen/test/blue", {200, -300});
+  SceneObject* broken = place("Broken", "gen/test/broken", {600, -300});
+  SceneObject* later = place("Later", "gen/test/later", {1000, -300});
+  SceneObject* last = place("Last", "gen/test/last", {1400, -300});
+  const PixelImage before = [&] {
+    for (SceneObject* o : {broken, later, last}) o->SetActive(false);
+    return RenderAndCapture();
+  }();
+  EXPECT_EQ(sprites.Painted(), 1);
+  for (SceneObject* o : {broken, later, last}) o->SetActive(true);
+  app->Step(1.0f / 60.0f);
+  EXPECT_EQ(sprites.Painted(), 3) << "two new pictures a frame";
+  app->Step(1.0f / 60.0f);
+  EXPECT_EQ(sprites.Painted(), 4) << "the third one the frame after";
+  for (int i = 0; i < 3; ++i) app->Step(1.0f / 60.0f);
+  const PixelImage& shot = RenderAndCapture();
+  EXPECT_EQ(runs, 1);
+  UiElement e;
+  ASSERT_TRUE(UiLayout::Find(*blue, {1280, 720}, e));
+  const uint8_t* p = Pixel(shot, e.WindowRect().Center());
+  EXPECT_TRUE(p[2] > 180 && p[0] < 60 && p[1] < 80) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+  ASSERT_TRUE(UiLayout::Find(*broken, {1280, 720}, e));
+  const uint8_t* q = Pixel(shot, e.WindowRect().Center());
+  const uint8_t* was = Pixel(before, e.WindowRect().Center());
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(q[c], was[c], 4) << "channel " << c;
 }
 
 TEST_F(DesktopWindowTest, AClickOnTheDrawnButtonReachesItThroughSdlEvents) {

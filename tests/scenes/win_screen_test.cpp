@@ -1,5 +1,6 @@
 // The win screen in the game's own gameplay scene: the record, the reveals, the payment, the
 // doubling by video, the rating pop-up after the first win ever, and leaving through the loader.
+#include <set>
 #include <string>
 
 #include "platform/vehicle/CarController.h"
@@ -133,11 +134,18 @@ TEST_F(WinScreen, NextInFreeModePicksAnotherFreeLevel) {
   Start("free:1");
   Win();
   EXPECT_EQ(TextAt("Win/Panel/Level"), "1");
-  for (int i = 0; i < 8; ++i) {
+  const LevelsList& free = LevelsManager::Instance->freeLevels;
+  ASSERT_GE(free.Count(), 2);
+  std::set<int> picked;
+  for (int i = 0; i < 40; ++i) {
     LevelsManager::Instance->currentSelectedLevel = Content().FindLevel("free:1");
     Screen().Button_NextLevelClicked();
-    EXPECT_EQ(LevelsManager::Instance->currentSelectedLevel, Content().FindLevel("free:2"));
+    const int at = free.IndexOf(LevelsManager::Instance->currentSelectedLevel);
+    EXPECT_GT(at, 0) << "a free level, and never the one just won";
+    picked.insert(at);
   }
+  // Every other free level comes up (40 draws from at most a handful).
+  EXPECT_EQ(picked.size(), static_cast<size_t>(free.Count() - 1));
 }
 
 TEST_F(WinScreen, RestartAndHomeLeaveThroughTheLoader) {

@@ -48,6 +48,9 @@ class HudScene : public ::testing::Test {
   LevelType levelType = LevelType::EASY;
   int levelIndex = 0;
   float levelTime = 60.0f;
+  // What the level file would call the chosen level and say of it.
+  std::string levelName;
+  std::string levelDescription;
 
   std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
   std::shared_ptr<NullAudioDevice> audio = std::make_shared<NullAudioDevice>();
@@ -141,6 +144,8 @@ class HudScene : public ::testing::Test {
       list.Add(std::move(level));
     }
     levels.currentSelectedLevel = list.At(levelIndex);
+    levels.currentSelectedLevel->name = levelName;
+    levels.currentSelectedLevel->description = levelDescription;
 
     auto& canvas = w.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();

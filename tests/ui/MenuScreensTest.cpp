@@ -2,9 +2,14 @@
 // select, level select and settings.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "MenuScene.h"
+#include "content/LevelMapPainter.h"
+#include "content/LevelTemplateLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
 #include "progress/AppDataManager.h"
 #include "progress/SaveKeys.h"
@@ -186,7 +191,7 @@ TEST_F(MenuTest, PlayLeadsThroughTheGarageToTheModeSelectWhichRemembersTheChoice
   EXPECT_EQ(AppDataManager::Instance->currentGameMode, LevelType::HARD);
   ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
   EXPECT_EQ(Top(), ZorScreenName::LevelSelect);
-  EXPECT_EQ(TextOf("Canvas/LevelSelect/Category"), "EXPERT MODE");
+  EXPECT_EQ(TextOf("Canvas/TopBar/Title"), "EXPERT MODE");
 }
 
 TEST_F(MenuTest, FreeModeGoesStraightIntoAFreeLevel) {
@@ -228,11 +233,23 @@ class LevelSelectTest : public MenuScene {
     for (int i = 0; i < easyCount; ++i) list.Add(Level{LevelType::EASY, 100.0f + i, {}});
     Levels().easyLevels = list;
     if (easyCount > 0) Levels().UnlockLevel(*Levels().easyLevels.At(0));
+    Through(mode);
+  }
+  // From the main screen through the garage and the mode select to the level select.
+  void Through(LevelType mode) {
     store->SetInt("CURRENT_LEVELTYPE", static_cast<int>(mode));
     Tap("Canvas/Main/Play");
     Tap("Canvas/Garage/Next");
     ASSERT_TRUE(Tap("Canvas/ModeSelect/Continue"));
     ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
+  }
+  static std::string Tile(int index) {
+    return kPages + "Page - " + std::to_string(index / 5 + 1) + "/" + std::to_string(index);
+  }
+  // The sprite of a tile's picture, "" when the picture is hidden.
+  std::string PictureOf(int index) {
+    SceneObject& picture = Find(Tile(index) + "/Image_Picture");
+    return picture.ActiveInHierarchy() ? picture.GetComponent<Image>()->sprite : std::string();
   }
   std::vector<size_t> PageSizes() {
     std::vector<size_t> sizes;
@@ -256,7 +273,9 @@ TEST_F(LevelSelectTest, PagesHoldFiveLevelsEach) {
   EXPECT_EQ(TextOf(kPages + "Page - 3/11/Text_LevelNumber"), "12");
   EXPECT_EQ(TextOf(kPages + "Page - 1/0/Text_LevelNumber"), "1");
   EXPECT_EQ(TextOf("Canvas/LevelSelect/Progress"), "( 1 / 12 )");
-  EXPECT_EQ(TextOf("Canvas/LevelSelect/Category"), "LEVEL SELECTION");
+  // One title, in the top bar, naming the mode.
+  EXPECT_EQ(TextOf("Canvas/TopBar/Title"), "LEVEL SELECTION");
+  EXPECT_FALSE(Has("Canvas/LevelSelect/Category"));
 }
 
 TEST_F(LevelSelectTest, LocksStarsAndTheProgressFollowTheSave) {
@@ -294,6 +313,116 @@ TEST_F(LevelSelectTest, LetsGoStartsTheNextLevelOfTheMode) {
   EXPECT_EQ(world->ActiveScene(), "GamePlay");
   EXPECT_EQ(Levels().currentSelectedLevel, hard.At(1));
   EXPECT_EQ(audio->PlayCount("lets_go"), 1);
+}
+
+TEST_F(LevelSelectTest, EachLevelShowsTheNameOfItsFileAndItsOwnPicturePaintedWhenFirstDrawn) {
+  for (LevelType mode : {LevelType::EASY, LevelType::HARD}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    StartWithRewardTaken();
+    Through(mode);
+    const LevelsList& list = mode == LevelType::EASY ? Levels().easyLevels : Levels().hardLevels;
+    ASSERT_GT(list.Count(), 0);
+    GeneratedSprites& sprites = *app->generatedSprites;
+    // Nothing drew the screen yet (headless): no picture was painted for it.
+    EXPECT_EQ(sprites.Painted(), 0);
+    auto* view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+    ASSERT_NE(view, nullptr);
+    std::set<std::string> seen;
+    for (int i = 0; i < list.Count(); ++i) {
+      SCOPED_TRACE(i);
+      view->GoToPage(i / 5);  // a page's pictures show once it is turned to
+      const Level& level = *list.At(i);
+      const LevelLayout file = LevelTemplateLoader::ReadLayout(content->Root(), level.levelFile);
+      ASSERT_FALSE(file.name.empty());
+      EXPECT_EQ(TextOf(Tile(i) + "/Text_LevelName"), file.name);
+      EXPECT_EQ(level.description, file.description);
+      const std::string sprite = PictureOf(i);
+      ASSERT_FALSE(sprite.empty()) << "the picture is shown";
+      EXPECT_TRUE(seen.insert(sprite).second) << "each level has its own picture";
+      const PixelImage* pixels = sprites.Pixels(sprite);
+      ASSERT_NE(pixels, nullptr) << sprites.Error(sprite);
+      EXPECT_EQ(pixels->width, 336);
+      EXPECT_EQ(pixels->height, 224);
+      // It is the level's own picture: the painter's, of the level file.
+      EXPECT_EQ(pixels->rgba, LevelMapPainter::PaintFitted(file, 336, 224).rgba);
+    }
+    const int painted = sprites.Painted();
+    // Shown again: the same pictures, not painted anew.
+    Tap("Canvas/TopBar/Settings");
+    Tap("Canvas/Settings/Panel/Close");
+    ASSERT_EQ(Top(), ZorScreenName::LevelSelect);
+    view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+    for (int i = 0; i < list.Count(); ++i) {
+      view->GoToPage(i / 5);
+      sprites.Pixels(PictureOf(i));
+    }
+    EXPECT_EQ(sprites.Painted(), painted);
+  }
+}
+
+TEST_F(LevelSelectTest, PicturesShowOnTheCurrentPageAndItsNeighboursAndFollowThePages) {
+  StartWithRewardTaken();
+  const LevelLayout layout = LevelTemplateLoader::ReadLayout(content->Root(), "content/levels/easy_1.json");
+  LevelsList list;
+  for (int i = 0; i < 17; ++i) {
+    Level level{LevelType::EASY, 100.0f, {}};
+    level.levelFile = "content/levels/card_" + std::to_string(i) + ".json";
+    level.picture = [layout](int w, int h) { return LevelMapPainter::PaintFitted(layout, w, h); };
+    list.Add(std::move(level));
+  }
+  Levels().easyLevels = list;
+  Levels().UnlockLevel(*list.At(0));
+  Through(LevelType::EASY);
+  auto shown = [&] {
+    std::vector<int> pages;
+    for (int i = 0; i < list.Count(); ++i)
+      if (!PictureOf(i).empty() && (pages.empty() || pages.back() != i / 5)) pages.push_back(i / 5);
+    return pages;
+  };
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
+  auto* view = Find("Canvas/LevelSelect/PagerSlot/LevelPager").GetComponent<PagedScrollView>();
+  ASSERT_NE(view, nullptr);
+  view->GoToPage(2);
+  world->AdvanceRealTime(1.0);
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3})) << "revealed pages stay revealed";
+  EXPECT_EQ(app->generatedSprites->Painted(), 0) << "shown is not painted: the renderer paints what it draws";
+  // Shown again, the view starts on the first page.
+  Tap("Canvas/TopBar/Settings");
+  Tap("Canvas/Settings/Panel/Close");
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(LevelSelectTest, ALevelWithoutAPictureOrWhoseFileIsGoneGetsAPlainTileAndStillStarts) {
+  StartWithRewardTaken();
+  const std::filesystem::path root = content->Root();
+  LevelsList list;
+  list.Add(Level{LevelType::EASY, 100.0f, {}});  // made in code: no file, no picture
+  Level gone{LevelType::EASY, 100.0f, {}};
+  gone.levelFile = "content/levels/gone.json";
+  gone.name = "Gone";
+  gone.picture = [root](int w, int h) {
+    return LevelMapPainter::PaintFitted(LevelTemplateLoader::ReadLayout(root, "content/levels/gone.json"), w, h);
+  };
+  list.Add(std::move(gone));
+  Levels().easyLevels = list;
+  Levels().UnlockLevel(*list.At(0));
+  Levels().UnlockLevel(*list.At(1));
+  Through(LevelType::EASY);
+
+  EXPECT_EQ(PictureOf(0), "") << "no picture: the plain tile";
+  EXPECT_EQ(TextOf(Tile(0) + "/Text_LevelName"), "");
+  EXPECT_EQ(TextOf(Tile(0) + "/Text_LevelNumber"), "1");
+  const std::string sprite = PictureOf(1);
+  ASSERT_FALSE(sprite.empty());
+  // Drawn, it paints nothing (the renderer leaves the place empty) and says why.
+  EXPECT_EQ(app->generatedSprites->Pixels(sprite), nullptr);
+  EXPECT_NE(app->generatedSprites->Error(sprite).find("gone.json"), std::string::npos)
+      << app->generatedSprites->Error(sprite);
+  EXPECT_EQ(TextOf(Tile(1) + "/Text_LevelName"), "Gone");
+  ASSERT_TRUE(Tap(Tile(1)));
+  PassTransition();
+  EXPECT_EQ(world->ActiveScene(), "GamePlay");
+  EXPECT_EQ(Levels().currentSelectedLevel, list.At(1));
 }
 
 // --- settings ---

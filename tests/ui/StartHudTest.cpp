@@ -88,6 +88,37 @@ TEST_F(StartHudTest, FirstStepWaitsForScaledTime) {
   EXPECT_EQ(Counter(), "3");
 }
 
+struct LevelWords {
+  const char* name;
+  const char* description;
+};
+
+class StartHudWords : public StartHudTest, public ::testing::WithParamInterface<LevelWords> {};
+
+TEST_P(StartHudWords, NameTheChosenLevelAndItsJobOrLeaveOutWhatTheFileDoesNotSay) {
+  levelName = GetParam().name;
+  levelDescription = GetParam().description;
+  Load();
+  const Text& name = *start.hudStart->text_LevelName;
+  const Text& job = *start.hudStart->text_LevelDescription;
+  EXPECT_EQ(name.text, levelName);
+  EXPECT_EQ(job.text, levelDescription);
+  EXPECT_EQ(name.Object().ActiveInHierarchy(), !levelName.empty());
+  EXPECT_EQ(job.Object().ActiveInHierarchy(), !levelDescription.empty());
+  // Both stand above the count.
+  if (!levelDescription.empty()) EXPECT_LT(Centre(job.Object()).y, Centre(start.hudStart->text_Counter->Object()).y);
+  if (!levelName.empty()) EXPECT_LT(Centre(name.Object()).y, Centre(start.hudStart->text_Counter->Object()).y);
+  if (!levelName.empty() && !levelDescription.empty()) EXPECT_LT(Centre(name.Object()).y, Centre(job.Object()).y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StartHudWords,
+                         ::testing::Values(LevelWords{"Brick Yard", "Couple the trailer and bring the bricks to the site."},
+                                           LevelWords{"Sand Pit", ""}, LevelWords{"", ""}),
+                         [](const auto& info) {
+                           return std::string(*info.param.name ? "Named" : "Nameless") +
+                                  (*info.param.description ? "Described" : "");
+                         });
+
 TEST_F(StartHudTest, StopsTheWinSoundCarriedOverFromTheLastRun) {
   world.LoadScene("GamePlay");
   // The sound manager lives across scenes; a win fanfare may still be playing when the next run

@@ -75,6 +75,11 @@ bool Application::SpriteSize(std::string_view sprite, Vec2& size) const {
     size = Vec2(128.0f);
     return true;
   }
+  if (GeneratedSprites::IsGenerated(sprite)) {
+    const PixelImage* pixels = generatedSprites ? generatedSprites->Pixels(sprite) : nullptr;
+    if (pixels) size = Vec2(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
+    return pixels != nullptr;
+  }
   const std::string file = ResourceFile(sprite);
   return !file.empty() && PngSize(file, size);
 }

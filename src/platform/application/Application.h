@@ -4,11 +4,13 @@
 // handler.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/GeneratedSprites.h"
 #include "platform/render/QualityLevel.h"
 
 namespace rr {
@@ -59,7 +61,11 @@ class Application {
   std::string contentRoot;
   // The file of a resource path (no extension: ".png" is tried), or "" when there is none.
   std::string ResourceFile(std::string_view resource, std::string_view extension = ".png") const;
-  // Pixel size of a sprite: built-in "ui/" shapes are 128 x 128; a PNG resource its own size.
+  // Pictures painted while the game runs, named "gen/..." and drawn as sprites (shared with the
+  // application that replaces this one).
+  std::shared_ptr<GeneratedSprites> generatedSprites = std::make_shared<GeneratedSprites>();
+  // Pixel size of a sprite: built-in "ui/" shapes are 128 x 128; a PNG resource its own size; a
+  // generated picture its own size (painted if it was not yet).
   virtual bool SpriteSize(std::string_view sprite, Vec2& size) const;
 
  protected:

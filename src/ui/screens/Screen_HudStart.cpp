@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Text.h"
+#include "progress/LevelsManager.h"
 #include "run/GameManager.h"
 #include "services/ZorSoundManager.h"
 #include "ui/framework/BottomBar.h"
@@ -18,6 +19,16 @@ namespace rr {
 void Screen_HudStart::OnActivate() {
   if (auto* bar = TopBar::Instance.Get()) bar->Hide();
   if (auto* bar = BottomBar::Instance.Get()) bar->Hide();
+  const LevelsManager* levels = LevelsManager::Instance.Get();
+  const Level* level = levels ? levels->currentSelectedLevel.get() : nullptr;
+  auto show = [](Ref<Text>& text, const std::string& value) {
+    if (Text* t = text.Get()) {
+      t->text = value;
+      t->Object().SetActive(!value.empty());
+    }
+  };
+  show(text_LevelName, level ? level->name : std::string());
+  show(text_LevelDescription, level ? level->description : std::string());
 }
 
 void Screen_HudStart::OnCreate() {

@@ -1,5 +1,6 @@
 // The intro of every run: the level is held paused under a cinematic camera while "3", "2", "1",
-// "Go" count down, then the driving HUD takes over. The first screen of the gameplay scene.
+// "Go" count down, then the driving HUD takes over. The first screen of the gameplay scene; it
+// names the level and its job (the level file's name and description) above the count.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,14 @@ class Screen_HudStart : public Component {
   // The intro camera rig; its first child's animator has the bools "Anim2" and "Anim1".
   Ref<SceneObject> cinematicCamera;
   Ref<Text> text_Counter;
+  // The chosen level's name and one-line description; each hidden when the level gives none.
+  Ref<Text> text_LevelName;
+  Ref<Text> text_LevelDescription;
   int32_t counterNumber = 3;
 
   // Once per scene: hold the level and start the intro a second of scaled time later.
   void OnCreate() override;
-  // Every showing: the bars make way for the intro.
+  // Every showing: the bars make way for the intro, which names the chosen level.
   void OnActivate() override;
 
  private:

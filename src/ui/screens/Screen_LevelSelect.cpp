@@ -1,10 +1,14 @@
 #include "ui/screens/Screen_LevelSelect.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/AppDataManager.h"
@@ -74,6 +78,10 @@ void Screen_LevelSelect::BuildPages() {
       if (SceneObject* lock = item.FindChild("Image_Lock")) lock->SetActive(!unlocked);
       if (SceneObject* number = item.FindChild("Text_LevelNumber"))
         if (auto* t = number->GetComponent<Text>()) t->text = std::to_string(index + 1);
+      if (SceneObject* name = item.FindChild("Text_LevelName"))
+        if (auto* t = name->GetComponent<Text>()) t->text = level ? level->name : std::string();
+      // Hidden until its page comes near (RevealPictures).
+      if (SceneObject* picture = item.FindChild("Image_Picture")) picture->SetActive(false);
       if (auto* button = item.GetComponent<Button>()) {
         button->interactable = unlocked;
         Ref<Screen_LevelSelect> self(*this);
@@ -84,6 +92,41 @@ void Screen_LevelSelect::BuildPages() {
       ++index;
     }
   }
+  if (auto* view = pager.GetComponent<PagedScrollView>()) {
+    Ref<Screen_LevelSelect> self(*this);
+    view->onPageChanged.push_back([self](int page) {
+      if (auto* s = self.Get()) s->RevealPictures(page);
+    });
+    RevealPictures(view->CurrentPage());
+  } else {
+    for (int p = 0; p < pages; ++p) RevealPictures(p);
+  }
+}
+
+void Screen_LevelSelect::RevealPictures(int page) {
+  SceneObject* content = contentRoot.Get();
+  if (!content || !levels) return;
+  for (int p = std::max(0, page - 1); p <= page + 1 && p < static_cast<int>(content->ChildCount()); ++p)
+    for (auto& item : content->Child(static_cast<size_t>(p))->Children()) {
+      SceneObject* picture = item->FindChild("Image_Picture");
+      if (!picture || picture->ActiveSelf()) continue;
+      const LevelRef level = levels->At(std::atoi(item->name.c_str()));
+      const std::string sprite = level ? PictureSprite(*level) : std::string();
+      if (auto* img = picture->GetComponent<Image>()) img->sprite = sprite;
+      picture->SetActive(!sprite.empty());
+    }
+}
+
+std::string Screen_LevelSelect::PictureSprite(const Level& level) {
+  Application* app = GetWorld().GetService<Application>();
+  if (!app || !app->generatedSprites || !level.picture || level.levelFile.empty()) return {};
+  const int w = pictureWidth, h = pictureHeight;
+  const std::string name = std::string(GeneratedSprites::kPrefix) + "level-map/" + level.levelFile + "@" +
+                           std::to_string(w) + "x" + std::to_string(h);
+  // A file stands for one picture, so the first definition stays for every later showing.
+  if (!app->generatedSprites->Defined(name))
+    app->generatedSprites->Define(name, [paint = level.picture, w, h] { return paint(w, h); });
+  return name;
 }
 
 void Screen_LevelSelect::LevelButtonClicked(int index) {

@@ -1,12 +1,10 @@
-#include "app/LevelMapPainter.h"
+#include "content/LevelMapPainter.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
-#include "content/LevelTemplateLoader.h"
-#include "desktop/ImageFiles.h"
+#include "platform/render/ZoneMarkShape.h"
 
 namespace rr {
 
@@ -25,10 +23,11 @@ Rgb Hex(unsigned h) { return Of(Color::Rgb(h)); }
 
 class Canvas {
  public:
-  Canvas(Vec2 minCorner, Vec2 maxCorner, float pixelsPerMetre)
+  // The area from minCorner to maxCorner in width x height pixels of pixelsPerMetre.
+  Canvas(Vec2 minCorner, Vec2 maxCorner, float pixelsPerMetre, int width, int height)
       : lo(minCorner), hi(maxCorner), s(pixelsPerMetre) {
-    image.width = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) * s)));
-    image.height = std::max(1, static_cast<int>(std::ceil((hi.y - lo.y) * s)));
+    image.width = std::max(1, width);
+    image.height = std::max(1, height);
     image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 255);
   }
 
@@ -112,103 +111,125 @@ Rgb PropColour(const std::string& kind) {
   return Hex(0x8d8478);  // buildings, fences, walls, pumps
 }
 
-}  // namespace
-
-PixelImage LevelMapPainter::Paint(const LevelLayout& L, int longSide) {
-  // The used area: everything placed, plus a margin, inside the ground.
-  Vec2 lo(1e9f), hi(-1e9f);
+// The used area: everything placed (the props only when `props`: a small picture shows the
+// roads and zones large rather than the scenery around them), plus a margin, inside the ground.
+void UsedArea(const LevelLayout& L, Vec2& lo, Vec2& hi, bool props) {
+  lo = Vec2(1e9f), hi = Vec2(-1e9f);
   auto take = [&](Vec2 p, float r) { lo = glm::min(lo, p - Vec2(r)), hi = glm::max(hi, p + Vec2(r)); };
   take(L.spawn, 10.0f);
   for (const auto& r : L.roads) take(r.from, r.width), take(r.to, r.width);
   for (const auto& z : L.zones) take(z.area.center, std::max(z.area.size.x, z.area.size.y));
-  for (const auto& p : L.props) take(p.area.center, std::max(p.area.size.x, p.area.size.y) * 0.5f);
+  if (props)
+    for (const auto& p : L.props) take(p.area.center, std::max(p.area.size.x, p.area.size.y) * 0.5f);
   for (const auto& h : L.hurdles) take(h.area.center, 3.0f);
   for (const Vec3& c : L.coins) take(Vec2(c.x, c.z), 3.0f);
   lo -= Vec2(15.0f), hi += Vec2(15.0f);
   lo = glm::max(lo, -L.groundSize * 0.5f), hi = glm::min(hi, L.groundSize * 0.5f);
-  const float scale = static_cast<float>(longSide) / std::max(hi.x - lo.x, hi.y - lo.y);
-  Canvas canvas(lo, hi, scale);
+  // A ground smaller than what stands on it still leaves an area to draw.
+  hi = glm::max(hi, lo + Vec2(1.0f));
+}
 
+// Marks and lines keep their size down to a 600-pixel picture and shrink with smaller ones.
+void Draw(const LevelLayout& L, Canvas& canvas, int longSide) {
+  const float k = std::min(1.0f, static_cast<float>(longSide) / 600.0f);
   canvas.Fill(Hex(0x5d8a45));
   for (const auto& r : L.roads) {
-    // As the game lays them: a little longer than the segment so bends join.
+    // As the game lays them: a little longer than the segment so bends join; never thinner than
+    // a few pixels, and with a centre line only where there is room for one.
+    const float width = std::max(r.width, 9.0f / canvas.Scale());
+    const bool lined = width * canvas.Scale() >= 12.0f;
     const Vec2 d = r.to - r.from;
     const LevelLayout::Footprint f{(r.from + r.to) * 0.5f, glm::degrees(std::atan2(d.x, d.y)),
-                                   Vec2(r.width, glm::length(d) + r.width * 0.5f)};
+                                   Vec2(width, glm::length(d) + width * 0.5f)};
     canvas.Rect(f, [&](int x, int y, Vec2 local, Vec2) {
-      const bool centreLine = std::fabs(local.x) < 0.04f && std::fmod(std::fabs(local.y) * 20.0f, 2.0f) < 1.0f;
+      const bool centreLine =
+          lined && std::fabs(local.x) < 0.04f && std::fmod(std::fabs(local.y) * 20.0f, 2.0f) < 1.0f;
       canvas.Blend(x, y, centreLine ? Hex(0xe8e8e8) : Hex(0x3b3d40));
     });
   }
   for (const auto& p : L.props)
     canvas.Rect(p.area, [&](int x, int y, Vec2 local, Vec2 pixels) {
-      const bool edge = (1.0f - std::fabs(local.x)) * pixels.x < 2.0f || (1.0f - std::fabs(local.y)) * pixels.y < 2.0f;
+      const bool edge = (1.0f - std::fabs(local.x)) * pixels.x < 2.0f * k || (1.0f - std::fabs(local.y)) * pixels.y < 2.0f * k;
       const Rgb c = PropColour(p.kind);
       canvas.Blend(x, y, edge ? Rgb{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f} : c, p.kind == "water" ? 0.8f : 1.0f);
-    }, 4.0f);
+    }, 4.0f * k);
   for (const auto& z : L.zones) {
     if (z.tag == "LoaderTrigger" && !z.ownLoader) continue;  // hidden in play
     const Rgb c = Of(ZoneMarkColor(z.mark));
     const float markSide = std::min(z.area.size.x, z.area.size.y);
     canvas.Rect(z.area, [&](int x, int y, Vec2 local, Vec2 pixels) {
-      const bool edge = (1.0f - std::fabs(local.x)) * pixels.x < 2.5f || (1.0f - std::fabs(local.y)) * pixels.y < 2.5f;
+      const bool edge = (1.0f - std::fabs(local.x)) * pixels.x < 2.5f * k || (1.0f - std::fabs(local.y)) * pixels.y < 2.5f * k;
       // The kind's mark in a square of the zone's short side, its top towards the zone's front.
       const Vec2 mark(local.x * z.area.size.x / markSide, local.y * z.area.size.y / markSide);
-      const bool glyph = ProceduralTextures::ZoneMarkCovers(z.mark, mark.x * 1.15f, mark.y * 1.15f);
+      const bool glyph = ZoneMarkShape::Covers(z.mark, mark.x * 1.15f, mark.y * 1.15f);
       if (edge) canvas.Blend(x, y, c);
       else if (glyph) canvas.Blend(x, y, Hex(0xffffff));
       else canvas.Blend(x, y, c, z.park ? 0.75f : 0.45f);  // a parking bay solid, a drive-in zone lighter
-    }, 16.0f);
+    }, std::max(14.0f, 16.0f * k));
   }
+  const int stripe = std::max(1, static_cast<int>(std::lround(3.0f * k)));
   for (const auto& h : L.hurdles)
     canvas.Rect(h.area, [&](int x, int y, Vec2, Vec2) {
-      canvas.Blend(x, y, ((x + y) / 3) % 2 ? Hex(0xf08a24) : Hex(0x1a1a1a));
-    }, 7.0f);
+      canvas.Blend(x, y, ((x + y) / stripe) % 2 ? Hex(0xf08a24) : Hex(0x1a1a1a));
+    }, 7.0f * k);
   for (const Vec3& coin : L.coins) {
     const Vec2 p = canvas.ToPixel(Vec2(coin.x, coin.z));
-    canvas.Disc(p, 4.0f, Hex(0x8a6a00));
-    canvas.Disc(p, 3.0f, Hex(0xffd21a));
+    canvas.Disc(p, std::max(1.5f, 4.0f * k), Hex(0x8a6a00));
+    canvas.Disc(p, std::max(1.0f, 3.0f * k), Hex(0xffd21a));
   }
 
-  // The route: from the spawn through each point in order, each point numbered.
+  // The route: from the spawn through each point in order, each point numbered (on a big picture;
+  // a small one shows the roads, zones and the start alone).
   std::vector<Vec2> route{canvas.ToPixel(L.spawn)};
-  for (int z : L.route) route.push_back(canvas.ToPixel(L.zones[static_cast<size_t>(z)].area.center));
-  for (size_t i = 0; i + 1 < route.size(); ++i) canvas.Line(route[i], route[i + 1], 2.5f, Hex(0x7fdbff), 6.0f);
+  for (int z : L.route)
+    if (z >= 0 && static_cast<size_t>(z) < L.zones.size()) route.push_back(canvas.ToPixel(L.zones[static_cast<size_t>(z)].area.center));
+  const bool big = longSide >= LevelMapPainter::kNumberedSize;
+  for (size_t i = 0; big && i + 1 < route.size(); ++i) canvas.Line(route[i], route[i + 1], std::max(1.5f, 2.5f * k), Hex(0x7fdbff), 6.0f * k);
   {
     // The spawn: an arrow the way the truck faces.
     const float y = glm::radians(L.spawnYaw);
     const Vec2 forward(-std::sin(y), -std::cos(y));  // in pixels: +x shows left, +z up
     const Vec2 side(-forward.y, forward.x);
-    const Vec2 tip = route[0] + forward * 14.0f, back = route[0] - forward * 8.0f;
+    const Vec2 tip = route[0] + forward * (14.0f * k), back = route[0] - forward * (8.0f * k);
     for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
       const Vec2 at = back + (tip - back) * t;
-      canvas.Line(at - side * (9.0f * (1.0f - t)), at + side * (9.0f * (1.0f - t)), 1.5f, Hex(0xffffff));
+      canvas.Line(at - side * (9.0f * k * (1.0f - t)), at + side * (9.0f * k * (1.0f - t)), 1.5f, Hex(0xffffff));
     }
-    canvas.Disc(route[0], 2.5f, Hex(0x1a1a1a));
+    canvas.Disc(route[0], std::max(1.0f, 2.5f * k), Hex(0x1a1a1a));
   }
   // Each number stands beside its point, on a short leader, so the zone's mark stays in view.
-  for (size_t i = 1; i < route.size(); ++i) {
+  for (size_t i = 1; big && i < route.size(); ++i) {
     const Vec2 badge = route[i] + Vec2(20.0f, -20.0f);
     canvas.Line(route[i], badge, 2.0f, Hex(0x1a1a1a));
     canvas.Disc(badge, 11.0f, Hex(0x1a1a1a));
     canvas.Disc(badge, 9.5f, Hex(0xffffff));
     canvas.Number(badge, static_cast<int>(i), 2, Hex(0x1a1a1a));
   }
+}
+
+}  // namespace
+
+PixelImage LevelMapPainter::Paint(const LevelLayout& L, int longSide) {
+  Vec2 lo, hi;
+  UsedArea(L, lo, hi, true);
+  longSide = std::max(1, longSide);
+  const float scale = static_cast<float>(longSide) / std::max(hi.x - lo.x, hi.y - lo.y);
+  Canvas canvas(lo, hi, scale, static_cast<int>(std::ceil((hi.x - lo.x) * scale)),
+                static_cast<int>(std::ceil((hi.y - lo.y) * scale)));
+  Draw(L, canvas, longSide);
   return std::move(canvas.image);
 }
 
-int LevelMapPainter::WriteMap(const std::string& root, const std::string& levelFile, const std::string& png) {
-  const auto layout = GuardedLoad(levelFile, [&] { return LevelTemplateLoader::ReadLayout(root, levelFile); });
-  if (!layout) {
-    std::fprintf(stderr, "rigrun: bad content: %s\n", layout.error->Line().c_str());
-    return 1;
-  }
-  if (!ImageFiles::WritePng(png, Paint(layout.value))) {
-    std::fprintf(stderr, "rigrun: cannot write %s\n", png.c_str());
-    return 1;
-  }
-  std::printf("%s: %s\n", png.c_str(), layout.value.name.c_str());
-  return 0;
+PixelImage LevelMapPainter::PaintFitted(const LevelLayout& L, int width, int height) {
+  width = std::max(1, width), height = std::max(1, height);
+  Vec2 lo, hi;
+  UsedArea(L, lo, hi, false);
+  // Widen the short way round the centre until the area has the picture's shape.
+  const float scale = std::min(static_cast<float>(width) / (hi.x - lo.x), static_cast<float>(height) / (hi.y - lo.y));
+  const Vec2 centre = (lo + hi) * 0.5f, half = Vec2(static_cast<float>(width), static_cast<float>(height)) * (0.5f / scale);
+  Canvas canvas(centre - half, centre + half, scale, width, height);
+  Draw(L, canvas, std::max(width, height));
+  return std::move(canvas.image);
 }
 
 }  // namespace rr
