@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/render/TextureNames.h"
 
 namespace rr {
@@ -64,20 +65,7 @@ struct LevelLooks {
 
   // The light and sky of a level ("sky" in its file); day is the scene's own light.
   static constexpr std::array<std::string_view, 4> kSkyNames = {"day", "dusk", "overcast", "night"};
-  struct Sky {
-    Vec3 sunDirection{-0.35f, -0.85f, 0.4f};
-    Color sunColor = Color::Rgb(0xfff4e0);
-    float sunIntensity = 1.0f;
-    Color ambientSky = Color::Rgb(0xb8d8ff);
-    Color ambientGround = Color::Rgb(0x8a9a7a);
-    float ambientIntensity = 0.55f;
-    Color skyTop = Color::Rgb(0x3d8fea);
-    Color skyHorizon = Color::Rgb(0xc6e6ff);
-    Color fogColor = Color::Rgb(0xc6e6ff);
-    float fogStart = 120.0f;
-    float fogEnd = 420.0f;
-    float shadowStrength = 0.6f;
-  };
+  using Sky = SkyLight;
   std::array<Sky, kSkyNames.size()> skies = {{
       {},
       {{-0.8f, -0.32f, 0.5f}, Color::Rgb(0xffb27a), 0.95f, Color::Rgb(0xc8b0d0), Color::Rgb(0x8a7a6a), 0.55f,

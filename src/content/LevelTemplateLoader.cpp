@@ -646,19 +646,7 @@ void LevelBuilder::BuildSky() {
   // The scene's light takes the level's sky; without one, the level brings its own.
   SceneLighting* light = root.GetWorld().FindComponent<SceneLighting>();
   if (!light) light = &root.AddComponent<SceneLighting>();
-  const LevelLooks::Sky& k = *L.sky;
-  light->sunDirection = k.sunDirection;
-  light->sunColor = k.sunColor;
-  light->sunIntensity = k.sunIntensity;
-  light->ambientSky = k.ambientSky;
-  light->ambientGround = k.ambientGround;
-  light->ambientIntensity = k.ambientIntensity;
-  light->skyTop = k.skyTop;
-  light->skyHorizon = k.skyHorizon;
-  light->fogColor = k.fogColor;
-  light->fogStart = k.fogStart;
-  light->fogEnd = k.fogEnd;
-  light->shadowStrength = k.shadowStrength;
+  static_cast<SkyLight&>(*light) = *L.sky;
 }
 
 void LevelBuilder::BuildMarkers() {

@@ -9,8 +9,8 @@
 
 namespace rr {
 
-class SceneLighting : public Component {
- public:
+// The light and the sky alone: what a level's look may change.
+struct SkyLight {
   // Direction the sunlight travels (from the sun towards the ground).
   Vec3 sunDirection{-0.35f, -0.85f, 0.4f};
   Color sunColor = Color::Rgb(0xfff4e0);
@@ -26,6 +26,10 @@ class SceneLighting : public Component {
   float fogEnd = 420.0f;
   // 0 no contact shadows .. 1 black.
   float shadowStrength = 0.6f;
+};
+
+class SceneLighting : public Component, public SkyLight {
+ public:
   // A wide ground plane under the scene, so nothing floats over the sky's horizon.
   bool drawGround = true;
   float groundHeight = -0.02f;
