@@ -95,7 +95,8 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // Settings, for the pause screen: opened by name, the controls switch the running truck.
   SceneObject& settings = MenuScreens::BuildSettings(canvas, content);
   if (auto* close = settings.Find("Panel/Close"))
-    if (auto* b = close->GetComponent<Button>()) keys.primaryButtons[ZorScreenName::Settings] = keys.backButtons[ZorScreenName::Settings] = *b;
+    if (auto* b = close->GetComponent<Button>())
+      keys.primaryButtons[ZorScreenName::Settings] = keys.backButtons[ZorScreenName::Settings] = *b;
   FocusRing& ring = FocusRing::Create(canvas);
   ring.offOn = {ZorScreenName::Hud, ZorScreenName::HudStart};
   keys.ring = ring;
