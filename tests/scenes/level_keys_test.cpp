@@ -47,6 +47,10 @@ TEST_F(LevelKeys, WhileDrivingTheArrowsSteerAndEnterEscapeAndBStayTheDrivers) {
   EXPECT_EQ(Stack(), driving) << "B is the reverse gear, not the way back";
   Press(Key::Escape);
   EXPECT_EQ(Top(), "Pause");
+  ASSERT_TRUE(Tap("Pause/Panel/Settings"));
+  ASSERT_EQ(Top(), "Settings");
+  Press(Key::Escape);
+  EXPECT_EQ(Top(), "Pause") << "Escape closes the settings back to the pause";
   Press(Key::Enter);
   EXPECT_EQ(Top(), "GameplayHUD") << "Enter takes Resume";
   EXPECT_FALSE(Gm().isPaused);
