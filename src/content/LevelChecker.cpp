@@ -23,12 +23,6 @@ std::string Metres(float v) {
   return b;
 }
 
-float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 d = b - a;
-  const float t = std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-6f), 0.0f, 1.0f);
-  return glm::length(p - (a + d * t));
-}
-
 // The straight from a to b, as wide as the rig and its clearance.
 LevelLayout::Footprint Lane(Vec2 a, Vec2 b, float width) {
   const Vec2 d = b - a;

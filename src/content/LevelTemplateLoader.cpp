@@ -548,13 +548,6 @@ constexpr float kSignClearance = 10.5f;
 constexpr float kSignNearest = 1.5f;   // from the zone's side edge
 constexpr float kSignFarthest = 30.0f;
 
-float DistanceToStraight(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 d = b - a;
-  const float len2 = glm::dot(d, d);
-  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
-  return glm::length(p - (a + d * t));
-}
-
 Pose SignPose(const LevelSpec& L, const ZoneSpec& zone) {
   std::vector<Vec2> line{Vec2(L.spawn.position.x, L.spawn.position.z)};
   for (const RouteSpec& p : L.route) {
@@ -573,7 +566,7 @@ Pose SignPose(const LevelSpec& L, const ZoneSpec& zone) {
       for (float sz : {-0.5f, 0.0f, 0.5f}) {
         const Vec3 at = zone.pose.position + facing * Vec3(x + kSignBoard.x * sx, 0.0f, kSignBoard.z * sz);
         for (size_t i = 1; i < line.size(); ++i)
-          best = std::min(best, DistanceToStraight(Vec2(at.x, at.z), line[i - 1], line[i]));
+          best = std::min(best, DistanceToSegment(Vec2(at.x, at.z), line[i - 1], line[i]));
       }
     return best;
   };

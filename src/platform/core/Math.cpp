@@ -1,5 +1,6 @@
 #include "platform/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rr {
@@ -37,6 +38,13 @@ float DeltaAngle(float fromDegrees, float toDegrees) {
   float d = std::fmod(toDegrees - fromDegrees + 180.0f, 360.0f);
   if (d < 0) d += 360.0f;
   return d - 180.0f;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float len2 = glm::dot(d, d);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + d * t));
 }
 
 }  // namespace rr

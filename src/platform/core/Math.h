@@ -24,6 +24,9 @@ Vec3 EulerFromQuat(const Quat& q);
 // Signed yaw difference in degrees, in [-180, 180).
 float DeltaAngle(float fromDegrees, float toDegrees);
 
+// How far p lies from the segment a..b (from a itself when a and b coincide).
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);
+
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
   bool operator==(const Color&) const = default;
