@@ -528,6 +528,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   }
   textures.Prefetch(textureNames);
   std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+  // The planes lie a centimetre or two over one another (ground, roads, their joints): the
+  // highest first, so that the depth test rejects the ground under a road before it is shaded.
+  // Planes at one height keep scene order, and the later one still wins where they tie.
+  std::stable_sort(flat.begin(), flat.end(), [](const Draw& a, const Draw& b) { return a.model[3].y > b.model[3].y; });
   for (const Draw& d : solid) {
     DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);
     ++stats.meshes;
