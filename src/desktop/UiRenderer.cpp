@@ -164,6 +164,10 @@ void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {
     const UiRect r = e.WindowRect();
     const float unitPx = e.pixelsPerUnit * std::abs(e.scale.y);
     if (r.Size().x <= 0.0f && r.Size().y <= 0.0f) continue;
+    // A group faded out draws nothing (and lays nothing over the 3D view); one fading has the
+    // alpha of what it just drew scaled.
+    if (e.alpha <= 0.0f) continue;
+    const int firstVertex = dl->VtxBuffer.Size;
     for (const auto& c : e.object->Components()) {
       if (!c->IsLive()) continue;
       if (auto* img = dynamic_cast<const Image*>(c.get())) {
@@ -182,6 +186,12 @@ void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {
         ++drawn;
       }
     }
+    if (e.alpha < 1.0f)
+      for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+        ImU32& col = dl->VtxBuffer[i].col;
+        const auto a = static_cast<ImU32>(std::lround(static_cast<float>((col >> IM_COL32_A_SHIFT) & 0xffu) * e.alpha));
+        col = (col & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+      }
   }
 }
 

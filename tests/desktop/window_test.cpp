@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GeneratedSprites.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -273,6 +274,30 @@ TEST_F(DesktopWindowTest, AGeneratedSpriteIsPaintedOnceAndDrawnAndAFailedOneLeav
   const uint8_t* q = Pixel(shot, e.WindowRect().Center());
   const uint8_t* was = Pixel(before, e.WindowRect().Center());
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(q[c], was[c], 4) << "channel " << c;
+}
+
+TEST_F(DesktopWindowTest, AFadedGroupIsDrawnThatMuchFainterAndNotAtAllWhenFadedOut) {
+  SceneObject* canvas = demo.button->Parent();
+  ASSERT_NE(canvas, nullptr);
+  SceneObject& group = canvas->CreateChild("Faded");
+  group.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {300, -300}, {240, 240});
+  auto& fade = group.AddComponent<CanvasGroup>();
+  SceneObject& square = group.CreateChild("Square");
+  square.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+  square.AddComponent<Image>(Color{1.0f, 0.0f, 0.0f, 1.0f});
+  UiElement e;
+  ASSERT_TRUE(UiLayout::Find(square, {1280, 720}, e));
+  const Vec2 at = e.WindowRect().Center();
+  group.SetActive(false);
+  const PixelImage under = RenderAndCapture();
+  group.SetActive(true);
+  const uint8_t* below = Pixel(under, at);
+  for (const float alpha : {1.0f, 0.5f, 0.0f}) {
+    fade.alpha = alpha;
+    const uint8_t* p = Pixel(RenderAndCapture(), at);
+    EXPECT_NEAR(p[0], alpha * 255.0f + (1.0f - alpha) * below[0], 6.0f) << "alpha " << alpha;
+    EXPECT_NEAR(p[1], (1.0f - alpha) * below[1], 6.0f) << "alpha " << alpha;
+  }
 }
 
 TEST_F(DesktopWindowTest, AClickOnTheDrawnButtonReachesItThroughSdlEvents) {

@@ -214,6 +214,38 @@ TEST_F(DrivingControlsTest, TheRKeyWorksTheGearToggle) {
   EXPECT_EQ(Car().GetGear(), Gear::Forward);
 }
 
+TEST_F(DrivingControlsTest, TouchControlsFadeWhileTheKeysDriveAndComeBackWhenOneIsUsed) {
+  Drive(MobileControlMode::SteeringWheel);
+  auto alpha = [&](const char* path) {
+    UiElement e;
+    EXPECT_TRUE(UiLayout::Find(HudObject(path), kWindow, e)) << path;
+    return e.alpha;
+  };
+  const char* touchOnly[] = {"Pedals/Gas", "Wheel/SteeringWheel", "GearToggle", "Horn"};
+  const char* always[] = {"Gear", "Hazard", "Pause"};
+  for (const char* path : touchOnly) EXPECT_FLOAT_EQ(alpha(path), 1.0f) << path;
+
+  world.input.SetKey(Key::Up, true);
+  world.AdvanceRealTime(0.15);
+  // A fade, not a jump.
+  EXPECT_GT(alpha("Pedals/Gas"), 0.2f);
+  EXPECT_LT(alpha("Pedals/Gas"), 0.8f);
+  world.AdvanceRealTime(0.3);
+  for (const char* path : touchOnly) EXPECT_FLOAT_EQ(alpha(path), 0.0f) << path;
+  for (const char* path : always) EXPECT_FLOAT_EQ(alpha(path), 1.0f) << path;
+  // Letting go of the keys does not bring them back.
+  world.input.SetKey(Key::Up, false);
+  world.AdvanceRealTime(0.5);
+  EXPECT_FLOAT_EQ(alpha("Pedals/Gas"), 0.0f);
+
+  // Faded, the pedal still drives when pressed, and the controls come back.
+  events.PointerDown(0, Centre(HudObject("Pedals/Gas")));
+  world.AdvanceFrames(1);
+  EXPECT_FLOAT_EQ(In().throttle, 1.0f);
+  world.AdvanceRealTime(0.4);
+  for (const char* path : touchOnly) EXPECT_FLOAT_EQ(alpha(path), 1.0f) << path;
+}
+
 TEST_F(DrivingControlsTest, UntouchedControlsLeaveTheTruckToOtherDrivers) {
   Drive(MobileControlMode::TouchButtons);
   // The autopilot or the line protocol set the input; the idle HUD must not overwrite it.

@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace rr {
 namespace {
@@ -39,6 +40,11 @@ void Step(const SceneObject& obj, const UiRect& parentLocal, const Mapping& pare
   map = parentMap.Then(Mapping{p - sc * p, sc});
 }
 
+float GroupAlpha(const SceneObject& obj) {
+  const auto* group = obj.GetComponent<CanvasGroup>();
+  return group ? std::clamp(group->alpha, 0.0f, 1.0f) : 1.0f;
+}
+
 bool IsRootCanvas(const Canvas& c) {
   for (const SceneObject* o = c.Object().Parent(); o; o = o->Parent())
     if (o->GetComponent<Canvas>()) return false;
@@ -54,14 +60,15 @@ std::vector<const Canvas*> RootCanvases(const World& world) {
 }
 
 void Visit(const SceneObject& obj, const UiRect& local, const Mapping& map, const Canvas& canvas, float ppu, int depth,
-           std::vector<UiElement>& out) {
+           float alpha, std::vector<UiElement>& out) {
   for (const auto& child : obj.Children()) {
     if (!child->ActiveSelf() || child->IsDestroyed()) continue;
     UiRect childLocal;
     Mapping childMap;
     Step(*child, local, map, childLocal, childMap);
-    out.push_back({child.get(), &canvas, MapRect(childMap, childLocal), childMap.scale, ppu, depth + 1});
-    Visit(*child, childLocal, childMap, canvas, ppu, depth + 1, out);
+    const float childAlpha = alpha * GroupAlpha(*child);
+    out.push_back({child.get(), &canvas, MapRect(childMap, childLocal), childMap.scale, ppu, depth + 1, childAlpha});
+    Visit(*child, childLocal, childMap, canvas, ppu, depth + 1, childAlpha, out);
   }
 }
 
@@ -72,8 +79,9 @@ std::vector<UiElement> UiLayout::Collect(const World& world, Vec2 windowSize) {
   for (const Canvas* c : RootCanvases(world)) {
     const float ppu = c->ScaleFactor(windowSize);
     const UiRect rect = c->CanvasRect(windowSize);
-    out.push_back({&c->Object(), c, rect, Vec2(1.0f), ppu, 0});
-    Visit(c->Object(), rect, Mapping{}, *c, ppu, 0, out);
+    const float alpha = GroupAlpha(c->Object());
+    out.push_back({&c->Object(), c, rect, Vec2(1.0f), ppu, 0, alpha});
+    Visit(c->Object(), rect, Mapping{}, *c, ppu, 0, alpha, out);
   }
   return out;
 }
@@ -92,14 +100,16 @@ bool UiLayout::Find(const SceneObject& object, Vec2 windowSize, UiElement& out) 
   const float ppu = canvas->ScaleFactor(windowSize);
   UiRect local = canvas->CanvasRect(windowSize);
   Mapping map;
+  float alpha = GroupAlpha(*chain.back());
   for (size_t i = chain.size() - 1; i-- > 0;) {
+    alpha *= GroupAlpha(*chain[i]);
     UiRect l;
     Mapping m;
     Step(*chain[i], local, map, l, m);
     local = l;
     map = m;
   }
-  out = {const_cast<SceneObject*>(&object), canvas, MapRect(map, local), map.scale, ppu, static_cast<int>(chain.size()) - 1};
+  out = {const_cast<SceneObject*>(&object), canvas, MapRect(map, local), map.scale, ppu, static_cast<int>(chain.size()) - 1, alpha};
   return true;
 }
 

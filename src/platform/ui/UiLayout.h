@@ -25,6 +25,9 @@ struct UiElement {
   // Window pixels per reference unit of its canvas.
   float pixelsPerUnit = 1.0f;
   int depth = 0;  // 0 for the canvas object
+  // Product of the alphas of the CanvasGroups on the object and its parents: what is drawn for
+  // it is this much as opaque as its own colours say.
+  float alpha = 1.0f;
 
   UiRect WindowRect() const { return {rect.min * pixelsPerUnit, rect.max * pixelsPerUnit}; }
 };

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShapeList.h"
@@ -60,6 +61,11 @@ HoldButton& ArrowButton(SceneObject& parent, const char* name, Vec2 pos, const c
 
 // A group covering the screen, so each control inside anchors to the screen's corners.
 SceneObject& Group(SceneObject& parent, const char* name) { return F::Fill(parent, name); }
+
+// A group of touch controls that fades out while the keys drive.
+void FadesForKeys(HudDrivingControls& controls, SceneObject& group) {
+  controls.touchControls.push_back(Ref<CanvasGroup>(group.AddComponent<CanvasGroup>()));
+}
 
 }  // namespace
 
@@ -169,6 +175,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   controls.dragArea = dragArea;
   SceneObject& pedals = Group(screen, "Pedals");
   controls.pedalsGroup = pedals;
+  FadesForKeys(controls, pedals);
   controls.gasPedal = Pedal(pedals, "Gas", Vec2(-50.0f, -50.0f), Vec2(200.0f, 320.0f), Color::Rgb(F::kGo, 0.9f), "GAS");
   controls.brakePedal =
       Pedal(pedals, "Brake", Vec2(-280.0f, -50.0f), Vec2(200.0f, 250.0f), Color::Rgb(F::kStop, 0.9f), "BRAKE");
@@ -183,9 +190,11 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
 
   SceneObject& horn = F::Node(screen, "Horn", kBottomRight, Vec2(-80.0f, -410.0f), Vec2(150.0f));
   Button& hornButton = F::IconButton(horn, Panel(), "ui/horn");
+  FadesForKeys(controls, horn);
 
   SceneObject& gear = F::Node(screen, "GearToggle", kBottomRight, Vec2(-305.0f, -340.0f), Vec2(150.0f));
   auto& toggle = gear.AddComponent<GearToggle>();
+  FadesForKeys(controls, gear);
   SceneObject& gearDown = F::Fill(gear, "Reverse");
   Button& reverseButton = F::IconButton(gearDown, Panel());
   F::Label(F::Fill(gearDown, "Label"), "R", 72.0f, TextAlign::Center, true);
@@ -241,11 +250,13 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   // --- left thumb: the steering control of the chosen mode ---
   SceneObject& buttons = Group(screen, "Buttons");
   controls.buttonsGroup = buttons;
+  FadesForKeys(controls, buttons);
   controls.leftButton = ArrowButton(buttons, "Left", Vec2(50.0f, -60.0f), "ui/arrow-left");
   controls.rightButton = ArrowButton(buttons, "Right", Vec2(300.0f, -60.0f), "ui/arrow-right");
 
   SceneObject& wheelGroup = Group(screen, "Wheel");
   controls.wheelGroup = wheelGroup;
+  FadesForKeys(controls, wheelGroup);
   SceneObject& wheel = F::Node(wheelGroup, "SteeringWheel", kBottomLeft, Vec2(50.0f, -40.0f), Vec2(420.0f));
   Image& wheelRing = wheel.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.85f}, "ui/ring");
   wheelRing.preserveAspect = true;
@@ -261,6 +272,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
 
   SceneObject& stickGroup = Group(screen, "Joystick");
   controls.joystickGroup = stickGroup;
+  FadesForKeys(controls, stickGroup);
   SceneObject& stickBase = F::Node(stickGroup, "Base", kBottomLeft, Vec2(70.0f, -60.0f), Vec2(380.0f));
   stickBase.AddComponent<Image>(Color::Rgb(F::kPanel, 0.55f), "ui/circle");
   SceneObject& knob = F::Node(stickBase, "Knob", kCenter, Vec2(0.0f), Vec2(160.0f));
@@ -271,6 +283,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
 
   SceneObject& tiltGroup = Group(screen, "Tilt");
   controls.tiltGroup = tiltGroup;
+  FadesForKeys(controls, tiltGroup);
   SceneObject& tiltTrack = F::Node(tiltGroup, "Indicator", kBottomLeft, Vec2(60.0f, -90.0f), Vec2(440.0f, 70.0f));
   F::Panel(tiltTrack).cornerRadius = 35.0f;
   SceneObject& marker = F::Node(tiltTrack, "Marker", kCenter, Vec2(0.0f), Vec2(70.0f));

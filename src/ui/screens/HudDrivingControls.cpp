@@ -7,6 +7,7 @@
 #include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -112,6 +113,7 @@ void HudDrivingControls::OnFrame() {
   if (mode == MobileControlMode::Joystick) touch = touch || raw.joystick != Vec2(0.0f);
   if (mode == MobileControlMode::GyroTilt) touch = touch || raw.tiltDegrees != 0.0f;
   const bool driving = keyboard || touch;
+  FadeTouchControls(keyboard, touch || !in.Touches().empty());
 
   CarController* car = Car();
   if (!car) return;
@@ -125,6 +127,15 @@ void HudDrivingControls::OnFrame() {
   if (driving) car->Offer(CarController::Driver::Player, given);
   else if (wasDriving) car->Release(CarController::Driver::Player);
   wasDriving = driving;
+}
+
+void HudDrivingControls::FadeTouchControls(bool keysDrive, bool touchUsed) {
+  if (touchUsed) touchShown = true;
+  else if (keysDrive) touchShown = false;
+  const float step = fadeSeconds > 0.0f ? GetWorld().time.realDeltaTime / fadeSeconds : 1.0f;
+  touchAlpha = touchShown ? std::min(1.0f, touchAlpha + step) : std::max(0.0f, touchAlpha - step);
+  for (const Ref<CanvasGroup>& group : touchControls)
+    if (CanvasGroup* g = group.Get()) g->alpha = touchAlpha;
 }
 
 void HudDrivingControls::ShowDashboard(const CarController& car) {

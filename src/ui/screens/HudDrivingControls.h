@@ -4,6 +4,8 @@
 // handbrake) drives through the same path, so a desktop player needs no touch screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +14,7 @@
 namespace rr {
 
 class CameraDragArea;
+class CanvasGroup;
 class CarController;
 class HoldButton;
 class Image;
@@ -51,6 +54,13 @@ class HudDrivingControls : public Component {
   float tiltDegrees = 0.0f;
   // Read the keyboard as well as the touch controls.
   bool keyboardDriving = true;
+  // The on-screen controls a player driving by keys or a gamepad has no use for (pedals, steering,
+  // gear and horn buttons): they fade out while the keys drive, so that they hide nothing of the
+  // road, and come back when one of them is touched (faded, they still take a press) or the
+  // screen is. `fadeSeconds` is the time a fade takes either way.
+  std::vector<Ref<CanvasGroup>> touchControls;
+  float fadeSeconds = 0.3f;
+  float TouchControlsAlpha() const { return touchAlpha; }
 
   // The truck this drives: the level controller's truck, else the first car in the world.
   CarController* Car() const;
@@ -70,10 +80,13 @@ class HudDrivingControls : public Component {
   void ReadTouch();
   void OnCameraDragged();
   void ShowDashboard(const CarController& car);
+  void FadeTouchControls(bool keysDrive, bool touchUsed);
 
   MobileRawInput raw;
   VehicleInput given;
   bool wasDriving = false;
+  bool touchShown = true;
+  float touchAlpha = 1.0f;
 };
 
 }  // namespace rr

@@ -1,8 +1,12 @@
 // UI layout: anchors and pivots, canvas scaling with the window, scales down the tree, draw order.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
@@ -123,6 +127,24 @@ TEST_F(UiLayoutTest, CollectAndFindAgreeAndSkipHiddenBranches) {
   EXPECT_FALSE(UiLayout::Find(hidden, {1280, 720}, out));
   // Window pixels follow the canvas scale: B's corner at (110, 110) units is (73.3, 73.3) px.
   EXPECT_NEAR(Layout(b, {1280, 720}).WindowRect().max.x, 110.0f * 2.0f / 3.0f, 1e-3f);
+}
+
+TEST_F(UiLayoutTest, GroupAlphaMultipliesDownTheTree) {
+  SceneObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& outer = Widget(canvas, "Outer", {0, 0}, {0, 0}, {100, 100});
+  SceneObject& inner = Widget(outer, "Inner", {0, 0}, {0, 0}, {50, 50});
+  SceneObject& leaf = Widget(inner, "Leaf", {0, 0}, {0, 0}, {10, 10});
+  SceneObject& beside = Widget(canvas, "Beside", {0, 0}, {0, 0}, {10, 10});
+  outer.AddComponent<CanvasGroup>().alpha = 0.5f;
+  inner.AddComponent<CanvasGroup>().alpha = 0.5f;
+  beside.AddComponent<CanvasGroup>().alpha = 3.0f;  // more than opaque is opaque
+
+  std::map<std::string, float> collected;
+  for (const UiElement& e : UiLayout::Collect(world, {1280, 720})) collected[e.object->name] = e.alpha;
+  const std::map<std::string, float> expected{{"Canvas", 1.0f}, {"Outer", 0.5f}, {"Inner", 0.25f}, {"Leaf", 0.25f}, {"Beside", 1.0f}};
+  EXPECT_EQ(collected, expected);
+  EXPECT_FLOAT_EQ(Layout(leaf).alpha, 0.25f);
 }
 
 TEST_F(UiLayoutTest, CanvasesDrawInSortOrderWhateverTheirCreationOrder) {
