@@ -21,6 +21,7 @@
 #include "desktop/SdlInput.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/TextureCache.h"
+#include "desktop/UiFontAtlas.h"
 #include "desktop/UiRenderer.h"
 #include "desktop/UiTileCache.h"
 #include "platform/audio/AudioService.h"
@@ -35,19 +36,21 @@ DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move
 
 DesktopApp::~DesktopApp() { Shutdown(); }
 
-bool DesktopApp::Start(std::string& error) {
+bool DesktopApp::OpenWindow(std::string& error) {
+  if (window) return true;
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }
   sdlInitialised = true;
-  profiler.MarkStartup("content and save");
-  application = std::make_shared<DesktopApplication>(&world);
-  // The quality levels are the game's, whichever backend's application holds them.
-  if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
-  // Resources keep coming from the content the game was started with.
-  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
-  if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
+  // The glyph atlas is baked on a worker thread while the GL driver loads.
+  if (!fonts.valid())
+    fonts = std::async(std::launch::async, [dir = options.fontDir] {
+      const double t0 = FrameProfiler::MsSinceProcessStart();
+      BakedFonts baked{UiFontAtlas::Build(dir), 0.0};
+      baked.ms = FrameProfiler::MsSinceProcessStart() - t0;
+      return baked;
+    });
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -63,9 +66,24 @@ bool DesktopApp::Start(std::string& error) {
     Shutdown();
     return false;
   }
+  profiler.MarkStartup("window");
+  return true;
+}
+
+void DesktopApp::NoteBesideWindow(const char* step, double ms) { profiler.MarkBeside(step, ms); }
+
+bool DesktopApp::Start(std::string& error) {
+  if (!window && !OpenWindow(error)) return false;
+  // Whatever ran beside the window and was not done when it opened, waited for here.
+  profiler.MarkStartup("content and save");
+  application = std::make_shared<DesktopApplication>(&world);
+  // The quality levels are the game's, whichever backend's application holds them.
+  if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
+  // Resources keep coming from the content the game was started with.
+  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
+  if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
-  profiler.MarkStartup("window");
 
   target = std::make_unique<OffscreenTarget>();
   textures = std::make_unique<TextureCache>(application.get());
@@ -77,8 +95,10 @@ bool DesktopApp::Start(std::string& error) {
   }
   profiler.MarkStartup("renderer");
   uiRenderer = std::make_unique<UiRenderer>(*textures);
+  BakedFonts baked = fonts.valid() ? fonts.get() : BakedFonts{UiFontAtlas::Build(options.fontDir), 0.0};
+  if (baked.ms > 0.0) profiler.MarkBeside("fonts", baked.ms);
   std::string warning;
-  if (!uiRenderer->Init(options.fontDir, warning)) {
+  if (!uiRenderer->Init(std::move(baked.atlas), warning)) {
     error = warning;
     Shutdown();
     return false;
@@ -147,6 +167,8 @@ void DesktopApp::Shutdown() {
   textures.reset();
   if (window) window->Close();
   window.reset();
+  if (fonts.valid()) fonts.wait();  // a bake still running lets go of nothing SDL holds
+  fonts = {};
   if (sdlInitialised) SDL_Quit();
   sdlInitialised = false;
 }

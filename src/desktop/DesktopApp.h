@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ class SdlInput;
 class SceneRenderer;
 class OffscreenTarget;
 class UiRenderer;
+class UiFontAtlas;
 class TextureCache;
 class UiEventSystem;
 class SdlAudioDevice;
@@ -67,9 +69,15 @@ class DesktopApp {
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
 
-  // Opens the window (false with a message for the player: no display points at --headless) and
-  // installs the backends. Call before the first scene loads, so managers find their services.
+  // Opens the window and its GL context (false with a message for the player: no display points
+  // at --headless) and starts baking the fonts on a worker thread. It touches nothing of the
+  // world, so another thread may load the game's content and save meanwhile.
+  bool OpenWindow(std::string& error);
+  // Builds the renderers and installs the backends (opening the window first if OpenWindow was
+  // not called). Call before the first scene loads, so managers find their services.
   bool Start(std::string& error);
+  // For the profile: work of `ms` that ran on another thread while the window opened.
+  void NoteBesideWindow(const char* step, double ms);
   // Runs until the game quits, the window closes or the frame count is reached; then notifies
   // the world's quit listeners. Returns the process exit code (non-zero when the screenshot
   // could not be written).
@@ -94,6 +102,10 @@ class DesktopApp {
   const SdlWindow& Window() const { return *window; }
 
  private:
+  struct BakedFonts {
+    std::unique_ptr<UiFontAtlas> atlas;
+    double ms = 0.0;  // how long the bake took
+  };
   void RenderHook();
 
   World& world;
@@ -107,6 +119,7 @@ class DesktopApp {
   std::shared_ptr<UiEventSystem> ui;
   std::shared_ptr<DesktopApplication> application;
   std::unique_ptr<PixelImage> captured;
+  std::future<BakedFonts> fonts;
   FrameProfiler profiler;
   int renderHook = 0;
   bool captureRequested = false;

@@ -84,6 +84,8 @@ void FrameProfiler::MarkStartup(const char* step) {
   lastMarkMs = now;
 }
 
+void FrameProfiler::MarkBeside(const char* step, double ms) { besideSteps.emplace_back(step, ms); }
+
 void FrameProfiler::SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles) {
   uiDirect = directFrames;
   uiCached = cachedFrames;
@@ -116,6 +118,14 @@ std::string FrameProfiler::Report() const {
       out += buf;
     }
     out += " ms\n";
+  }
+  if (!besideSteps.empty()) {
+    out += "  beside them     ";
+    for (size_t i = 0; i < besideSteps.size(); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%s %.0f", i ? ", " : "", besideSteps[i].first.c_str(), besideSteps[i].second);
+      out += buf;
+    }
+    out += " ms (on worker threads)\n";
   }
   return out;
 }
