@@ -43,7 +43,9 @@ bool DesktopApp::OpenWindow(std::string& error) {
     return false;
   }
   sdlInitialised = true;
-  // The glyph atlas is baked on a worker thread while the GL driver loads.
+  // The glyph atlas is baked, and the built-in textures are painted, on worker threads while the
+  // GL driver loads.
+  if (!texturesAhead) texturesAhead = TextureCache::MakeAhead();
   if (!fonts.valid())
     fonts = std::async(std::launch::async, [dir = options.fontDir] {
       const double t0 = FrameProfiler::MsSinceProcessStart();
@@ -87,6 +89,7 @@ bool DesktopApp::Start(std::string& error) {
 
   target = std::make_unique<OffscreenTarget>();
   textures = std::make_unique<TextureCache>(application.get());
+  textures->Adopt(std::move(texturesAhead));
   scene = std::make_unique<SceneRenderer>(*textures);
   if (!scene->Init(error)) {
     error = "cannot build the renderer: " + error;
@@ -165,6 +168,7 @@ void DesktopApp::Shutdown() {
   scene.reset();
   target.reset();
   textures.reset();
+  texturesAhead.reset();
   if (window) window->Close();
   window.reset();
   if (fonts.valid()) fonts.wait();  // a bake still running lets go of nothing SDL holds
@@ -270,6 +274,7 @@ bool DesktopApp::Step(float realDelta) {
   window->Swap();
   profiler.AddCpu(cpu - renderCpuMs - uiCpuMs, renderCpuMs, uiCpuMs);
   profiler.FirstFrameRendered();
+  textures->DropAhead();  // what the first frame did not draw is painted if and when it is drawn
   return keepGoing && !world.QuitRequested();
 }
 

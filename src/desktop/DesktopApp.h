@@ -16,6 +16,7 @@
 #include <string>
 
 #include "desktop/FrameProfiler.h"
+#include "desktop/TextureCache.h"
 #include "platform/core/Math.h"
 
 namespace rr {
@@ -27,7 +28,6 @@ class SceneRenderer;
 class OffscreenTarget;
 class UiRenderer;
 class UiFontAtlas;
-class TextureCache;
 class UiEventSystem;
 class SdlAudioDevice;
 class DesktopApplication;
@@ -120,6 +120,7 @@ class DesktopApp {
   std::shared_ptr<DesktopApplication> application;
   std::unique_ptr<PixelImage> captured;
   std::future<BakedFonts> fonts;
+  std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
   int renderHook = 0;
   bool captureRequested = false;
