@@ -38,7 +38,9 @@ DesktopApp::~DesktopApp() { Shutdown(); }
 
 bool DesktopApp::OpenWindow(std::string& error) {
   if (window) return true;
+  driverWarmup.Begin();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    driverWarmup.Finish();
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }
@@ -64,7 +66,9 @@ bool DesktopApp::OpenWindow(std::string& error) {
   // the choice can wait until the renderer is known (a software renderer gets none).
   ws.msaaSamples = 0;
   window = std::make_unique<SdlWindow>();
-  if (!window->Open(ws, error)) {
+  const bool opened = window->Open(ws, error);
+  driverWarmup.Finish();  // the window's context holds the driver now
+  if (!opened) {
     Shutdown();
     return false;
   }

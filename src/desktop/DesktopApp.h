@@ -16,6 +16,7 @@
 #include <string>
 
 #include "desktop/FrameProfiler.h"
+#include "desktop/GlDriverWarmup.h"
 #include "desktop/TextureCache.h"
 #include "platform/core/Math.h"
 
@@ -119,6 +120,7 @@ class DesktopApp {
   std::shared_ptr<UiEventSystem> ui;
   std::shared_ptr<DesktopApplication> application;
   std::unique_ptr<PixelImage> captured;
+  GlDriverWarmup driverWarmup;
   std::future<BakedFonts> fonts;
   std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
