@@ -215,6 +215,9 @@ int Game::RunDesktop() {
   d.screenshotPath = options.screenshot;
   d.frames = options.frames;
   d.profile = options.profile;
+  // Linked shader programs are kept beside the save.
+  const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
+  if (!save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
   std::string error;
   std::unique_ptr<DesktopApp> app = OpenDesktop(d, error);
   if (!app) {

@@ -14,6 +14,8 @@
 
 #include "desktop/DesktopApplication.h"
 #include "desktop/GamepadHapticDevice.h"
+#include "desktop/GlProgram.h"
+#include "desktop/GlProgramCache.h"
 #include "desktop/ImageFiles.h"
 #include "desktop/OffscreenTarget.h"
 #include "desktop/SceneRenderer.h"
@@ -91,6 +93,10 @@ bool DesktopApp::Start(std::string& error) {
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
 
+  if (!options.programCacheDir.empty()) {
+    programCache = std::make_unique<GlProgramCache>(options.programCacheDir, GlProgram::DriverName());
+    GlProgram::UseBinaryCache(programCache.get());
+  }
   target = std::make_unique<OffscreenTarget>();
   textures = std::make_unique<TextureCache>(application.get());
   textures->Adopt(std::move(texturesAhead));
@@ -173,6 +179,8 @@ void DesktopApp::Shutdown() {
   target.reset();
   textures.reset();
   texturesAhead.reset();
+  if (programCache) GlProgram::UseBinaryCache(nullptr);
+  programCache.reset();
   if (window) window->Close();
   window.reset();
   if (fonts.valid()) fonts.wait();  // a bake still running lets go of nothing SDL holds

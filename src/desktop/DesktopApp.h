@@ -29,6 +29,7 @@ class SceneRenderer;
 class OffscreenTarget;
 class UiRenderer;
 class UiFontAtlas;
+class GlProgramCache;
 class UiEventSystem;
 class SdlAudioDevice;
 class DesktopApplication;
@@ -61,6 +62,8 @@ struct DesktopOptions {
   // draws all of it, as the reference picture for tests).
   bool uiCache = true;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+  // Where linked shader programs are kept between runs (GlProgramCache); empty: nowhere.
+  std::string programCacheDir;
 };
 
 class DesktopApp {
@@ -121,6 +124,7 @@ class DesktopApp {
   std::shared_ptr<DesktopApplication> application;
   std::unique_ptr<PixelImage> captured;
   GlDriverWarmup driverWarmup;
+  std::unique_ptr<GlProgramCache> programCache;
   std::future<BakedFonts> fonts;
   std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
