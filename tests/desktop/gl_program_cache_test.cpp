@@ -3,7 +3,6 @@
 // binary the driver refuses is built again from the sources and stored afresh.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <filesystem>
@@ -13,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "HiddenGlWindow.h"
 #include "desktop/GlProgram.h"
 #include "desktop/GlProgramCache.h"
-#include "desktop/SdlWindow.h"
 
 namespace rr {
 namespace {
@@ -112,25 +111,18 @@ out vec4 colour;
 void main() { colour = u_color; }
 )";
 
-class ProgramsInAWindow : public ::testing::Test {
+class ProgramsInAWindow : public HiddenGlWindowTest {
  protected:
   void SetUp() override {
-    SDL_Init(SDL_INIT_EVENTS);
-    WindowSettings s;
-    s.width = 64;
-    s.height = 64;
-    s.hidden = true;
-    s.vsync = false;
-    std::string error;
-    if (!window.Open(s, error)) GTEST_SKIP() << "no display (" << error << "); run under xvfb-run";
+    HiddenGlWindowTest::SetUp();
+    if (IsSkipped()) return;
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     if (formats == 0) GTEST_SKIP() << "the driver keeps no program binaries";
   }
   void TearDown() override {
     GlProgram::UseBinaryCache(nullptr);
-    window.Close();
-    SDL_Quit();
+    HiddenGlWindowTest::TearDown();
   }
   // Builds the test program; true when it links and has its uniforms.
   static bool Works(GlProgram& p, bool& fromCache) {
@@ -142,7 +134,6 @@ class ProgramsInAWindow : public ::testing::Test {
     return built && linked && glGetUniformLocation(p.Id(), "u_color") >= 0 &&
            glGetUniformLocation(p.Id(), "u_mvp") >= 0 && glGetAttribLocation(p.Id(), "a_position") == 0;
   }
-  SdlWindow window;
 };
 
 TEST_F(ProgramsInAWindow, TheSecondBuildComesFromTheCacheAndARefusedBinaryIsBuiltAgain) {

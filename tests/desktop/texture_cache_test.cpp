@@ -3,16 +3,14 @@
 // after the ones nothing drew are let go, a later first use still paints them.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "HiddenGlWindow.h"
 #include "desktop/MipChain.h"
 #include "desktop/ProceduralTextures.h"
-#include "desktop/SdlWindow.h"
 #include "desktop/TextureCache.h"
 
 namespace rr {
@@ -36,24 +34,7 @@ std::vector<uint8_t> ReadLevel(unsigned texture, int level, int width, int heigh
   return out;
 }
 
-class TextureCacheAhead : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SDL_Init(SDL_INIT_EVENTS);
-    WindowSettings s;
-    s.width = 64;
-    s.height = 64;
-    s.hidden = true;
-    s.vsync = false;
-    std::string error;
-    if (!window.Open(s, error)) GTEST_SKIP() << "no display (" << error << "); run under xvfb-run";
-  }
-  void TearDown() override {
-    window.Close();
-    SDL_Quit();
-  }
-  SdlWindow window;
-};
+using TextureCacheAhead = HiddenGlWindowTest;
 
 TEST_F(TextureCacheAhead, PicturesMadeAheadUploadAsTheSamePixelsAndLevels) {
   TextureCache cache(nullptr);
