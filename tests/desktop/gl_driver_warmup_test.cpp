@@ -33,7 +33,7 @@ class EnvFor {
   std::optional<std::string> before;
 };
 
-TEST(GlDriverWarmup, StartsOnlyForAnXDisplayAndFailsQuietly) {
+TEST(DesktopGlDriverWarmup, StartsOnlyForAnXDisplayAndFailsQuietly) {
   struct Row {
     const char* what;
     const char* display;
@@ -56,7 +56,7 @@ TEST(GlDriverWarmup, StartsOnlyForAnXDisplayAndFailsQuietly) {
   }
 }
 
-TEST(GlDriverWarmup, TheWindowOpenedAfterItHasItsContext) {
+TEST(DesktopGlDriverWarmup, TheWindowOpenedAfterItHasItsContext) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; run under xvfb-run";
   GlDriverWarmup w;
   ASSERT_TRUE(w.Begin());

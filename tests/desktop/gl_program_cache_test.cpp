@@ -111,7 +111,7 @@ out vec4 colour;
 void main() { colour = u_color; }
 )";
 
-class ProgramsInAWindow : public HiddenGlWindowTest {
+class DesktopProgramsInAWindow : public HiddenGlWindowTest {
  protected:
   void SetUp() override {
     HiddenGlWindowTest::SetUp();
@@ -136,7 +136,7 @@ class ProgramsInAWindow : public HiddenGlWindowTest {
   }
 };
 
-TEST_F(ProgramsInAWindow, TheSecondBuildComesFromTheCacheAndARefusedBinaryIsBuiltAgain) {
+TEST_F(DesktopProgramsInAWindow, TheSecondBuildComesFromTheCacheAndARefusedBinaryIsBuiltAgain) {
   const fs::path dir = FreshDir("program-cache-gl");
   GlProgramCache cache(dir, GlProgram::DriverName());
   GlProgram::UseBinaryCache(&cache);

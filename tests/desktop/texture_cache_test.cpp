@@ -34,9 +34,9 @@ std::vector<uint8_t> ReadLevel(unsigned texture, int level, int width, int heigh
   return out;
 }
 
-using TextureCacheAhead = HiddenGlWindowTest;
+using DesktopTextureCache = HiddenGlWindowTest;
 
-TEST_F(TextureCacheAhead, PicturesMadeAheadUploadAsTheSamePixelsAndLevels) {
+TEST_F(DesktopTextureCache, PicturesMadeAheadUploadAsTheSamePixelsAndLevels) {
   TextureCache cache(nullptr);
   cache.Adopt(TextureCache::MakeAhead(2));
   const size_t all = cache.AheadLeft();
@@ -65,7 +65,7 @@ TEST_F(TextureCacheAhead, PicturesMadeAheadUploadAsTheSamePixelsAndLevels) {
   }
 }
 
-TEST_F(TextureCacheAhead, PrefetchTakesMadeAheadOnesAndWhatIsLetGoIsStillPaintedOnFirstUse) {
+TEST_F(DesktopTextureCache, PrefetchTakesMadeAheadOnesAndWhatIsLetGoIsStillPaintedOnFirstUse) {
   TextureCache cache(nullptr);
   cache.Adopt(TextureCache::MakeAhead(1));
   const size_t all = cache.AheadLeft();
