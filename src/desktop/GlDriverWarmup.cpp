@@ -17,15 +17,17 @@ bool GlDriverWarmup::Begin() {
   // Two threads talk to X from here on (each on its own connection); Xlib wants to know before
   // its first call.
   XInitThreads();
-  worker = std::thread([this] {
+  // The connection is made here, before SDL makes its own: two threads connecting at once can
+  // leave one without a display.
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return false;
+  display = d;
+  worker = std::thread([this, d] {
     library = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!library) return;
     using QueryExtensions = const char* (*)(Display*, int);
     auto query = reinterpret_cast<QueryExtensions>(dlsym(library, "glXQueryExtensionsString"));
-    Display* d = XOpenDisplay(nullptr);
-    display = d;
-    if (!d || !query) return;
-    warmed = query(d, DefaultScreen(d)) != nullptr;
+    if (query) warmed = query(d, DefaultScreen(d)) != nullptr;
   });
   return true;
 }

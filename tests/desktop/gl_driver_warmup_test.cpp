@@ -1,6 +1,5 @@
-// Loading the GL driver ahead of the window: it starts only where SDL will talk to an X display,
-// comes to nothing (quietly) where the display cannot be reached, and a window opened after it
-// still gets its context.
+// Loading the GL driver ahead of the window: it starts only where SDL will talk to an X display
+// that answers, and a window opened after it still gets its context.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -43,7 +42,7 @@ TEST(DesktopGlDriverWarmup, StartsOnlyForAnXDisplayAndFailsQuietly) {
   const Row rows[] = {
       {"no display", nullptr, nullptr, false},
       {"SDL told to draw offscreen", ":0", "offscreen", false},
-      {"an X display that cannot exist", ":4095", "x11", true},
+      {"an X display that cannot exist", ":4095", "x11", false},
   };
   for (const Row& r : rows) {
     EnvFor display("DISPLAY", r.display);
