@@ -82,7 +82,11 @@ bool Game::Prepare() {
 
 std::unique_ptr<DesktopApp> Game::OpenDesktop(const DesktopOptions& desktop, std::string& error) {
   if (!world) world = std::make_unique<World>();
-  auto app = std::make_unique<DesktopApp>(*world, desktop);
+  DesktopOptions d = desktop;
+  // Linked shader programs are kept beside the save.
+  const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
+  if (d.programCacheDir.empty() && !save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
+  auto app = std::make_unique<DesktopApp>(*world, d);
   // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
   // the game, and content and save need no window, so they load meanwhile on a worker thread.
   // The world is the worker's alone until it is done.
@@ -215,9 +219,6 @@ int Game::RunDesktop() {
   d.screenshotPath = options.screenshot;
   d.frames = options.frames;
   d.profile = options.profile;
-  // Linked shader programs are kept beside the save.
-  const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
-  if (!save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
   std::string error;
   std::unique_ptr<DesktopApp> app = OpenDesktop(d, error);
   if (!app) {

@@ -28,7 +28,8 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
-  // The window and its renderer, with Prepare run on a worker thread while the window opens.
+  // The window and its renderer, with Prepare run on a worker thread while the window opens, and
+  // the shader programs kept in gl-programs/ beside the save (unless `desktop` names a folder).
   // Null (with `error`) when either fails; after bad content, Prepared() is false.
   std::unique_ptr<DesktopApp> OpenDesktop(const DesktopOptions& desktop, std::string& error);
   bool Prepared() const { return prepared; }

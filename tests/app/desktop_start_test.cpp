@@ -44,6 +44,7 @@ TEST(DesktopStart, ContentLoadedBesideTheWindowMakesTheSameGameAndItsMenuDraws) 
   ASSERT_NE(app, nullptr) << error;
   EXPECT_TRUE(game.Prepared());
   EXPECT_TRUE(fs::exists(dir)) << "the save folder was made beside the window";
+  EXPECT_FALSE(fs::is_empty(dir / "gl-programs")) << "the shader programs are kept beside the save";
 
   // The desktop's application service replaced the headless one the worker installed, and kept
   // what the content set on it.
