@@ -1,5 +1,5 @@
 // The game as the executable wires it for a window, for the benchmarks that measure a real frame:
-// content and save, the window and renderer, then the first scene (the menu) or `options.level`.
+// content and save beside the window, the renderer, then the first scene (the menu) or `options.level`.
 #pragma once
 
 #include <cstdlib>
@@ -20,15 +20,15 @@ struct GameInWindow {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     GameInWindow r;
     r.game = std::make_unique<Game>(options);
-    if (!r.game->Prepare()) {
-      r.error = "content did not load";
-      return r;
-    }
     desktop.vsync = false;
     desktop.audio = false;
-    r.app = std::make_unique<DesktopApp>(r.game->GetWorld(), desktop);
+    r.app = r.game->OpenDesktop(desktop, r.error);
+    if (!r.app) {
+      if (!r.game->Prepared()) r.error = "content did not load";
+      return r;
+    }
     const bool menu = options.level.empty();
-    if (!r.app->Start(r.error) || !(menu ? r.game->StartFirstScene() : r.game->StartLevel())) {
+    if (!(menu ? r.game->StartFirstScene() : r.game->StartLevel())) {
       if (r.error.empty()) r.error = menu ? "the menu did not start" : "the level did not start";
       r.app.reset();
     }

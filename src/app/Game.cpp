@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <iostream>
+#include <utility>
 
 #include "ads/ZorAdsManager.h"
 #include "app/CalendarDriveCommand.h"
@@ -43,13 +45,13 @@ Game::~Game() {
 }
 
 bool Game::Prepare() {
-  if (world) return true;
+  if (prepared) return true;
   content = std::make_unique<GameContent>(ContentRoot());
   if (!content->Load()) {
     std::fprintf(stderr, "rigrun: bad content: %s\n", content->Error().c_str());
     return false;
   }
-  world = std::make_unique<World>();
+  if (!world) world = std::make_unique<World>();
   // Log lines go to standard error, except while standard output speaks the line protocol.
   world->log.SetEcho(!options.drive);
   if (options.seed) world->random.Seed(options.seed);
@@ -74,7 +76,35 @@ bool Game::Prepare() {
   else HouseAdsSdk::Install(*world, std::move(ads));
   ZorAdsManager::developerMode = options.developerMode;
   GameScenes::Register(*world, *content);
+  prepared = true;
   return true;
+}
+
+std::unique_ptr<DesktopApp> Game::OpenDesktop(const DesktopOptions& desktop, std::string& error) {
+  if (!world) world = std::make_unique<World>();
+  DesktopOptions d = desktop;
+  // Linked shader programs are kept beside the save.
+  const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
+  if (d.programCacheDir.empty() && !save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
+  auto app = std::make_unique<DesktopApp>(*world, d);
+  // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
+  // the game, and content and save need no window, so they load meanwhile on a worker thread.
+  // The world is the worker's alone until it is done.
+  auto ready = std::async(std::launch::async, [this] {
+    const double t0 = FrameProfiler::MsSinceProcessStart();
+    const bool ok = Prepare();
+    return std::make_pair(ok, FrameProfiler::MsSinceProcessStart() - t0);
+  });
+  const bool opened = app->OpenWindow(error);
+  const auto [ok, ms] = ready.get();
+  if (!ok) {
+    error = "bad content";  // the details are printed already
+    return nullptr;
+  }
+  if (!opened) return nullptr;
+  app->NoteBesideWindow("content and save", ms);
+  if (!app->Start(error)) return nullptr;
+  return app;
 }
 
 bool Game::StartLevel() {
@@ -144,10 +174,10 @@ int Game::Run() {
                   c.vehicles.vehicleList.Count());
     return 0;
   }
+  if (!options.drive && !options.headless) return RunDesktop();  // prepares beside the window
   if (!Prepare()) return 1;
   if (options.drive) return RunDriven();
-  if (options.headless) return RunHeadless();
-  return RunDesktop();
+  return RunHeadless();
 }
 
 int Game::RunHeadless() {
@@ -189,16 +219,17 @@ int Game::RunDesktop() {
   d.screenshotPath = options.screenshot;
   d.frames = options.frames;
   d.profile = options.profile;
-  DesktopApp app(*world, d);
   std::string error;
-  if (!app.Start(error)) {
+  std::unique_ptr<DesktopApp> app = OpenDesktop(d, error);
+  if (!app) {
+    if (!prepared) return 1;  // bad content, said already
     std::fprintf(stderr, "rigrun: %s\n", error.c_str());
     return 1;
   }
-  app.onFocusLost = [] { PauseForLostFocus(); };
+  app->onFocusLost = [] { PauseForLostFocus(); };
   if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
-  return app.Run();
+  return app->Run();
 }
 
 }  // namespace rr

@@ -10,8 +10,10 @@
 
 namespace rr {
 
+class DesktopApp;
 class GameContent;
 class World;
+struct DesktopOptions;
 
 class Game {
  public:
@@ -26,6 +28,11 @@ class Game {
   bool Prepare();
   // Picks the level of --level (or the first easy level) and loads the gameplay scene.
   bool StartLevel();
+  // The window and its renderer, with Prepare run on a worker thread while the window opens, and
+  // the shader programs kept in gl-programs/ beside the save (unless `desktop` names a folder).
+  // Null (with `error`) when either fails; after bad content, Prepared() is false.
+  std::unique_ptr<DesktopApp> OpenDesktop(const DesktopOptions& desktop, std::string& error);
+  bool Prepared() const { return prepared; }
   // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
   bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
@@ -47,6 +54,7 @@ class Game {
   AppOptions options;
   std::unique_ptr<World> world;
   std::unique_ptr<GameContent> content;
+  bool prepared = false;
 };
 
 }  // namespace rr

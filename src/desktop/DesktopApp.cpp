@@ -14,6 +14,8 @@
 
 #include "desktop/DesktopApplication.h"
 #include "desktop/GamepadHapticDevice.h"
+#include "desktop/GlProgram.h"
+#include "desktop/GlProgramCache.h"
 #include "desktop/ImageFiles.h"
 #include "desktop/OffscreenTarget.h"
 #include "desktop/SceneRenderer.h"
@@ -21,6 +23,7 @@
 #include "desktop/SdlInput.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/TextureCache.h"
+#include "desktop/UiFontAtlas.h"
 #include "desktop/UiRenderer.h"
 #include "desktop/UiTileCache.h"
 #include "platform/audio/AudioService.h"
@@ -35,19 +38,25 @@ DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move
 
 DesktopApp::~DesktopApp() { Shutdown(); }
 
-bool DesktopApp::Start(std::string& error) {
+bool DesktopApp::OpenWindow(std::string& error) {
+  if (window) return true;
+  driverWarmup.Begin();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    driverWarmup.Finish();
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }
   sdlInitialised = true;
-  profiler.MarkStartup("content and save");
-  application = std::make_shared<DesktopApplication>(&world);
-  // The quality levels are the game's, whichever backend's application holds them.
-  if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
-  // Resources keep coming from the content the game was started with.
-  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
-  if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
+  // The glyph atlas is baked, and the built-in textures are painted, on worker threads while the
+  // GL driver loads.
+  if (!texturesAhead) texturesAhead = TextureCache::MakeAhead();
+  if (!fonts.valid())
+    fonts = std::async(std::launch::async, [dir = options.fontDir] {
+      const double t0 = FrameProfiler::MsSinceProcessStart();
+      BakedFonts baked{UiFontAtlas::Build(dir), 0.0};
+      baked.ms = FrameProfiler::MsSinceProcessStart() - t0;
+      return baked;
+    });
   WindowSettings ws;
   ws.width = options.width;
   ws.height = options.height;
@@ -59,16 +68,38 @@ bool DesktopApp::Start(std::string& error) {
   // the choice can wait until the renderer is known (a software renderer gets none).
   ws.msaaSamples = 0;
   window = std::make_unique<SdlWindow>();
-  if (!window->Open(ws, error)) {
+  const bool opened = window->Open(ws, error);
+  driverWarmup.Finish();  // the window's context holds the driver now
+  if (!opened) {
     Shutdown();
     return false;
   }
+  profiler.MarkStartup("window");
+  return true;
+}
+
+void DesktopApp::NoteBesideWindow(const char* step, double ms) { profiler.MarkBeside(step, ms); }
+
+bool DesktopApp::Start(std::string& error) {
+  if (!window && !OpenWindow(error)) return false;
+  // Whatever ran beside the window and was not done when it opened, waited for here.
+  profiler.MarkStartup("content and save");
+  application = std::make_shared<DesktopApplication>(&world);
+  // The quality levels are the game's, whichever backend's application holds them.
+  if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
+  // Resources keep coming from the content the game was started with.
+  if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
+  if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
-  profiler.MarkStartup("window");
 
+  if (!options.programCacheDir.empty()) {
+    programCache = std::make_unique<GlProgramCache>(options.programCacheDir, GlProgram::DriverName());
+    GlProgram::UseBinaryCache(programCache.get());
+  }
   target = std::make_unique<OffscreenTarget>();
   textures = std::make_unique<TextureCache>(application.get());
+  textures->Adopt(std::move(texturesAhead));
   scene = std::make_unique<SceneRenderer>(*textures);
   if (!scene->Init(error)) {
     error = "cannot build the renderer: " + error;
@@ -77,8 +108,10 @@ bool DesktopApp::Start(std::string& error) {
   }
   profiler.MarkStartup("renderer");
   uiRenderer = std::make_unique<UiRenderer>(*textures);
+  BakedFonts baked = fonts.valid() ? fonts.get() : BakedFonts{UiFontAtlas::Build(options.fontDir), 0.0};
+  if (baked.ms > 0.0) profiler.MarkBeside("fonts", baked.ms);
   std::string warning;
-  if (!uiRenderer->Init(options.fontDir, warning)) {
+  if (!uiRenderer->Init(std::move(baked.atlas), warning)) {
     error = warning;
     Shutdown();
     return false;
@@ -145,8 +178,13 @@ void DesktopApp::Shutdown() {
   scene.reset();
   target.reset();
   textures.reset();
+  texturesAhead.reset();
+  if (programCache) GlProgram::UseBinaryCache(nullptr);
+  programCache.reset();
   if (window) window->Close();
   window.reset();
+  if (fonts.valid()) fonts.wait();  // a bake still running lets go of nothing SDL holds
+  fonts = {};
   if (sdlInitialised) SDL_Quit();
   sdlInitialised = false;
 }
@@ -248,6 +286,7 @@ bool DesktopApp::Step(float realDelta) {
   window->Swap();
   profiler.AddCpu(cpu - renderCpuMs - uiCpuMs, renderCpuMs, uiCpuMs);
   profiler.FirstFrameRendered();
+  textures->DropAhead();  // what the first frame did not draw is painted if and when it is drawn
   return keepGoing && !world.QuitRequested();
 }
 

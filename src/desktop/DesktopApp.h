@@ -11,10 +11,13 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "desktop/FrameProfiler.h"
+#include "desktop/GlDriverWarmup.h"
+#include "desktop/TextureCache.h"
 #include "platform/core/Math.h"
 
 namespace rr {
@@ -25,7 +28,8 @@ class SdlInput;
 class SceneRenderer;
 class OffscreenTarget;
 class UiRenderer;
-class TextureCache;
+class UiFontAtlas;
+class GlProgramCache;
 class UiEventSystem;
 class SdlAudioDevice;
 class DesktopApplication;
@@ -58,6 +62,8 @@ struct DesktopOptions {
   // draws all of it, as the reference picture for tests).
   bool uiCache = true;
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+  // Where linked shader programs are kept between runs (GlProgramCache); empty: nowhere.
+  std::string programCacheDir;
 };
 
 class DesktopApp {
@@ -67,9 +73,15 @@ class DesktopApp {
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
 
-  // Opens the window (false with a message for the player: no display points at --headless) and
-  // installs the backends. Call before the first scene loads, so managers find their services.
+  // Opens the window and its GL context (false with a message for the player: no display points
+  // at --headless) and starts baking the fonts on a worker thread. It touches nothing of the
+  // world, so another thread may load the game's content and save meanwhile.
+  bool OpenWindow(std::string& error);
+  // Builds the renderers and installs the backends (opening the window first if OpenWindow was
+  // not called). Call before the first scene loads, so managers find their services.
   bool Start(std::string& error);
+  // For the profile: work of `ms` that ran on another thread while the window opened.
+  void NoteBesideWindow(const char* step, double ms);
   // Runs until the game quits, the window closes or the frame count is reached; then notifies
   // the world's quit listeners. Returns the process exit code (non-zero when the screenshot
   // could not be written).
@@ -94,6 +106,10 @@ class DesktopApp {
   const SdlWindow& Window() const { return *window; }
 
  private:
+  struct BakedFonts {
+    std::unique_ptr<UiFontAtlas> atlas;
+    double ms = 0.0;  // how long the bake took
+  };
   void RenderHook();
 
   World& world;
@@ -107,6 +123,10 @@ class DesktopApp {
   std::shared_ptr<UiEventSystem> ui;
   std::shared_ptr<DesktopApplication> application;
   std::unique_ptr<PixelImage> captured;
+  GlDriverWarmup driverWarmup;
+  std::unique_ptr<GlProgramCache> programCache;
+  std::future<BakedFonts> fonts;
+  std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
   int renderHook = 0;
   bool captureRequested = false;

@@ -84,6 +84,8 @@ void FrameProfiler::MarkStartup(const char* step) {
   lastMarkMs = now;
 }
 
+void FrameProfiler::MarkBeside(const char* step, double ms) { besideSteps.emplace_back(step, ms); }
+
 void FrameProfiler::SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles) {
   uiDirect = directFrames;
   uiCached = cachedFrames;
@@ -109,14 +111,20 @@ std::string FrameProfiler::Report() const {
                   100.0 * uiCached / (uiDirect + uiCached), uiCached ? static_cast<double>(uiRedrawnTiles) / uiCached : 0.0);
     out += buf;
   }
-  if (!startupSteps.empty()) {
-    out += "  start-up steps ";
-    for (size_t i = 0; i < startupSteps.size(); ++i) {
-      std::snprintf(buf, sizeof buf, "%s%s %.0f", i ? ", " : "", startupSteps[i].first.c_str(), startupSteps[i].second);
+  // "<label>step 12, step 3 ms<tail>" on a line of its own.
+  auto steps = [&out, &buf](const char* label, const std::vector<std::pair<std::string, double>>& list, const char* tail) {
+    if (list.empty()) return;
+    out += label;
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%s %.0f", i ? ", " : "", list[i].first.c_str(), list[i].second);
       out += buf;
     }
-    out += " ms\n";
-  }
+    out += " ms";
+    out += tail;
+    out += "\n";
+  };
+  steps("  start-up steps ", startupSteps, "");
+  steps("  beside them     ", besideSteps, " (on worker threads)");
   return out;
 }
 

@@ -47,6 +47,8 @@ class FrameProfiler {
   // Start-up steps: each mark closes the step that ran since the previous mark (or since the
   // process started), so the report shows where the time to the first frame goes.
   void MarkStartup(const char* step);
+  // Start-up work of `ms` that ran on another thread beside the steps (its wait, if any, is a step).
+  void MarkBeside(const char* step, double ms);
   // The UI layer's counts so far (frames drawn straight, from the cache, tiles redrawn).
   void SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles);
 
@@ -58,6 +60,7 @@ class FrameProfiler {
   const SampleSeries& Ui() const { return ui; }
   double StartToFirstFrameMs() const { return firstFrameMs; }
   const std::vector<std::pair<std::string, double>>& StartupSteps() const { return startupSteps; }
+  const std::vector<std::pair<std::string, double>>& BesideSteps() const { return besideSteps; }
 
   // The report, one measure a line.
   std::string Report() const;
@@ -69,6 +72,7 @@ class FrameProfiler {
   bool started = false;
   double firstFrameMs = -1.0;
   std::vector<std::pair<std::string, double>> startupSteps;  // step, ms it took
+  std::vector<std::pair<std::string, double>> besideSteps;
   double lastMarkMs = 0.0;
   int uiDirect = 0, uiCached = 0;
   long uiRedrawnTiles = 0;

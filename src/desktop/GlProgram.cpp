@@ -3,9 +3,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/GlProgramCache.h"
 
 namespace rr {
 
@@ -34,8 +37,47 @@ static GLuint Compile(GLenum type, const char* source, const char* defines, std:
   return s;
 }
 
+namespace {
+GlProgramCache* binaryCache = nullptr;
+}  // namespace
+
+void GlProgram::UseBinaryCache(GlProgramCache* cache) { binaryCache = cache; }
+
+std::string GlProgram::DriverName() {
+  std::string name;
+  for (GLenum e : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+    const char* s = reinterpret_cast<const char*>(glGetString(e));
+    name += s ? s : "?";
+    name += '|';
+  }
+  return name;
+}
+
 bool GlProgram::Build(const char* vs, const char* fs, std::string& error, const char* defines) {
   if (!defines) defines = "";
+  if (program) glDeleteProgram(program);
+  program = 0;
+  fromCache = false;
+  byAddress.clear();
+  byName.clear();
+  std::string sources;
+  if (binaryCache) {
+    sources = std::string(vs) + '\0' + defines + '\0' + fs;
+    if (auto binary = binaryCache->Find(sources)) {
+      program = glCreateProgram();
+      glProgramBinary(program, binary->format, binary->bytes.data(), static_cast<GLsizei>(binary->bytes.size()));
+      GLint ok = 0;
+      glGetProgramiv(program, GL_LINK_STATUS, &ok);
+      if (ok) {
+        fromCache = true;
+        return true;
+      }
+      // Refused (a driver update, say): built from the sources below and stored again.
+      glDeleteProgram(program);
+      program = 0;
+      binaryCache->Forget(sources);
+    }
+  }
   GLuint v = Compile(GL_VERTEX_SHADER, vs, defines, error);
   if (!v) return false;
   GLuint f = Compile(GL_FRAGMENT_SHADER, fs, defines, error);
@@ -43,6 +85,25 @@ bool GlProgram::Build(const char* vs, const char* fs, std::string& error, const 
     glDeleteShader(v);
     return false;
   }
+  if (!Link(v, f, error)) return false;
+  if (binaryCache) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length > 0) {
+      GlProgramCache::Binary binary;
+      binary.bytes.resize(static_cast<size_t>(length));
+      GLenum format = 0;
+      GLsizei written = 0;
+      glGetProgramBinary(program, length, &written, &format, binary.bytes.data());
+      binary.bytes.resize(static_cast<size_t>(std::max(0, written)));
+      binary.format = format;
+      binaryCache->Store(sources, binary);
+    }
+  }
+  return true;
+}
+
+bool GlProgram::Link(GLuint v, GLuint f, std::string& error) {
   program = glCreateProgram();
   glAttachShader(program, v);
   glAttachShader(program, f);
@@ -50,6 +111,7 @@ bool GlProgram::Build(const char* vs, const char* fs, std::string& error, const 
   glBindAttribLocation(program, 1, "a_normal");
   glBindAttribLocation(program, 2, "a_uv");
   glBindAttribLocation(program, 3, "a_color");
+  if (binaryCache) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(program);
   glDeleteShader(v);
   glDeleteShader(f);

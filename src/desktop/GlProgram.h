@@ -9,6 +9,8 @@
 
 namespace rr {
 
+class GlProgramCache;
+
 class GlProgram {
  public:
   GlProgram() = default;
@@ -19,6 +21,13 @@ class GlProgram {
   // Compiles and links; on failure `error` holds the driver's log. `defines` (lines such as
   // "#define TEXTURED\n") go in after each source's #version line, so one source gives variants.
   bool Build(const char* vertexSource, const char* fragmentSource, std::string& error, const char* defines = "");
+  // Programs built from now on come from this cache when it holds them, and go into it when
+  // they are compiled (null: no cache). The cache must outlive the builds.
+  static void UseBinaryCache(GlProgramCache* cache);
+  // Whether the last Build took the program from the cache.
+  bool FromCache() const { return fromCache; }
+  // The current context's GL vendor, renderer and versions, in one line: what a binary is for.
+  static std::string DriverName();
   void Use() const;
   unsigned Id() const { return program; }
 
@@ -32,7 +41,9 @@ class GlProgram {
 
  private:
   int Location(const char* name);
+  bool Link(unsigned vertexShader, unsigned fragmentShader, std::string& error);
   unsigned program = 0;
+  bool fromCache = false;
   // Locations by the address of the name (so a frame looks them up without allocating or comparing
   // text), and by its text for a name first seen at a new address.
   std::vector<std::pair<const char*, int>> byAddress;

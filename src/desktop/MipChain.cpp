@@ -31,21 +31,44 @@ MipChain::Level MipChain::Half(const uint8_t* src, int w, int h, int channels) {
   return out;
 }
 
+std::vector<MipChain::Level> MipChain::Smaller(const uint8_t* pixels, int w, int h, int channels) {
+  std::vector<Level> levels;
+  const uint8_t* from = pixels;
+  while (w > 1 || h > 1) {
+    levels.push_back(Half(from, w, h, channels));
+    w = levels.back().width;
+    h = levels.back().height;
+    from = levels.back().pixels.data();  // moving the vector later keeps each level's buffer
+  }
+  return levels;
+}
+
 void MipChain::Upload(const uint8_t* pixels, int w, int h, int channels, unsigned internalFormat, unsigned format) {
+  Upload(pixels, w, h, channels, internalFormat, format, Smaller(pixels, w, h, channels));
+}
+
+void MipChain::Upload(const uint8_t* pixels, int w, int h, int channels, unsigned internalFormat, unsigned format,
+                      const std::vector<Level>& smaller) {
+  // Levels made for another picture size (or none) are no chain of this one.
+  bool fits = true;
+  size_t count = 0;
+  for (int lw = w, lh = h; fits && (lw > 1 || lh > 1); ++count) {
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+    const size_t bytes = static_cast<size_t>(lw) * static_cast<size_t>(lh) * static_cast<size_t>(channels);
+    fits = count < smaller.size() && smaller[count].width == lw && smaller[count].height == lh &&
+           smaller[count].pixels.size() == bytes;
+  }
+  fits = fits && count == smaller.size();
+  if (!fits) {
+    Upload(pixels, w, h, channels, internalFormat, format, Smaller(pixels, w, h, channels));
+    return;
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-  Level previous, level;
-  const uint8_t* from = pixels;
-  int lw = w, lh = h;
-  for (int i = 1; lw > 1 || lh > 1; ++i) {
-    level = Half(from, lw, lh, channels);
-    glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(internalFormat), level.width, level.height, 0, format,
-                 GL_UNSIGNED_BYTE, level.pixels.data());
-    lw = level.width;
-    lh = level.height;
-    previous = std::move(level);  // the next level reads this one
-    from = previous.pixels.data();
-  }
+  for (size_t i = 0; i < smaller.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), static_cast<GLint>(internalFormat), smaller[i].width,
+                 smaller[i].height, 0, format, GL_UNSIGNED_BYTE, smaller[i].pixels.data());
 }
 
 }  // namespace rr

@@ -19,9 +19,16 @@ class MipChain {
   // 2 x 1, 1 x 2) pixels it covers, rounded to nearest.
   static Level Half(const uint8_t* pixels, int width, int height, int channels);
 
+  // Every level below `pixels` down to 1 x 1, largest first: plain CPU work, for any thread.
+  static std::vector<Level> Smaller(const uint8_t* pixels, int width, int height, int channels);
+
   // Uploads `pixels` as level 0 of the bound GL_TEXTURE_2D and every smaller level down to 1 x 1.
   static void Upload(const uint8_t* pixels, int width, int height, int channels, unsigned internalFormat,
                      unsigned format);
+  // The same with the smaller levels made beforehand (by Smaller, on another thread); levels that
+  // do not continue the chain are made again here.
+  static void Upload(const uint8_t* pixels, int width, int height, int channels, unsigned internalFormat,
+                     unsigned format, const std::vector<Level>& smaller);
 };
 
 }  // namespace rr

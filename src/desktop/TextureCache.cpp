@@ -4,11 +4,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <future>
 
 #include "desktop/ImageFiles.h"
 #include "desktop/MipChain.h"
 #include "platform/application/Application.h"
+#include "platform/render/TextureNames.h"
 
 namespace rr {
 
@@ -23,12 +26,16 @@ TextureCache::~TextureCache() {
   if (white) glDeleteTextures(1, &white);
 }
 
-unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, bool trilinear) {
+namespace {
+unsigned UploadWith(const PixelImage& img, const std::vector<MipChain::Level>* smaller, bool repeat, bool mipmaps,
+                    bool trilinear) {
   if (img.Empty()) return 0;
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
-  if (mipmaps) {
+  if (mipmaps && smaller) {
+    MipChain::Upload(img.rgba.data(), img.width, img.height, 4, GL_RGBA8, GL_RGBA, *smaller);
+  } else if (mipmaps) {
     MipChain::Upload(img.rgba.data(), img.width, img.height, 4, GL_RGBA8, GL_RGBA);
   } else {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -44,6 +51,77 @@ unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
   return t;
+}
+
+TextureCache::Made WithLevels(PixelImage img) {
+  TextureCache::Made m;
+  if (!img.Empty()) m.smaller = MipChain::Smaller(img.rgba.data(), img.width, img.height, 4);
+  m.image = std::move(img);
+  return m;
+}
+}  // namespace
+
+unsigned TextureCache::Upload(const PixelImage& img, bool repeat, bool mipmaps, bool trilinear) {
+  return UploadWith(img, nullptr, repeat, mipmaps, trilinear);
+}
+
+unsigned TextureCache::Upload(const Made& made, bool repeat, bool trilinear) {
+  return UploadWith(made.image, &made.smaller, repeat, true, trilinear);
+}
+
+TextureCache::Ahead::~Ahead() {
+  for (auto& w : workers) w.wait();
+}
+
+std::shared_ptr<TextureCache::Ahead> TextureCache::MakeAhead(int threads) {
+  auto ahead = std::make_shared<Ahead>();
+  struct Job {
+    std::function<PixelImage()> paint;
+    std::promise<Made> done;
+  };
+  auto jobs = std::make_shared<std::vector<Job>>();
+  for (std::string_view name : TextureNames::Procedural) {
+    const std::string n(name);
+    jobs->push_back({[n] { return ProceduralTextures::Make(n); }, {}});
+    ahead->materials.emplace(n, jobs->back().done.get_future().share());
+  }
+  for (int m = static_cast<int>(ZoneMark::None) + 1; m <= static_cast<int>(ZoneMark::Parking); ++m) {
+    jobs->push_back({[m] { return ProceduralTextures::ZoneMarkImage(static_cast<rr::ZoneMark>(m)); }, {}});
+    ahead->marks.emplace(m, jobs->back().done.get_future().share());
+  }
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  for (int t = 0; t < std::max(1, threads); ++t)
+    ahead->workers.push_back(std::async(std::launch::async, [jobs, next] {
+      for (size_t i; (i = next->fetch_add(1)) < jobs->size();) {
+        Job& job = (*jobs)[i];
+        try {
+          job.done.set_value(WithLevels(job.paint()));
+        } catch (...) {
+          job.done.set_exception(std::current_exception());
+        }
+      }
+    }));
+  return ahead;
+}
+
+std::shared_future<TextureCache::Made> TextureCache::TakeAhead(const std::string& name) {
+  std::shared_future<Made> f;
+  if (!ahead) return f;
+  if (auto it = ahead->materials.find(name); it != ahead->materials.end()) {
+    f = std::move(it->second);
+    ahead->materials.erase(it);
+  }
+  return f;
+}
+
+std::shared_future<TextureCache::Made> TextureCache::TakeAhead(rr::ZoneMark mark) {
+  std::shared_future<Made> f;
+  if (!ahead) return f;
+  if (auto it = ahead->marks.find(static_cast<int>(mark)); it != ahead->marks.end()) {
+    f = std::move(it->second);
+    ahead->marks.erase(it);
+  }
+  return f;
 }
 
 void TextureCache::SetTrilinear(bool on) {
@@ -73,17 +151,20 @@ PixelImage TextureCache::MaterialImage(const std::string& name) const {
   return img;
 }
 
-const TextureCache::Entry& TextureCache::AddMaterial(const std::string& name, const PixelImage& img) {
+TextureCache::Made TextureCache::MadeMaterial(const std::string& name) const { return WithLevels(MaterialImage(name)); }
+
+const TextureCache::Entry& TextureCache::AddMaterial(const std::string& name, const Made& made) {
   Entry e;
-  e.id = Upload(img, true, true, trilinear);
-  e.size = Vec2(static_cast<float>(img.width), static_cast<float>(img.height));
+  e.id = Upload(made, true, trilinear);
+  e.size = Vec2(static_cast<float>(made.image.width), static_cast<float>(made.image.height));
   return materials.emplace(name, e).first->second;
 }
 
 const TextureCache::Entry& TextureCache::Material(const std::string& name) {
   auto it = materials.find(name);
   if (it != materials.end()) return it->second;
-  return AddMaterial(name, MaterialImage(name));
+  if (auto made = TakeAhead(name); made.valid()) return AddMaterial(name, made.get());
+  return AddMaterial(name, MadeMaterial(name));
 }
 
 void TextureCache::Prefetch(const std::vector<const std::string*>& names) {
@@ -92,10 +173,20 @@ void TextureCache::Prefetch(const std::vector<const std::string*>& names) {
     if (!n->empty() && !materials.contains(*n) &&
         std::none_of(missing.begin(), missing.end(), [n](const std::string* m) { return *m == *n; }))
       missing.push_back(n);
-  if (missing.size() < 2) return;  // one is made as soon, and as fast, when it is first drawn
-  std::vector<std::future<PixelImage>> made;
-  for (const std::string* n : missing)
-    made.push_back(std::async(std::launch::async, [this, n] { return MaterialImage(*n); }));
+  // Those made ahead are (nearly) ready; the rest are made side by side now.
+  std::vector<std::shared_future<Made>> made;
+  size_t toMake = 0;
+  for (const std::string* n : missing) {
+    made.push_back(TakeAhead(*n));
+    if (!made.back().valid()) ++toMake;
+  }
+  for (size_t i = 0; i < missing.size(); ++i)
+    if (!made[i].valid()) {
+      const std::string* n = missing[i];
+      // One alone is made as soon, and as fast, on this thread.
+      made[i] = toMake < 2 ? std::async(std::launch::deferred, [this, n] { return MadeMaterial(*n); }).share()
+                           : std::async(std::launch::async, [this, n] { return MadeMaterial(*n); }).share();
+    }
   // Uploads stay on this thread, which holds the GL context.
   for (size_t i = 0; i < missing.size(); ++i) AddMaterial(*missing[i], made[i].get());
 }
@@ -121,8 +212,9 @@ const TextureCache::Entry& TextureCache::Sprite(const std::string& resource) {
 const TextureCache::Entry& TextureCache::ZoneMark(rr::ZoneMark mark) {
   auto it = marks.find(static_cast<int>(mark));
   if (it != marks.end()) return it->second;
-  const PixelImage img = ProceduralTextures::ZoneMarkImage(mark);
-  Entry e{Upload(img, false, true, trilinear), Vec2(static_cast<float>(img.width))};
+  auto ahead = TakeAhead(mark);
+  const Made made = ahead.valid() ? ahead.get() : WithLevels(ProceduralTextures::ZoneMarkImage(mark));
+  Entry e{Upload(made, false, trilinear), Vec2(static_cast<float>(made.image.width))};
   return marks.emplace(static_cast<int>(mark), e).first->second;
 }
 

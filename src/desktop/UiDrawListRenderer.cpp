@@ -132,7 +132,7 @@ bool UiDrawListRenderer::Init(std::string& error) {
   return true;
 }
 
-void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas) {
+void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas, const std::vector<MipChain::Level>* smaller) {
   tiles.Invalidate();  // the atlas texture may keep its id with new glyphs
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
@@ -140,7 +140,8 @@ void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas) {
   if (!fontTexture) glGenTextures(1, &fontTexture);
   glBindTexture(GL_TEXTURE_2D, fontTexture);
   // Glyphs are baked large and mostly drawn smaller: mipmaps keep small text smooth.
-  MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED);
+  if (smaller) MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED, *smaller);
+  else MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED);
   // Coverage in red reads as white with that alpha, so the atlas's solid white pixel (used for
   // every filled shape) and the glyphs both come out right under the vertex colour.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/GlProgram.h"
+#include "desktop/MipChain.h"
 #include "desktop/UiTileCache.h"
 
 struct ImDrawData;
@@ -26,8 +27,8 @@ class UiDrawListRenderer {
   // Builds the program and buffers; needs the GL context current.
   bool Init(std::string& error);
   // Uploads the atlas (building it first if needed), hands its texture id to the atlas and frees
-  // the atlas's pixels.
-  void UploadFonts(ImFontAtlas& atlas);
+  // the atlas's pixels. `smaller`: its mip levels made beforehand (MipChain::Smaller), if any.
+  void UploadFonts(ImFontAtlas& atlas, const std::vector<MipChain::Level>* smaller = nullptr);
   // Draws over the current framebuffer of `framebufferSize` pixels; leaves blending on, depth
   // and culling off. While caching (the default), a UI that changes little from frame to frame
   // is kept in a layer texture whose changed tiles alone are drawn again (see UiTileCache).

@@ -13,6 +13,7 @@
 
 #include "desktop/TextureCache.h"
 #include "desktop/UiDrawListRenderer.h"
+#include "desktop/UiFontAtlas.h"
 #include "desktop/UiIcons.h"
 #include "platform/core/World.h"
 #include "platform/render/GeneratedSprites.h"
@@ -24,9 +25,6 @@
 
 namespace rr {
 namespace {
-
-// Glyphs are baked this large and scaled down, so big titles stay crisp.
-constexpr float kBakeSize = 72.0f;
 
 ImU32 ToU32(const Color& c) { return ImGui::GetColorU32(ImVec4(c.r, c.g, c.b, c.a)); }
 Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -84,41 +82,36 @@ UiRect LinearFill(const UiRect& r, FillMethod m, int origin, float amount) {
 UiRenderer::UiRenderer(TextureCache& textures) : textures(textures) {}
 UiRenderer::~UiRenderer() { Shutdown(); }
 
-bool UiRenderer::Init(const std::string& fontDir, std::string& warning) {
+bool UiRenderer::Init(const std::string& fontDir, std::string& warning) { return Init(UiFontAtlas::Build(fontDir), warning); }
+
+bool UiRenderer::Init(std::unique_ptr<UiFontAtlas> baked, std::string& warning) {
+  if (!baked) {
+    warning = "cannot start the UI renderer: no fonts";
+    return false;
+  }
+  fonts = std::move(baked);
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  // The context draws with the atlas baked beforehand and leaves it to us.
+  ImGui::CreateContext(&fonts->Atlas());
   ImGuiIO& io = ImGui::GetIO();
   // No settings files, no cursor changes: ImGui only draws here.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   io.BackendRendererName = "rigrun";
-  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044, 0x20AC, 0x20AC,
-                                   0x2190, 0x2199, 0x2605, 0x2606, 0x2713, 0x2717, 0};
-  // Glyphs are baked large and drawn smaller through mipmaps, so no horizontal oversampling;
-  // the padding keeps neighbouring glyphs apart in the smaller mip levels.
-  ImFontConfig cfg;
-  cfg.OversampleH = 1;
-  cfg.OversampleV = 1;
-  io.Fonts->TexGlyphPadding = 4;
-  io.Fonts->Flags |= ImFontAtlasFlags_NoBakedLines;
-  const std::string reg = fontDir + "/DejaVuSans.ttf", bld = fontDir + "/DejaVuSans-Bold.ttf";
-  if (std::filesystem::exists(reg)) regular = io.Fonts->AddFontFromFileTTF(reg.c_str(), kBakeSize, &cfg, ranges);
-  if (std::filesystem::exists(bld)) bold = io.Fonts->AddFontFromFileTTF(bld.c_str(), kBakeSize, &cfg, ranges);
-  if (!regular) {
-    warning = "font " + reg + " not found: texts use the built-in font (install fonts-dejavu-core)";
-    regular = io.Fonts->AddFontDefault();
-  }
-  if (!bold) bold = regular;
+  regular = fonts->Regular();
+  bold = fonts->Bold();
+  warning = fonts->Warning();
   gl = std::make_unique<UiDrawListRenderer>();
   std::string error;
   if (!gl->Init(error)) {
     warning = "cannot start the UI renderer: " + error;
     gl.reset();
     ImGui::DestroyContext();
+    fonts.reset();
     return false;
   }
-  gl->UploadFonts(*io.Fonts);
+  gl->UploadFonts(*io.Fonts, &fonts->SmallerLevels());
   ImGui::StyleColorsDark();
   initialised = true;
   return true;
@@ -128,6 +121,7 @@ void UiRenderer::Shutdown() {
   if (!initialised) return;
   gl.reset();
   ImGui::DestroyContext();
+  fonts.reset();  // after the context that drew with it
   initialised = false;
 }
 

@@ -23,6 +23,7 @@ class Slider;
 class UiTileCache;
 class TextureCache;
 class UiDrawListRenderer;
+class UiFontAtlas;
 struct UiElement;
 
 class UiRenderer {
@@ -35,6 +36,8 @@ class UiRenderer {
   // Sets up Dear ImGui on the current GL context and loads the fonts (DejaVu Sans regular and
   // bold from fontDir). A missing font falls back to ImGui's own with a warning in `warning`.
   bool Init(const std::string& fontDir, std::string& warning);
+  // The same with fonts baked beforehand (UiFontAtlas::Build, on any thread).
+  bool Init(std::unique_ptr<UiFontAtlas> fonts, std::string& warning);
   void Shutdown();
   // Lays out and draws every canvas over the current framebuffer (`framebufferSize` pixels for
   // `windowSize` units). `extra` runs inside the ImGui frame (the developer overlay draws there).
@@ -64,6 +67,7 @@ class UiRenderer {
   void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);
 
   TextureCache& textures;
+  std::unique_ptr<UiFontAtlas> fonts;
   std::unique_ptr<UiDrawListRenderer> gl;
   int textureChanges = 0;
   ImFont* regular = nullptr;

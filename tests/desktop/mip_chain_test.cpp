@@ -40,6 +40,11 @@ TEST(MipChain, ThinAndOddImagesShrinkToOnePixel) {
       ++levels;
     }
     EXPECT_EQ(levels, r.levels) << r.width << "x" << r.height;
+    // The whole chain at once, as worker threads make it, ends in the same single pixel.
+    const std::vector<uint8_t> full(static_cast<size_t>(r.width * r.height), 200);
+    const auto chain = MipChain::Smaller(full.data(), r.width, r.height, 1);
+    ASSERT_EQ(static_cast<int>(chain.size()), r.levels) << r.width << "x" << r.height;
+    EXPECT_EQ(chain.back().pixels, pixels) << r.width << "x" << r.height;
   }
 }
 

@@ -58,6 +58,7 @@ TEST(FrameProfiler, StartupStepsAddUpToTheFirstFrame) {
   while (std::chrono::steady_clock::now() < until) {
   }
   p.MarkStartup("ui");
+  p.MarkBeside("fonts", 12.4);  // on another thread: no step of the sum
   p.FirstFrameRendered();
   p.FirstFrameRendered();  // only the first one counts
   const auto& steps = p.StartupSteps();
@@ -74,6 +75,7 @@ TEST(FrameProfiler, StartupStepsAddUpToTheFirstFrame) {
   EXPECT_LT(line.find("window"), line.find("ui "));
   EXPECT_LT(line.find("ui "), line.find("first frame "));
   EXPECT_NE(line.find("first frame "), std::string::npos) << r;
+  EXPECT_NE(r.find("\n  beside them     fonts 12 ms (on worker threads)\n"), std::string::npos) << r;
 }
 
 }  // namespace
