@@ -1,6 +1,7 @@
 // Frame statistics and process measures.
 #include "desktop/FrameProfiler.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -87,6 +88,12 @@ double FrameProfiler::PeakRssMiB() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+FrameProfiler::Heap FrameProfiler::HeapNow() {
+  const struct mallinfo2 m = mallinfo2();
+  constexpr double kMiB = 1024.0 * 1024.0;
+  return {static_cast<double>(m.uordblks + m.hblkhd) / kMiB, static_cast<double>(m.fordblks) / kMiB};
+}
+
 double FrameProfiler::MsSinceProcessStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
@@ -128,6 +135,7 @@ void FrameProfiler::SetUiLayer(int directFrames, int cachedFrames, long redrawnT
 }
 
 std::string FrameProfiler::Report() const {
+  const Heap heap = HeapNow();
   char buf[768];
   std::snprintf(buf, sizeof buf,
                 "profile: %zu frames\n"
@@ -135,11 +143,12 @@ std::string FrameProfiler::Report() const {
                 "  process cpu     %.2f ms per frame (all threads; median %.2f ms)\n"
                 "  cpu per frame   logic+physics %.2f ms, render %.2f ms, ui %.2f ms (means; p99 %.2f / %.2f / %.2f)\n"
                 "  peak rss        %.1f MiB\n"
+                "  heap            %.1f MiB in use, %.1f MiB freed but held\n"
                 "  start to first rendered frame %.0f ms\n",
                 frameTimes.Count() + (started ? 1 : 0), frameTimes.Median(), frameTimes.Percentile(99), frameTimes.Max(),
                 processCpu.Mean(), processCpu.Median(),
                 logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
-                PeakRssMiB(), firstFrameMs);
+                PeakRssMiB(), heap.inUseMiB, heap.heldFreeMiB, firstFrameMs);
   std::string out = buf;
   if (uiDirect + uiCached > 0) {
     std::snprintf(buf, sizeof buf, "  ui layer        %.0f %% of frames from the cache, %.1f tiles redrawn in each of them\n",

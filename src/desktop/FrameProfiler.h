@@ -47,6 +47,12 @@ class FrameProfiler {
   static double ProcessCpuMs();
   // Peak resident memory of the process, in MiB.
   static double PeakRssMiB();
+  // The C library's heap, every thread's arena and its own mappings: bytes handed out and not yet
+  // freed, and bytes freed but still held from the system (resident until reused or returned).
+  struct Heap {
+    double inUseMiB = 0.0, heldFreeMiB = 0.0;
+  };
+  static Heap HeapNow();
   // Milliseconds since the process started (roughly: since this library was loaded).
   static double MsSinceProcessStart();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -90,13 +91,19 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
   p.AddCpu(2, 3, 1);
   p.FirstFrameRendered();
   const std::string r = p.Report();
-  for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "first rendered frame"})
+  for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "freed but held", "first rendered frame"})
     EXPECT_NE(r.find(part), std::string::npos) << part;
   EXPECT_EQ(r.find("ui layer"), std::string::npos) << "no UI drawn, no line";
   p.SetUiLayer(1, 3, 6);
   EXPECT_NE(p.Report().find("ui layer        75 % of frames from the cache, 2.0 tiles redrawn in each of them"), std::string::npos)
       << p.Report();
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
+  // A block counts as in use while it is held, wherever the allocator took it from, and not once freed.
+  const double inUse = FrameProfiler::HeapNow().inUseMiB;
+  auto block = std::make_unique<char[]>(16u << 20);
+  EXPECT_GE(FrameProfiler::HeapNow().inUseMiB, inUse + 15.9);
+  block.reset();
+  EXPECT_LT(FrameProfiler::HeapNow().inUseMiB, inUse + 1.0);
   EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
 }
 
