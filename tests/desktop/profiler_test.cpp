@@ -98,13 +98,19 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
   EXPECT_NE(p.Report().find("ui layer        75 % of frames from the cache, 2.0 tiles redrawn in each of them"), std::string::npos)
       << p.Report();
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
+  EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
+}
+
+TEST(FrameProfiler, HeapInUseFollowsWhatIsHeld) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer brings its own allocator, which the C library cannot see";
+#endif
   // A block counts as in use while it is held, wherever the allocator took it from, and not once freed.
   const double inUse = FrameProfiler::HeapNow().inUseMiB;
   auto block = std::make_unique<char[]>(16u << 20);
   EXPECT_GE(FrameProfiler::HeapNow().inUseMiB, inUse + 15.9);
   block.reset();
   EXPECT_LT(FrameProfiler::HeapNow().inUseMiB, inUse + 1.0);
-  EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
 }
 
 TEST(FrameProfiler, StartupStepsAddUpToTheFirstFrame) {
