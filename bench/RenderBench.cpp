@@ -61,16 +61,14 @@ void BM_RenderScaledProps(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 300; ++i) level.app->Step(1.0f / 60.0f);
-  const size_t before = level.app->Profiler().Render().Count();
+  const double render0 = level.app->Profiler().Render().Sum();
   const double cpu0 = FrameProfiler::ProcessCpuMs();
-  double render = 0.0;
   int frames = 0;
   for (auto _ : state) {
     level.app->Step(1.0f / 60.0f);
     ++frames;
   }
-  const auto& r = level.app->Profiler().Render();
-  for (size_t i = before; i < r.Count(); ++i) render += r.At(i);
+  const double render = level.app->Profiler().Render().Sum() - render0;
   state.counters["render_ms"] = frames ? render / frames : 0.0;
   state.counters["process_ms"] = frames ? (FrameProfiler::ProcessCpuMs() - cpu0) / frames : 0.0;
 }

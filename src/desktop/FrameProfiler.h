@@ -5,26 +5,36 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace rr {
 
-// Samples of one measure, in milliseconds.
+// Samples of one measure, in milliseconds. A run may last for hours, so the samples are not kept:
+// each one counts in a narrow logarithmic bin (0.1 % wide, from a microsecond up), and the memory
+// held follows the spread of the values, not their number. Percentiles are read from the bins,
+// within 0.05 % of the nearest-rank sample (and never outside the smallest and largest sample);
+// count, sum, mean, smallest and largest are exact.
 class SampleSeries {
  public:
-  void Add(double ms) { samples.push_back(ms); }
-  size_t Count() const { return samples.size(); }
-  double At(size_t i) const { return samples[i]; }
+  void Add(double ms);
+  size_t Count() const { return count; }
+  double Sum() const { return sum; }
   // The p-th percentile (0..100) by nearest rank; 0 without samples.
   double Percentile(double p) const;
   double Median() const { return Percentile(50.0); }
   double Mean() const;
   double Max() const;
+  // Bytes of memory the series holds besides itself.
+  size_t BytesHeld() const { return bins.capacity() * sizeof(uint32_t); }
 
  private:
-  std::vector<double> samples;
+  std::vector<uint32_t> bins;  // counts of the bins firstBin, firstBin + 1, ...
+  int firstBin = 0;
+  size_t count = 0;
+  double sum = 0.0, smallest = 0.0, largest = 0.0;
 };
 
 class FrameProfiler {
@@ -37,6 +47,12 @@ class FrameProfiler {
   static double ProcessCpuMs();
   // Peak resident memory of the process, in MiB.
   static double PeakRssMiB();
+  // The C library's heap, every thread's arena and its own mappings: bytes handed out and not yet
+  // freed, and bytes freed but still held from the system (resident until reused or returned).
+  struct Heap {
+    double inUseMiB = 0.0, heldFreeMiB = 0.0;
+  };
+  static Heap HeapNow();
   // Milliseconds since the process started (roughly: since this library was loaded).
   static double MsSinceProcessStart();
 

@@ -2,8 +2,14 @@
 // that make up the time to the first frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include "desktop/FrameProfiler.h"
 
@@ -17,10 +23,54 @@ TEST(SampleSeries, PercentilesByNearestRank) {
   struct Row {
     double p, expected;
   };
+  // The extremes are exact; the ranks between them are read from bins 0.1 % wide.
   for (const Row& r : {Row{0, 1}, Row{10, 1}, Row{50, 5}, Row{90, 9}, Row{99, 100}, Row{100, 100}})
-    EXPECT_EQ(s.Percentile(r.p), r.expected) << "p" << r.p;
+    EXPECT_NEAR(s.Percentile(r.p), r.expected, r.expected * 5e-4) << "p" << r.p;
+  EXPECT_EQ(s.Percentile(0), 1.0);
+  EXPECT_EQ(s.Percentile(100), 100.0);
   EXPECT_DOUBLE_EQ(s.Mean(), 14.5);
+  EXPECT_DOUBLE_EQ(s.Sum(), 145.0);
   EXPECT_EQ(s.Max(), 100.0);
+}
+
+TEST(SampleSeries, PercentilesOfAWideSpreadMatchTheSortedSamples) {
+  // Frame-like times from a microsecond to seconds, zeros (a CPU clock that did not move) and a
+  // slightly negative difference of two clocks among them.
+  std::mt19937 random(7);
+  std::lognormal_distribution<double> ms(std::log(8.0), 1.5);
+  std::vector<double> all = {0.0, 0.0, -0.001, 1e-4, 3000.0};
+  for (int i = 0; i < 20000; ++i) all.push_back(ms(random));
+  SampleSeries s;
+  for (double v : all) s.Add(v);
+  std::vector<double> sorted = all;
+  std::sort(sorted.begin(), sorted.end());
+  for (double p : {0.01, 1.0, 5.0, 25.0, 50.0, 75.0, 95.0, 99.0, 99.9}) {
+    const size_t rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
+    const double exact = sorted[rank - 1];
+    EXPECT_NEAR(s.Percentile(p), exact, std::abs(exact) * 5e-4 + 1e-3) << "p" << p;
+  }
+  EXPECT_EQ(s.Percentile(0), -0.001);
+  EXPECT_EQ(s.Max(), sorted.back());
+  EXPECT_EQ(s.Count(), all.size());
+  EXPECT_NEAR(s.Mean(), std::accumulate(all.begin(), all.end(), 0.0) / static_cast<double>(all.size()), 1e-9);
+}
+
+TEST(SampleSeries, MemoryDoesNotGrowWithTheLengthOfTheRun) {
+  // An hour and a half of frames at 60 a second, between 5 and 40 ms: once every value has been
+  // seen, more frames take no more memory.
+  SampleSeries s;
+  auto frame = [](int i) { return 5.0 + 35.0 * static_cast<double>((i % 1000) * 7919 % 1000) / 999.0; };
+  for (int i = 0; i < 1000; ++i) s.Add(frame(i));
+  const size_t held = s.BytesHeld();
+  EXPECT_LT(held, 16u * 1024u);
+  for (int i = 1000; i < 60 * 60 * 90; ++i) s.Add(frame(i));
+  EXPECT_EQ(s.BytesHeld(), held);
+  EXPECT_EQ(s.Count(), 60u * 60u * 90u);
+  // Nor can a wild value make it large: the bins reach from a microsecond to a few hours at most.
+  s.Add(1e12);
+  s.Add(-1e12);
+  EXPECT_LT(s.BytesHeld(), 192u * 1024u);
+  EXPECT_EQ(s.Max(), 1e12);
 }
 
 TEST(FrameProfiler, ReportsEveryMeasure) {
@@ -41,7 +91,7 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
   p.AddCpu(2, 3, 1);
   p.FirstFrameRendered();
   const std::string r = p.Report();
-  for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "first rendered frame"})
+  for (const char* part : {"median", "p99", "process cpu", "logic+physics", "render", "ui", "peak rss", "freed but held", "first rendered frame"})
     EXPECT_NE(r.find(part), std::string::npos) << part;
   EXPECT_EQ(r.find("ui layer"), std::string::npos) << "no UI drawn, no line";
   p.SetUiLayer(1, 3, 6);
@@ -49,6 +99,18 @@ TEST(FrameProfiler, ReportsEveryMeasure) {
       << p.Report();
   EXPECT_GT(FrameProfiler::PeakRssMiB(), 1.0);
   EXPECT_GE(p.StartToFirstFrameMs(), 0.0);
+}
+
+TEST(FrameProfiler, HeapInUseFollowsWhatIsHeld) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer brings its own allocator, which the C library cannot see";
+#endif
+  // A block counts as in use while it is held, wherever the allocator took it from, and not once freed.
+  const double inUse = FrameProfiler::HeapNow().inUseMiB;
+  auto block = std::make_unique<char[]>(16u << 20);
+  EXPECT_GE(FrameProfiler::HeapNow().inUseMiB, inUse + 15.9);
+  block.reset();
+  EXPECT_LT(FrameProfiler::HeapNow().inUseMiB, inUse + 1.0);
 }
 
 TEST(FrameProfiler, StartupStepsAddUpToTheFirstFrame) {
