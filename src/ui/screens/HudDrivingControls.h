@@ -60,7 +60,6 @@ class HudDrivingControls : public Component {
   // screen is. `fadeSeconds` is the time a fade takes either way.
   std::vector<Ref<CanvasGroup>> touchControls;
   float fadeSeconds = 0.3f;
-  float TouchControlsAlpha() const { return touchAlpha; }
 
   // The truck this drives: the level controller's truck, else the first car in the world.
   CarController* Car() const;
