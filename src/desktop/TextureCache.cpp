@@ -104,24 +104,25 @@ std::shared_ptr<TextureCache::Ahead> TextureCache::MakeAhead(int threads) {
   return ahead;
 }
 
-std::shared_future<TextureCache::Made> TextureCache::TakeAhead(const std::string& name) {
-  std::shared_future<Made> f;
-  if (!ahead) return f;
-  if (auto it = ahead->materials.find(name); it != ahead->materials.end()) {
+namespace {
+// Takes the picture made ahead under `key` out of `made`, if it is there.
+template <class Map, class Key>
+std::shared_future<TextureCache::Made> Take(Map& made, const Key& key) {
+  std::shared_future<TextureCache::Made> f;
+  if (auto it = made.find(key); it != made.end()) {
     f = std::move(it->second);
-    ahead->materials.erase(it);
+    made.erase(it);
   }
   return f;
 }
+}  // namespace
+
+std::shared_future<TextureCache::Made> TextureCache::TakeAhead(const std::string& name) {
+  return ahead ? Take(ahead->materials, name) : std::shared_future<Made>{};
+}
 
 std::shared_future<TextureCache::Made> TextureCache::TakeAhead(rr::ZoneMark mark) {
-  std::shared_future<Made> f;
-  if (!ahead) return f;
-  if (auto it = ahead->marks.find(static_cast<int>(mark)); it != ahead->marks.end()) {
-    f = std::move(it->second);
-    ahead->marks.erase(it);
-  }
-  return f;
+  return ahead ? Take(ahead->marks, static_cast<int>(mark)) : std::shared_future<Made>{};
 }
 
 void TextureCache::SetTrilinear(bool on) {
