@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "desktop/DesktopApplication.h"
@@ -33,8 +35,23 @@
 #include "platform/ui/UiEventSystem.h"
 
 namespace rr {
+namespace {
 
-DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {}
+// Mesa's software renderer draws each frame with a thread per processor. Past eight, more threads
+// no longer shorten the frame, and every pass ends with all of them waiting for one another, so
+// they cost processor time (a player's battery) for nothing. A count the player set is kept.
+// Set before any thread of ours starts and before the driver loads (it reads the count once).
+void LimitSoftwareRendererThreads() {
+  constexpr unsigned kMaxThreads = 8;
+  if (std::getenv("LP_NUM_THREADS") || std::thread::hardware_concurrency() <= kMaxThreads) return;
+  setenv("LP_NUM_THREADS", std::to_string(kMaxThreads).c_str(), 0);
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {
+  LimitSoftwareRendererThreads();
+}
 
 DesktopApp::~DesktopApp() { Shutdown(); }
 

@@ -110,7 +110,8 @@ void main() {
 
 // The sky is one triangle over the whole view at the far plane, drawn after the opaque meshes so
 // that only the pixels nothing covers pay for it. The view ray is linear across the screen, so
-// the vertex shader works it out at the corners and the pixels only normalise it.
+// the vertex shader works it out at the corners and the pixels only normalise it. The sun's disc
+// and glow are added in a pass of their own, over a square around the sun only.
 const char* kSkyVs = R"(#version 300 es
 uniform mat4 u_inverseViewProjection;
 out vec3 v_dir;
@@ -129,20 +130,45 @@ in vec3 v_dir;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_below;
+out vec4 fragColor;
+void main() {
+  float t = v_dir.y * inversesqrt(dot(v_dir, v_dir));
+  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, sqrt(t)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// A square on the plane that touches the sphere of directions at the sun, 40 degrees to each side:
+// farther out the glow adds less than a step of colour. Points on a plane interpolate exactly,
+// so the pixels only normalise their direction.
+const char* kSunVs = R"(#version 300 es
+uniform mat4 u_viewProjection;
+uniform vec3 u_toSun;
+uniform vec3 u_right;
+uniform vec3 u_up;
+out vec3 v_dir;
+void main() {
+  const vec2 corners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0), vec2(1.0, 1.0),
+                                  vec2(-1.0, 1.0));
+  vec2 c = corners[gl_VertexID] * 0.84;
+  v_dir = u_toSun + u_right * c.x + u_up * c.y;
+  gl_Position = (u_viewProjection * vec4(v_dir, 0.0)).xyww;
+}
+)";
+
+const char* kSunFs = R"(#version 300 es
+precision highp float;
+in vec3 v_dir;
 uniform vec3 u_toSun;
 uniform vec3 u_sunColor;
 out vec4 fragColor;
 void main() {
-  vec3 dir = normalize(v_dir);
-  float t = dir.y;
-  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, sqrt(t)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
-  // The sun's disc and glow as powers of the cosine by repeated squaring (cheaper than pow).
-  float s = max(dot(dir, u_toSun), 0.0);
+  // The disc and glow as powers of the cosine by repeated squaring (cheaper than pow).
+  float s = max(dot(normalize(v_dir), u_toSun), 0.0);
   float s4 = s * s; s4 *= s4;
   float s16 = s4 * s4; s16 *= s16;
   float s512 = s16 * s16; s512 *= s512; s512 *= s512; s512 *= s512; s512 *= s512;
-  c += u_sunColor * (s512 * 1.2 + s16 * 0.18);
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(u_sunColor * (s512 * 1.2 + s16 * 0.18), 0.0);
 }
 )";
 
@@ -194,7 +220,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
   if (!litPlain.Build(kLitVs, kLitFs, error) || !litTextured.Build(kLitVs, kLitFs, error, "#define TEXTURED\n") ||
-      !sky.Build(kSkyVs, kSkyFs, error) || !particles.Build(kParticleVs, kParticleFs, error))
+      !sky.Build(kSkyVs, kSkyFs, error) || !sun.Build(kSunVs, kSunFs, error) ||
+      !particles.Build(kParticleVs, kParticleFs, error))
     return false;
   for (MeshKind k : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Wedge, MeshKind::Sphere,
                      MeshKind::Arrow, MeshKind::Zone}) {
@@ -247,10 +274,21 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   sky.Set("u_top", Rgb(light.skyTop));
   sky.Set("u_horizon", Rgb(light.skyHorizon));
   sky.Set("u_below", Rgb(light.fogColor));
-  sky.Set("u_toSun", -glm::normalize(light.sunDirection));
-  sky.Set("u_sunColor", Rgb(light.sunColor));
   glBindVertexArray(skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  // The sun added over the sky (nothing happens when it is out of view: the square is clipped).
+  const Vec3 toSun = -glm::normalize(light.sunDirection);
+  const Vec3 right = glm::normalize(glm::cross(std::abs(toSun.y) < 0.99f ? kUp : Vec3(1.0f, 0.0f, 0.0f), toSun));
+  sun.Use();
+  sun.Set("u_viewProjection", view.viewProjection);
+  sun.Set("u_toSun", toSun);
+  sun.Set("u_right", right);
+  sun.Set("u_up", glm::cross(toSun, right));
+  sun.Set("u_sunColor", Rgb(light.sunColor));
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
 

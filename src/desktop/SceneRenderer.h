@@ -69,9 +69,10 @@ class SceneRenderer {
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
 
   TextureCache& textures;
-  GlProgram litPlain, litTextured, sky, particles;
+  GlProgram litPlain, litTextured, sky, sun, particles;
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
+  std::unique_ptr<GlMesh> skyDome;
   unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
   View view;
   bool haveView = false;
