@@ -62,6 +62,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so that a caller asking every frame reuses its list.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
@@ -130,9 +133,14 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !ActiveInHierarchy()) return out;
-  AppendComponentsInChildren(out, includeInactive);
+  GetComponentsInChildren(out, includeInactive);
   return out;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  if (includeInactive || ActiveInHierarchy()) AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -44,9 +44,11 @@ float ChaseCamera::SeeOverRigHeight() const {
   flat.y = 0.0f;
   flat = glm::length(flat) > 1e-4f ? glm::normalize(flat) : kForward;
   // Every drawn corner of the rig as (along its heading, above its origin).
-  std::vector<Vec2> corners;
+  std::vector<Vec2>& corners = rigCorners;
+  corners.clear();
   float front = 0.0f;
-  for (const MeshRenderer* m : t->GetComponentsInChildren<MeshRenderer>()) {
+  t->GetComponentsInChildren(rigMeshes);
+  for (const MeshRenderer* m : rigMeshes) {
     if (!m->visible) continue;
     const Mat4 box = m->MeshMatrix();
     for (int i = 0; i < 8; ++i) {

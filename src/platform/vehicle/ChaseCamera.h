@@ -4,11 +4,15 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace rr {
+
+class MeshRenderer;
 
 class ChaseCamera : public Component {
  public:
@@ -90,6 +94,9 @@ class ChaseCamera : public Component {
   float lookBackBlend = 0.0f;
   float seeOverRig = 0.0f;
   float pulledDistance = -1.0f;  // current allowed distance from the look point; < 0: free
+  // Kept from frame to frame so that working out the height over the rig allocates nothing.
+  mutable std::vector<MeshRenderer*> rigMeshes;
+  mutable std::vector<Vec2> rigCorners;
 };
 
 }  // namespace rr
