@@ -2,6 +2,7 @@
 #include "desktop/MeshBuilder.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace rr {
 
@@ -114,6 +115,24 @@ MeshData MeshBuilder::Sphere(int rings, int segments) {
     for (int s = 0; s < segments; ++s) {
       const uint32_t a = static_cast<uint32_t>(r) * row + static_cast<uint32_t>(s), b = a + row;
       m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+  return m;
+}
+
+MeshData MeshBuilder::SkyDome(int segments) {
+  static constexpr float kRings[] = {0.0f, 0.15f, 0.4f, 0.7f, 1.0f};
+  const float pi = 3.14159265359f;
+  MeshData m;
+  for (float ring : kRings)
+    for (int s = 0; s < segments; ++s) {
+      const float a = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * pi;
+      m.vertices.push_back({{std::sin(a), ring, std::cos(a)}, {0.0f, -1.0f, 0.0f}, {0.0f, 0.0f}});
+    }
+  const auto row = static_cast<uint32_t>(segments);
+  for (uint32_t r = 0; r + 1 < std::size(kRings); ++r)
+    for (uint32_t s = 0; s < row; ++s) {
+      const uint32_t a = r * row + s, b = r * row + (s + 1) % row;
+      m.indices.insert(m.indices.end(), {a, a + row, b + row, a, b + row, b});
     }
   return m;
 }

@@ -30,6 +30,11 @@ class MeshBuilder {
   static MeshData Wedge();
   static MeshData Sphere(int rings = 16, int segments = 32);
   static MeshData Arrow();
+  // The sky's outline around the eye: rings of `segments` corners, each corner's x and z the
+  // direction of its bearing and its y how far its ring lies from the lowest (0) to straight up
+  // (1). The sky's vertex shader sets the lowest ring's elevation, so that the sky covers only the
+  // directions the ground may leave open. Normals and uvs are unused.
+  static MeshData SkyDome(int segments = 16);
   // A quad on XZ facing +Y (zones, shadows and marks).
   static MeshData Quad() { return Plane(); }
 

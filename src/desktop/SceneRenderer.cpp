@@ -108,19 +108,20 @@ void main() {
 }
 )";
 
-// The sky is one triangle over the whole view at the far plane, drawn after the opaque meshes so
-// that only the pixels nothing covers pay for it. The view ray is linear across the screen, so
-// the vertex shader works it out at the corners and the pixels only normalise it. The sun's disc
-// and glow are added in a pass of their own, over a square around the sun only.
+// The sky is drawn after the opaque meshes at the far plane, where nothing covers it. Its outline
+// is a dome of directions around the eye cut off below the horizon where the ground surely covers
+// everything (the pixels under the ground would pay for the depth test alone otherwise). Points on
+// the dome's flat faces interpolate exactly, so each pixel normalises its own view direction. The
+// sun's disc and glow are added in a pass of their own, over a square around the sun only.
 const char* kSkyVs = R"(#version 300 es
-uniform mat4 u_inverseViewProjection;
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_viewProjection;
+uniform float u_lowest;
 out vec3 v_dir;
 void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vec4 a = u_inverseViewProjection * vec4(p, -1.0, 1.0);
-  vec4 b = u_inverseViewProjection * vec4(p, 1.0, 1.0);
-  v_dir = b.xyz / b.w - a.xyz / a.w;
-  gl_Position = vec4(p, 1.0, 1.0);
+  float e = mix(u_lowest, 1.5707963, a_position.y);
+  v_dir = vec3(a_position.x * cos(e), sin(e), a_position.z * cos(e));
+  gl_Position = (u_viewProjection * vec4(v_dir, 0.0)).xyww;
 }
 )";
 
@@ -210,6 +211,17 @@ Mat4 NormalMatrix(const Mat4& model) {
 }
 Vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// How far a level plane (the unit quad on XZ under `model`) reaches round the point over it below
+// `eye` in every direction; -1 when it is tilted or not under the eye.
+float PlaneReach(const Mat4& model, const Vec3& eye) {
+  const Vec3 x{model[0]}, z{model[2]};
+  const float lx = glm::length(x), lz = glm::length(z);
+  if (lx < 1e-4f || lz < 1e-4f || std::abs(x.y) > 1e-4f * lx || std::abs(z.y) > 1e-4f * lz) return -1.0f;
+  const Vec2 p{eye.x - model[3].x, eye.z - model[3].z};
+  const float u = std::abs(glm::dot(p, Vec2(x.x, x.z))) / lx, v = std::abs(glm::dot(p, Vec2(z.x, z.z))) / lz;
+  return std::min(0.5f * lx - u, 0.5f * lz - v);
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -229,6 +241,8 @@ bool SceneRenderer::Init(std::string& error) {
     m->Upload(MeshBuilder::Build(k));
     meshes.push_back(std::move(m));
   }
+  skyDome = std::make_unique<GlMesh>();
+  skyDome->Upload(MeshBuilder::SkyDome());
   glGenVertexArrays(1, &skyVao);
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
@@ -270,12 +284,12 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   sky.Use();
-  sky.Set("u_inverseViewProjection", glm::inverse(view.viewProjection));
+  sky.Set("u_viewProjection", view.viewProjection);
+  sky.Set("u_lowest", lowestSky);
   sky.Set("u_top", Rgb(light.skyTop));
   sky.Set("u_horizon", Rgb(light.skyHorizon));
   sky.Set("u_below", Rgb(light.fogColor));
-  glBindVertexArray(skyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  skyDome->Draw();
   // The sun added over the sky (nothing happens when it is out of view: the square is clipped).
   const Vec3 toSun = -glm::normalize(light.sunDirection);
   const Vec3 right = glm::normalize(glm::cross(std::abs(toSun.y) < 0.99f ? kUp : Vec3(1.0f, 0.0f, 0.0f), toSun));
@@ -287,6 +301,7 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   sun.Set("u_sunColor", Rgb(light.sunColor));
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glBindVertexArray(skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -570,6 +585,21 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   // highest first, so that the depth test rejects the ground under a road before it is shaded.
   // Planes at one height keep scene order, and the later one still wins where they tie.
   std::stable_sort(flat.begin(), flat.end(), [](const Draw& a, const Draw& b) { return a.model[3].y > b.model[3].y; });
+  // The sky need not reach below the directions a plane under the eye surely covers: steeper
+  // than the line to its nearest edge, or to where the far plane cuts it off.
+  {
+    const float depth = view.projection[2][2] + 1.0f;
+    const float far = std::abs(depth) > 1e-6f ? view.projection[3][2] / depth : 1e6f;
+    float lowest = -1.5707963f;
+    auto hides = [&](float height, float reach) {
+      const float h = view.eye.y - height;
+      reach = std::min(reach, std::sqrt(std::max(far * far - h * h, 0.0f)));
+      if (h > 0.0f && reach > 0.0f) lowest = std::max(lowest, -std::atan2(h, reach));
+    };
+    if (light.drawGround) hides(light.groundHeight, 1000.0f - std::max(0.1f, light.groundTextureMetres));
+    for (const Draw& d : flat) hides(d.model[3].y, PlaneReach(d.model, view.eye));
+    lowestSky = lowest - 0.01f;  // a little lower: the dome's straight edges and depth rounding
+  }
   for (const Draw& d : solid) {
     DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);
     ++stats.meshes;

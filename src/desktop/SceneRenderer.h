@@ -73,6 +73,7 @@ class SceneRenderer {
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
+  float lowestSky = -1.5707963f;  // radians: the sky's lowest elevation this frame
   unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
   View view;
   bool haveView = false;

@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GeneratedSprites.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -217,6 +218,46 @@ TEST_F(DesktopWindowTest, MeshesOutsideTheViewAreLeftOutAndOnlyThose) {
   const Vec3 p = cam->WorldToScreen(inView, window);
   EXPECT_TRUE(IsRed(Pixel(img, {p.x, p.y})));
   EXPECT_TRUE(IsRed(Pixel(img, {2, 330}))) << "a mesh reaching into the view from outside is drawn";
+}
+
+// The sky reaches down only as far as a plane under the eye may leave open: seen from near the
+// edge of a ground plane, what lies past the edge below the horizon is the sky's colour there (the
+// fog's), not the cleared window, and under the line to the edge the plane itself shows.
+TEST_F(DesktopWindowTest, TheSkyShowsPastTheNearEdgeOfTheGroundUnderTheEye) {
+  const auto lights = world.FindComponents<SceneLighting>();
+  const auto cameras = world.FindComponents<Camera>();
+  ASSERT_FALSE(lights.empty());
+  ASSERT_FALSE(cameras.empty());
+  SceneLighting& light = *lights.front();
+  light.drawGround = false;
+  light.skyHorizon = Color::Rgb(0x0000ff);  // the window is cleared to this
+  light.fogColor = Color::Rgb(0x00ff00);    // the sky under the horizon turns to this
+  light.fogStart = 900.0f;
+  light.fogEnd = 1000.0f;
+  for (MeshRenderer* m : world.FindComponents<MeshRenderer>()) m->visible = false;
+  Material red(Color::Rgb(0xff0000));
+  red.unlit = true;
+  // 400 m across, its far edge 20 m ahead of the eye, 5 m under it.
+  world.CreateObject("Ground").AddComponent<MeshRenderer>(MeshKind::Plane, Vec3(400.0f, 1.0f, 400.0f), red);
+  const Camera& cam = *cameras.front();
+  cam.GetTransform().SetPosition({0.0f, 5.0f, 180.0f});
+  cam.GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+
+  const PixelImage& img = RenderAndCapture();
+  ASSERT_FALSE(img.Empty());
+  const Vec3 eye = cam.GetTransform().Position(), ahead = cam.GetTransform().Forward();
+  // Looked at a little left of the middle (clear of the demo's buttons), where the rows lie a
+  // little less steep than straight ahead.
+  auto at = [&](float degreesDown) {
+    const float e = glm::radians(degreesDown);
+    const Vec3 p = cam.WorldToScreen(eye + (ahead * std::cos(e) - kUp * std::sin(e)) * 50.0f, {1280, 720});
+    return Pixel(img, {200.0f, p.y});
+  };
+  // 8 degrees down (7 where looked at) the line of sight meets the plane's height 40 m ahead:
+  // past the edge.
+  const uint8_t* past = at(8.0f);
+  EXPECT_GT(past[1], past[2] + 80) << int(past[0]) << "," << int(past[1]) << "," << int(past[2]);
+  EXPECT_TRUE(IsRed(at(20.0f))) << "about 16 m ahead: on the plane";
 }
 
 // A picture the game paints at run time shows where its image is, painted once however often it is
