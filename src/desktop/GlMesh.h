@@ -14,6 +14,9 @@ class GlMesh {
 
   void Upload(const MeshData& data);
   void Draw() const;
+  // Points the bound vertex array's attributes (0 position, 1 normal, 2 uv) at MeshVertex data in
+  // the bound array buffer.
+  static void PointAttributes();
 
  private:
   unsigned vao = 0, vbo = 0, ibo = 0;

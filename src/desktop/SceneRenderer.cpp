@@ -2,6 +2,8 @@
 // pass and a particle pass.
 #include "desktop/SceneRenderer.h"
 
+#include "desktop/FogClearPlane.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -103,8 +105,12 @@ void main() {
   base *= texture(u_texture, v_uv);
 #endif
   vec3 c = base.rgb * v_light + v_add;
+#ifdef FOG
   float f = clamp((length(v_fromEye) - u_fog.x) * u_fog.y, 0.0, 1.0);
   fragColor = vec4(mix(c, u_fogColor, f * f), base.a);
+#else
+  fragColor = vec4(c, base.a);
+#endif
 }
 )";
 
@@ -228,11 +234,16 @@ SceneRenderer::~SceneRenderer() {
   if (particleVbo) glDeleteBuffers(1, &particleVbo);
   if (particleVao) glDeleteVertexArrays(1, &particleVao);
   if (skyVao) glDeleteVertexArrays(1, &skyVao);
+  if (planeVbo) glDeleteBuffers(1, &planeVbo);
+  if (planeVao) glDeleteVertexArrays(1, &planeVao);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-  if (!litPlain.Build(kLitVs, kLitFs, error) || !litTextured.Build(kLitVs, kLitFs, error, "#define TEXTURED\n") ||
-      !sky.Build(kSkyVs, kSkyFs, error) || !sun.Build(kSunVs, kSunFs, error) ||
+  // Plain and textured, each without and with fog (what lies nearer than the fog's start needs none).
+  const char* litDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
+  for (int i = 0; i < 4; ++i)
+    if (!lit[i].Build(kLitVs, kLitFs, error, litDefines[i])) return false;
+  if (!sky.Build(kSkyVs, kSkyFs, error) || !sun.Build(kSunVs, kSunFs, error) ||
       !particles.Build(kParticleVs, kParticleFs, error))
     return false;
   for (MeshKind k : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Wedge, MeshKind::Sphere,
@@ -244,6 +255,11 @@ bool SceneRenderer::Init(std::string& error) {
   skyDome = std::make_unique<GlMesh>();
   skyDome->Upload(MeshBuilder::SkyDome());
   glGenVertexArrays(1, &skyVao);
+  glGenVertexArrays(1, &planeVao);
+  glBindVertexArray(planeVao);
+  glGenBuffers(1, &planeVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, planeVbo);
+  GlMesh::PointAttributes();
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
   glGenBuffers(1, &particleVbo);
@@ -309,7 +325,8 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
 
 void SceneRenderer::BeginLit(const SceneLighting& light) {
   const float fogRange = std::max(light.fogEnd - light.fogStart, 0.001f);
-  for (GlProgram* p : {&litPlain, &litTextured}) {
+  fogStart = light.fogStart;
+  for (GlProgram* p : {&lit[0], &lit[1], &lit[2], &lit[3]}) {
     p->Use();
     p->Set("u_viewProjection", view.viewProjection);
     p->Set("u_toSun", -glm::normalize(light.sunDirection));
@@ -320,13 +337,13 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_fogColor", Rgb(light.fogColor));
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
   }
-  litTextured.Set("u_texture", 0);
+  for (GlProgram* p : {&lit[1], &lit[3]}) p->Set("u_texture", 0);
   glActiveTexture(GL_TEXTURE0);
   current = nullptr;
 }
 
-GlProgram& SceneRenderer::UseLit(bool textured) {
-  GlProgram& p = textured ? litTextured : litPlain;
+GlProgram& SceneRenderer::UseLit(bool textured, bool fog) {
+  GlProgram& p = lit[(textured ? 1 : 0) + (fog ? 2 : 0)];
   if (current != &p) {
     p.Use();
     current = &p;
@@ -334,11 +351,12 @@ GlProgram& SceneRenderer::UseLit(bool textured) {
   return p;
 }
 
-void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m, bool twoSided) {
+GlProgram& SceneRenderer::UseMaterial(const Mat4& model, const Mat4& normalMatrix, const Material& m, bool twoSided,
+                                      bool fog) {
   const unsigned tex = m.texture.empty() ? 0 : textures.Material(m.texture).id;
-  GlProgram& p = UseLit(tex != 0);
+  GlProgram& p = UseLit(tex != 0, fog);
   p.Set("u_model", model);
-  p.Set("u_normalMatrix", NormalMatrix(model));
+  p.Set("u_normalMatrix", normalMatrix);
   p.Set("u_color", Rgba(m.color));
   p.Set("u_emissive", Rgb(m.emissive));
   p.Set("u_unlit", m.unlit ? 1 : 0);
@@ -349,7 +367,34 @@ void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Materi
     p.Set("u_uvOffset", m.textureOffset);
     glBindTexture(GL_TEXTURE_2D, tex);
   }
+  return p;
+}
+
+void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m, bool twoSided, bool fog) {
+  UseMaterial(model, NormalMatrix(model), m, twoSided, fog);
   mesh.Draw();
+}
+
+void SceneRenderer::DrawPlane(const Mat4& model, const Material& m) {
+  planeVertices.clear();
+  FogClearPlane::Cut cut;
+  if (!FogClearPlane::Make(model, view.eye, fogStart, planeVertices, cut)) {
+    DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), model, m, true, true);
+    return;
+  }
+  glBindVertexArray(planeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, planeVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(planeVertices.size() * sizeof(MeshVertex)), planeVertices.data(),
+               GL_STREAM_DRAW);
+  const Mat4 normalMatrix = NormalMatrix(model);
+  if (cut.clearCount > 0) {
+    UseMaterial(Mat4(1.0f), normalMatrix, m, true, false);
+    glDrawArrays(GL_TRIANGLES, cut.clearFirst, cut.clearCount);
+  }
+  if (cut.fogCount > 0) {
+    UseMaterial(Mat4(1.0f), normalMatrix, m, true, true);
+    glDrawArrays(GL_TRIANGLES, cut.fogFirst, cut.fogCount);
+  }
 }
 
 void SceneRenderer::DrawGround(const SceneLighting& light) {
@@ -361,8 +406,7 @@ void SceneRenderer::DrawGround(const SceneLighting& light) {
   Material m(light.groundColor, light.groundTexture);
   m.textureScale = Vec2(extent / tile);
   m.shininess = 0.0f;
-  const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(extent, 1.0f, extent));
-  DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), model, m, true);
+  DrawPlane(glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(extent, 1.0f, extent)), m);
 }
 
 void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
@@ -548,6 +592,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     const MeshRenderer* mr;
     Mat4 model;
     float distance;
+    bool fog;  // some of it may lie beyond the fog's start
   };
   std::vector<Draw> solid, flat, transparent;
   std::vector<const MeshRenderer*> zones;
@@ -574,7 +619,8 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
       ++stats.culled;
       continue;
     }
-    const Draw d{mr, model, glm::distance(centre, view.eye)};
+    const float distance = glm::distance(centre, view.eye);
+    const Draw d{mr, model, distance, distance + radius > light.fogStart};
     if (mr->material.IsTransparent()) transparent.push_back(d);
     else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
     else solid.push_back(d);
@@ -601,13 +647,13 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     lowestSky = lowest - 0.01f;  // a little lower: the dome's straight edges and depth rounding
   }
   for (const Draw& d : solid) {
-    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false);
+    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false, d.fog);
     ++stats.meshes;
   }
   // Planes are seen from both sides.
   glDisable(GL_CULL_FACE);
   for (const Draw& d : flat) {
-    DrawMesh(MeshFor(static_cast<int>(MeshKind::Plane)), d.model, d.mr->material, true);
+    DrawPlane(d.model, d.mr->material);
     ++stats.meshes;
   }
   DrawGround(light);
@@ -643,7 +689,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
     const bool plane = d.mr->mesh == MeshKind::Plane;
     if (plane) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
-    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, plane);
+    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, plane, d.fog);
     ++stats.meshes;
   }
   glDisable(GL_CULL_FACE);

@@ -59,9 +59,13 @@ class SceneRenderer {
   void SetupView(World& world, Vec2 viewport);
   void DrawSky(const SceneLighting& light);
   void BeginLit(const SceneLighting& light);
-  // The lit program with or without a texture, made current.
-  GlProgram& UseLit(bool textured);
-  void DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& material, bool twoSided);
+  // The lit program with or without a texture and fog, made current.
+  GlProgram& UseLit(bool textured, bool fog = true);
+  // UseLit for the material, with the model's uniforms and the material's texture set.
+  GlProgram& UseMaterial(const Mat4& model, const Mat4& normalMatrix, const Material& material, bool twoSided, bool fog);
+  void DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& material, bool twoSided, bool fog = true);
+  // A level plane seen from both sides, without fog where it is nearer than the fog's start.
+  void DrawPlane(const Mat4& model, const Material& material);
   void DrawGround(const SceneLighting& light);
   void DrawZone(const MeshRenderer& zone, float time);
   void DrawShadows(World& world, const SceneLighting& light);
@@ -69,12 +73,14 @@ class SceneRenderer {
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
 
   TextureCache& textures;
-  GlProgram litPlain, litTextured, sky, sun, particles;
+  GlProgram lit[4];  // plain, textured; then both with fog
+  GlProgram sky, sun, particles;
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
   float lowestSky = -1.5707963f;  // radians: the sky's lowest elevation this frame
-  unsigned particleVao = 0, particleVbo = 0, skyVao = 0;
+  unsigned particleVao = 0, particleVbo = 0, skyVao = 0, planeVao = 0, planeVbo = 0;
+  float fogStart = 0.0f;  // of this frame's light
   View view;
   bool haveView = false;
   // Kept from frame to frame so that a frame allocates nothing once they have grown.
@@ -87,6 +93,7 @@ class SceneRenderer {
   std::vector<ShadowGroup> groups;
   std::unordered_map<const SceneObject*, size_t> groupIndex;
   std::vector<ParticleVertex> particleVertices;
+  std::vector<MeshVertex> planeVertices;  // of the plane being drawn, cut where the fog starts
   std::vector<const std::string*> textureNames;  // of the meshes drawn this frame
   RenderStats stats;
 };
