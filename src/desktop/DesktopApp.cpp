@@ -223,13 +223,13 @@ void DesktopApp::RenderHook() {
   const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
   const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
-  // Through the target, its picture reaches the window only with the UI: in the same pass as the
-  // UI's cached layer when the UI comes from it.
-  std::function<void(unsigned)> under;
+  // Through the target, its picture reaches the window just before the UI does (after the UI's
+  // cached layer is brought up to date, so that the window's framebuffer is bound once).
+  std::function<void()> under;
   if ((msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
     target->Bind();
     scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
-    under = [this, dw, dh](unsigned uiLayer) { target->CopyToWindow(dw, dh, uiLayer); };
+    under = [this, dw, dh] { target->CopyToWindow(dw, dh); };
   } else {
     target->Release();  // nothing held when not in use (a no-op after the first time)
     scene->Render(world, drawable);

@@ -28,20 +28,6 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(u_picture, v_uv).rgb, 1.0); }
 )";
 
-// The same with the cached UI layer laid over it in the one pass (its colour is premultiplied):
-// a software renderer pays for every pass over the window's pixels.
-const char* kCopyWithUiFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-uniform sampler2D u_picture;
-uniform sampler2D u_ui;
-out vec4 fragColor;
-void main() {
-  vec4 ui = texture(u_ui, v_uv);
-  fragColor = vec4(ui.rgb + texture(u_picture, v_uv).rgb * (1.0 - ui.a), 1.0);
-}
-)";
-
 }  // namespace
 
 OffscreenTarget::OffscreenTarget() = default;
@@ -73,11 +59,9 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   if (w <= 0 || h <= 0) return false;
   if (!copy) {
     copy = std::make_unique<GlProgram>();
-    copyWithUi = std::make_unique<GlProgram>();
     std::string error;
-    if (!copy->Build(kCopyVs, kCopyFs, error) || !copyWithUi->Build(kCopyVs, kCopyWithUiFs, error)) {
+    if (!copy->Build(kCopyVs, kCopyFs, error)) {
       copy.reset();
-      copyWithUi.reset();
       return false;
     }
     glGenVertexArrays(1, &copyVao);
@@ -131,7 +115,7 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
-void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight, unsigned uiLayer) {
+void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) {
   if (samples > 1) {
     // A multisampled picture resolves only into a buffer of its own size: into the texture.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -145,24 +129,13 @@ void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight, unsigned u
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  GlProgram& program = uiLayer ? *copyWithUi : *copy;
-  program.Use();
-  program.Set("u_picture", 0);
-  if (uiLayer) {
-    program.Set("u_ui", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, uiLayer);
-  }
+  copy->Use();
+  copy->Set("u_picture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(copyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
-  if (uiLayer) {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-  }
 }
 
 }  // namespace rr

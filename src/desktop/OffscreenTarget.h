@@ -25,9 +25,8 @@ class OffscreenTarget {
   bool Prepare(int width, int height, int samples);
   void Bind() const;
   // Copies the picture into the window's framebuffer of the given size (scaled with filtering
-  // when the sizes differ) and leaves that framebuffer bound. With `uiLayer` (a texture of the
-  // window's size holding the UI in premultiplied colour) the UI goes over it in the same pass.
-  void CopyToWindow(int windowWidth, int windowHeight, unsigned uiLayer = 0);
+  // when the sizes differ) and leaves that framebuffer bound.
+  void CopyToWindow(int windowWidth, int windowHeight);
   void Release();
 
   int Width() const { return width; }
@@ -38,7 +37,7 @@ class OffscreenTarget {
   unsigned framebuffer = 0, color = 0, depth = 0;
   // Without multisampling `color` is this texture; a multisampled picture is resolved into it.
   unsigned texture = 0, resolveFramebuffer = 0;
-  std::unique_ptr<GlProgram> copy, copyWithUi;
+  std::unique_ptr<GlProgram> copy;
   unsigned copyVao = 0;
   int width = 0, height = 0, samples = 0;
   int asked = 0;  // the samples asked for (the driver may give fewer)

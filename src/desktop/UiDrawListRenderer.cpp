@@ -38,6 +38,16 @@ out vec4 fragColor;
 void main() { fragColor = v_color * texture(u_texture, v_uv, -0.7); }
 )";
 
+// Triangles of one colour drawn straight into the window: the white texel they point at reads as
+// one, and not reading it saves a software renderer a filtered texture read for every pixel.
+const char* kPlainFs = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() { fragColor = v_color; }
+)";
+
 // The cached UI picture over the window, pixel for pixel; it holds premultiplied colour.
 const char* kLayerVs = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
@@ -115,7 +125,7 @@ bool UiDrawListRenderer::PrepareLayer(int w, int h) {
 }
 
 bool UiDrawListRenderer::Init(std::string& error) {
-  if (!program.Build(kUiVs, kUiFs, error)) return false;
+  if (!program.Build(kUiVs, kUiFs, error) || !plainProgram.Build(kUiVs, kPlainFs, error)) return false;
   glGenVertexArrays(1, &vao);
   glBindVertexArray(vao);
   glGenBuffers(1, &vbo);
@@ -153,13 +163,13 @@ void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas, const std::vector<MipCh
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture)));
+  tiles.SetPlain(atlas.TexID, atlas.TexUvWhitePixel);
   atlas.ClearTexData();
 }
 
 void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) { Render(data, fbWidth, fbHeight, {}); }
 
-void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight,
-                                const std::function<void(unsigned uiLayer)>& under) {
+void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight, const std::function<void()>& under) {
   const bool drawable = fbWidth > 0 && fbHeight > 0 && data.DisplaySize.x > 0 && data.DisplaySize.y > 0;
   UiTileCache::Mode mode = caching && drawable ? tiles.Plan(data, fbWidth, fbHeight) : UiTileCache::Mode::Direct;
   if (mode == UiTileCache::Mode::Cached && !PrepareLayer(fbWidth, fbHeight)) {
@@ -167,8 +177,8 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
     mode = UiTileCache::Mode::Direct;
   }
   if (mode == UiTileCache::Mode::Direct) {
-    if (under) under(0);
-    if (drawable) Draw(data, fbWidth, fbHeight, nullptr);
+    if (under) under();
+    if (drawable) Draw(data, fbWidth, fbHeight, nullptr, Part::All);
     return;
   }
   GLint window = 0;
@@ -181,15 +191,13 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
     ScissorTo(r, fbHeight);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (!tiles.Redraw().empty()) Draw(data, fbWidth, fbHeight, &tiles.Redraw());
+  if (!tiles.Redraw().empty()) Draw(data, fbWidth, fbHeight, &tiles.Redraw(), Part::Layer);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
-  if (under) {
-    // The picture below and the layer go into the window together.
-    glDisable(GL_SCISSOR_TEST);
-    under(layerTexture);
-    return;
-  }
-  // Lay the covered tiles over the window: the layer's colour is premultiplied.
+  glDisable(GL_SCISSOR_TEST);  // a resolve under `under` would be cut to the last cleared tile
+  if (under) under();
+  // What is drawn straight goes under the layer.
+  if (tiles.AnyStraight()) Draw(data, fbWidth, fbHeight, nullptr, Part::Straight);
+  // Lay the covered cells over the window: the layer's colour is premultiplied.
   std::vector<float>& quads = layerQuads;
   quads.clear();
   for (const UiPixelRect& r : tiles.Shown()) {
@@ -217,7 +225,8 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight, const std::vector<UiPixelRect>* within) {
+void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight, const std::vector<UiPixelRect>* within,
+                              Part part) {
   glViewport(0, 0, fbWidth, fbHeight);
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
@@ -226,9 +235,10 @@ void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight,
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_SCISSOR_TEST);
-  program.Use();
-  program.Set("u_scale", Vec2(2.0f / data.DisplaySize.x, -2.0f / data.DisplaySize.y));
-  program.Set("u_texture", 0);
+  GlProgram& use = part == Part::Straight ? plainProgram : program;
+  use.Use();
+  use.Set("u_scale", Vec2(2.0f / data.DisplaySize.x, -2.0f / data.DisplaySize.y));
+  if (part != Part::Straight) use.Set("u_texture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -236,20 +246,35 @@ void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight,
   // Clip rectangles are in display units; the framebuffer may have more pixels (high density).
   const float sx = static_cast<float>(fbWidth) / data.DisplaySize.x, sy = static_cast<float>(fbHeight) / data.DisplaySize.y;
   const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  size_t firstCommand = 0;  // of this list in the tile cache's splits
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
+    // The whole list, or its indices regrouped into the layer's and the straight part.
+    const ImVector<ImDrawIdx>& whole = list->IdxBuffer;
+    const ImDrawIdx* idx = whole.Data;
+    size_t idxCount = static_cast<size_t>(whole.Size);
+    if (part != Part::All) {
+      idx = tiles.Indices()[static_cast<size_t>(n)].data();
+      idxCount = tiles.Indices()[static_cast<size_t>(n)].size();
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
                  list->VtxBuffer.Data, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-                 list->IdxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idxCount * sizeof(ImDrawIdx)), idx, GL_STREAM_DRAW);
     // Without limits every command is drawn once; with them (the cached layer's changed tiles)
     // once for each limit its clip rect meets, cut to it.
     const size_t passes = within ? within->size() : 1;
     for (size_t pass = 0; pass < passes; ++pass)
-    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+    for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+      const ImDrawCmd& cmd = list->CmdBuffer[c];
       if (cmd.UserCallback) {
         if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
         continue;
+      }
+      unsigned first = cmd.IdxOffset, count = cmd.ElemCount;
+      if (part != Part::All) {
+        const UiTileCache::Split& split = tiles.Splits()[firstCommand + static_cast<size_t>(c)];
+        first = part == Part::Layer ? split.layerFirst : split.straightFirst;
+        count = part == Part::Layer ? split.layerCount : split.straightCount;
       }
       float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
       float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;
@@ -260,15 +285,16 @@ void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight,
         x1 = std::min(x1, static_cast<float>(r.x1));
         y1 = std::min(y1, static_cast<float>(r.y1));
       }
-      if (x1 <= x0 || y1 <= y0 || cmd.ElemCount == 0) continue;
+      if (x1 <= x0 || y1 <= y0 || count == 0) continue;
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(fbHeight) - y1), static_cast<GLsizei>(x1 - x0),
                 static_cast<GLsizei>(y1 - y0));
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
       // Without RendererHasVtxOffset ImGui keeps every list's indices within 16 bits, so the
       // vertex offset is always zero and plain glDrawElements does.
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-                     reinterpret_cast<void*>(static_cast<intptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), indexType,
+                     reinterpret_cast<void*>(static_cast<intptr_t>(first * sizeof(ImDrawIdx))));
     }
+    firstCommand += static_cast<size_t>(list->CmdBuffer.Size);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

@@ -33,12 +33,10 @@ class UiDrawListRenderer {
   // and culling off. While caching (the default), a UI that changes little from frame to frame
   // is kept in a layer texture whose changed tiles alone are drawn again (see UiTileCache).
   void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight);
-  // The same, for a picture that is still to be laid into the window: `under` runs once before the
-  // UI reaches the window, with the cached layer's texture (premultiplied colour, pixel for pixel
-  // over the window) when this frame's UI is all in it, so that one pass can lay the picture and
-  // the UI together, or with 0 when the UI is then drawn over whatever `under` drew.
-  void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight,
-              const std::function<void(unsigned uiLayer)>& under);
+  // The same, for a picture that is still to be laid into the window: `under` runs once, after the
+  // layer's changed tiles are drawn and before the UI reaches the window (a software renderer pays
+  // for every switch of framebuffer, and this way the window's is bound once).
+  void Render(const ImDrawData& data, int framebufferWidth, int framebufferHeight, const std::function<void()>& under);
   void SetCaching(bool on) {
     caching = on;
     tiles.Invalidate();
@@ -49,11 +47,14 @@ class UiDrawListRenderer {
   void Release();
 
  private:
-  void Draw(const ImDrawData& data, int framebufferWidth, int framebufferHeight, const std::vector<UiPixelRect>* within);
+  // All of the draw data, or one side of the tile cache's split of this frame.
+  enum class Part { All, Layer, Straight };
+  void Draw(const ImDrawData& data, int framebufferWidth, int framebufferHeight, const std::vector<UiPixelRect>* within,
+            Part part);
   bool PrepareLayer(int width, int height);
   void ReleaseLayer();
 
-  GlProgram program, layerProgram;
+  GlProgram program, plainProgram, layerProgram;
   unsigned vao = 0, vbo = 0, ibo = 0, fontTexture = 0;
   bool caching = true;
   UiTileCache tiles;

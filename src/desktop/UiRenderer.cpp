@@ -139,7 +139,7 @@ void UiRenderer::Begin(Vec2 windowSize) {
   ImGui::NewFrame();
 }
 
-void UiRenderer::End(Vec2 framebufferSize, const std::function<void(unsigned uiLayer)>& under) {
+void UiRenderer::End(Vec2 framebufferSize, const std::function<void()>& under) {
   ImGui::Render();
   if (textures.Changes() != textureChanges) {
     textureChanges = textures.Changes();
@@ -148,7 +148,7 @@ void UiRenderer::End(Vec2 framebufferSize, const std::function<void(unsigned uiL
   if (const ImDrawData* data = ImGui::GetDrawData())
     gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y), under);
   else if (under)
-    under(0);
+    under();
 }
 
 void UiRenderer::DrawWorld(World& world, Vec2 windowSize) {

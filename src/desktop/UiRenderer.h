@@ -43,7 +43,7 @@ class UiRenderer {
   // `windowSize` units). `extra` runs inside the ImGui frame (the developer overlay draws there).
   template <class Extra>
   void Render(World& world, Vec2 windowSize, Vec2 framebufferSize, Extra&& extra,
-              const std::function<void(unsigned uiLayer)>& under = {}) {
+              const std::function<void()>& under = {}) {
     Begin(windowSize);
     DrawWorld(world, windowSize);
     extra();
@@ -61,7 +61,7 @@ class UiRenderer {
   void Begin(Vec2 windowSize);
   void DrawWorld(World& world, Vec2 windowSize);
   // `under` as in UiDrawListRenderer::Render.
-  void End(Vec2 framebufferSize, const std::function<void(unsigned uiLayer)>& under);
+  void End(Vec2 framebufferSize, const std::function<void()>& under);
   void DrawImage(ImDrawList* dl, const Image& img, const UiRect& r, float unitPx, Color tint);
   void DrawText(ImDrawList* dl, const Text& text, const UiRect& r, float unitPx);
   void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);

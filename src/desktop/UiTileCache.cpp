@@ -30,6 +30,12 @@ uint64_t VertexHash(uint64_t h, const ImDrawVert& v) {
   return Mix(h, static_cast<uint64_t>(v.col));
 }
 
+float TriangleArea(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c) {
+  return 0.5f * std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y));
+}
+
+bool IsAt(const ImDrawVert& v, ImVec2 uv) { return v.uv.x == uv.x && v.uv.y == uv.y; }
+
 // A tile that has never been drawn: differs from any hash of real triangles in practice and
 // from the hash of an empty tile (zero).
 constexpr uint64_t kUnknown = 0x5a5a5a5a5a5a5a5aULL;
@@ -60,9 +66,29 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   }
   const float sx = static_cast<float>(w) / data.DisplaySize.x, sy = static_cast<float>(h) / data.DisplaySize.y;
   bool callback = false;
+  anyStraight = false;
+  splits.clear();
+  indices.resize(static_cast<size_t>(std::max(0, data.CmdListsCount)));
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
+    std::vector<ImDrawIdx>& out = indices[static_cast<size_t>(n)];
+    out.clear();
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      Split& split = splits.emplace_back();
+      split.layerFirst = static_cast<unsigned>(out.size());
+      // The command's layer triangles, then its straight ones.
+      struct Close {
+        Split& split;
+        std::vector<ImDrawIdx>& out;
+        std::vector<ImDrawIdx>& straight;
+        ~Close() {
+          split.layerCount = static_cast<unsigned>(out.size()) - split.layerFirst;
+          split.straightFirst = static_cast<unsigned>(out.size());
+          split.straightCount = static_cast<unsigned>(straight.size());
+          out.insert(out.end(), straight.begin(), straight.end());
+          straight.clear();
+        }
+      } close{split, out, straight};
       if (cmd.UserCallback) {
         // Whatever a callback draws is not in the vertices: it cannot be told unchanged.
         if (cmd.UserCallback != ImDrawCallback_ResetRenderState) callback = true;
@@ -71,12 +97,16 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
       const float cx0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, cy0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
       const float cx1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, cy1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;
       if (cx1 <= cx0 || cy1 <= cy0) continue;
+      const bool plainTexture = hasPlain && cmd.GetTexID() == this->plainTexture;
       uint64_t cmdHash = Mix(0, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
       cmdHash = Mix(cmdHash, Bits(&cmd.ClipRect.x, 8));
       cmdHash = Mix(cmdHash, Bits(&cmd.ClipRect.z, 8));
       for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
         const ImDrawVert* v[3];
         for (int k = 0; k < 3; ++k) v[k] = &list->VtxBuffer[static_cast<int>(list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i) + k] + cmd.VtxOffset)];
+        // A triangle with no alpha at any corner leaves every pixel as it was (a group faded out to
+        // nothing, a tint at zero): it neither changes a tile nor needs laying over the 3D view.
+        if (((v[0]->col | v[1]->col | v[2]->col) & IM_COL32_A_MASK) == 0) continue;
         float x0 = std::min({v[0]->pos.x, v[1]->pos.x, v[2]->pos.x}), x1 = std::max({v[0]->pos.x, v[1]->pos.x, v[2]->pos.x});
         float y0 = std::min({v[0]->pos.y, v[1]->pos.y, v[2]->pos.y}), y1 = std::max({v[0]->pos.y, v[1]->pos.y, v[2]->pos.y});
         // In pixels, a pixel wider on every side than the triangle, cut to the clip rect.
@@ -85,6 +115,27 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
         x1 = std::min((x1 - data.DisplayPos.x) * sx + 1.0f, cx1);
         y1 = std::min((y1 - data.DisplayPos.y) * sy + 1.0f, cy1);
         if (!(x1 > x0 && y1 > y0) || x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(w) || y0 >= static_cast<float>(h)) continue;
+        const int fx0 = std::clamp(static_cast<int>(std::floor(x0)) / kCover, 0, coverCols - 1);
+        const int fy0 = std::clamp(static_cast<int>(std::floor(y0)) / kCover, 0, coverRows - 1);
+        const int fx1 = std::clamp((static_cast<int>(std::ceil(x1)) - 1) / kCover, 0, coverCols - 1);
+        const int fy1 = std::clamp((static_cast<int>(std::ceil(y1)) - 1) / kCover, 0, coverRows - 1);
+        const ImDrawIdx* idx = &list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+        if (plainTexture && TriangleArea(*v[0], *v[1], *v[2]) * sx * sy >= static_cast<float>(kStraightArea) &&
+            IsAt(*v[0], plainUv) && IsAt(*v[1], plainUv) && IsAt(*v[2], plainUv)) {
+          // Straight into the window unless something of the layer lies under it already (it
+          // would go under that instead of over it).
+          bool underLayer = false;
+          for (int fy = fy0; fy <= fy1 && !underLayer; ++fy) {
+            const auto row = fine.begin() + static_cast<std::ptrdiff_t>(fy * coverCols);
+            underLayer = std::find(row + fx0, row + fx1 + 1, uint8_t{1}) != row + fx1 + 1;
+          }
+          if (!underLayer) {
+            straight.insert(straight.end(), idx, idx + 3);
+            anyStraight = true;
+            continue;
+          }
+        }
+        out.insert(out.end(), idx, idx + 3);
         const int tx0 = std::clamp(static_cast<int>(std::floor(x0)) / kTile, 0, cols - 1);
         const int ty0 = std::clamp(static_cast<int>(std::floor(y0)) / kTile, 0, rows - 1);
         const int tx1 = std::clamp((static_cast<int>(std::ceil(x1)) - 1) / kTile, 0, cols - 1);
@@ -97,10 +148,6 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
             next[t] = Mix(next[t], tri);
             covered[t] = 1;
           }
-        const int fx0 = std::clamp(static_cast<int>(std::floor(x0)) / kCover, 0, coverCols - 1);
-        const int fy0 = std::clamp(static_cast<int>(std::floor(y0)) / kCover, 0, coverRows - 1);
-        const int fx1 = std::clamp((static_cast<int>(std::ceil(x1)) - 1) / kCover, 0, coverCols - 1);
-        const int fy1 = std::clamp((static_cast<int>(std::ceil(y1)) - 1) / kCover, 0, coverRows - 1);
         for (int fy = fy0; fy <= fy1; ++fy)
           std::fill_n(fine.begin() + static_cast<std::ptrdiff_t>(fy * coverCols + fx0), fx1 - fx0 + 1, uint8_t{1});
       }

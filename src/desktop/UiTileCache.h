@@ -4,12 +4,19 @@
 // before. The renderer keeps the UI in a texture of its own, redraws only the changed tiles into
 // it and lays the covered tiles over the 3D view; when most of the UI changes every frame it draws
 // straight into the window instead.
+//
+// Reading the layer back costs a software renderer far more per pixel than filling a large shape
+// of one colour does, so large plain triangles (one colour or a gradient, drawn with the white
+// texel of the font atlas) that nothing of the layer lies under are drawn straight into the window
+// every frame and left out of the layer: a tint over the whole screen costs a fill instead of a
+// read of every pixel. Small triangles (the edges of rounded panels, rings, glyphs) stay in the
+// layer: drawn again, each would cost about as much as reading back the pixels it covers.
 #pragma once
+
+#include <imgui.h>
 
 #include <cstdint>
 #include <vector>
-
-struct ImDrawData;
 
 namespace rr {
 
@@ -25,7 +32,23 @@ class UiTileCache {
   // What is laid over the window follows the UI's outline more closely than what is redrawn
   // (8 px cells lay an eighth fewer pixels over the 3D view of a level than 16 px cells).
   static constexpr int kCover = 8;
+  // The pixels a plain triangle covers at least to be drawn straight (a software renderer's tile).
+  static constexpr int kStraightArea = 64 * 64;
   enum class Mode { Direct, Cached };
+  // Where a draw command's triangles went in Cached mode: `layerCount` indices from `layerFirst`
+  // into the layer, `straightCount` from `straightFirst` straight into the window (offsets into
+  // Indices() of the command's list).
+  struct Split {
+    unsigned layerFirst = 0, layerCount = 0, straightFirst = 0, straightCount = 0;
+  };
+
+  // The texture and texel whose triangles are plain (ImGui's font atlas and its white pixel);
+  // until set, every triangle goes into the layer.
+  void SetPlain(ImTextureID texture, ImVec2 whiteUv) {
+    plainTexture = texture;
+    plainUv = whiteUv;
+    hasPlain = true;
+  }
 
   // Looks at this frame's draw data for a framebuffer of `width` x `height` pixels (the draw
   // data's display size maps onto it). In Cached mode, Redraw() are the rects to clear and draw
@@ -37,6 +60,11 @@ class UiTileCache {
 
   const std::vector<UiPixelRect>& Redraw() const { return redraw; }
   const std::vector<UiPixelRect>& Shown() const { return shown; }
+  // In Cached mode, the indices of each draw list regrouped by Splits(), which has one entry for
+  // every command of every list in order.
+  const std::vector<std::vector<ImDrawIdx>>& Indices() const { return indices; }
+  const std::vector<Split>& Splits() const { return splits; }
+  bool AnyStraight() const { return anyStraight; }
   // Since the start: frames drawn straight, frames from the cache, and tiles redrawn in those.
   int DirectFrames() const { return directFrames; }
   int CachedFrames() const { return cachedFrames; }
@@ -52,6 +80,12 @@ class UiTileCache {
   std::vector<uint64_t> hashes, next;
   std::vector<uint8_t> covered, changed, fine;
   std::vector<UiPixelRect> redraw, shown;
+  ImTextureID plainTexture{};
+  ImVec2 plainUv{};
+  bool hasPlain = false, anyStraight = false;
+  std::vector<std::vector<ImDrawIdx>> indices;
+  std::vector<ImDrawIdx> straight;  // one command's, while it is split
+  std::vector<Split> splits;
 };
 
 }  // namespace rr

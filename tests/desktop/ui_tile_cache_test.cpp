@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "desktop/UiTileCache.h"
@@ -103,6 +104,96 @@ TEST_F(UiTileCacheTest, TrianglesMarkEveryTileTheyTouchAndNothingOutsideTheirCli
   Frame(clipped);
   ASSERT_EQ(Frame(clipped), UiTileCache::Mode::Cached);
   EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{8, 8, 64, 64}}));
+}
+
+TEST_F(UiTileCacheTest, TrianglesWithoutAlphaAreNeitherLaidOverNorChanges) {
+  // A screen-wide tint faded out to nothing over a small square: only the square is laid over.
+  // (ImGui itself drops shapes drawn without alpha; a fading group scales the alpha of what it
+  // drew afterwards.)
+  auto faded = [](ImU32 tint) {
+    return [tint](ImDrawList* dl) {
+      dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), IM_COL32_WHITE);
+      const int first = dl->VtxBuffer.Size;
+      dl->AddRectFilled(ImVec2(0, 0), ImVec2(640, 384), tint | IM_COL32_A_MASK);
+      for (int i = first; i < dl->VtxBuffer.Size; ++i) dl->VtxBuffer[i].col = tint;
+    };
+  };
+  Frame(faded(IM_COL32(20, 10, 5, 0)));
+  ASSERT_EQ(Frame(faded(IM_COL32(20, 10, 5, 0))), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{56, 56, 72, 72}}));
+  ASSERT_EQ(Frame(faded(IM_COL32(90, 90, 90, 0))), UiTileCache::Mode::Cached);
+  EXPECT_TRUE(cache.Redraw().empty()) << "another colour at no alpha shows nothing new";
+  // The first step of the fade in shows, everywhere.
+  EXPECT_EQ(Frame(faded(IM_COL32(90, 90, 90, 1))), UiTileCache::Mode::Direct);
+  ASSERT_EQ(Frame(faded(IM_COL32(90, 90, 90, 1))), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{0, 0, 640, 384}}));
+  // A gradient with alpha at one edge only (a shadow) is laid over whole.
+  auto shadow = [](ImDrawList* dl) {
+    dl->AddRectFilledMultiColor(ImVec2(0, 320), ImVec2(640, 384), 0, 0, IM_COL32(0, 0, 0, 80), IM_COL32(0, 0, 0, 80));
+  };
+  Frame(shadow);
+  ASSERT_EQ(Frame(shadow), UiTileCache::Mode::Cached);
+  EXPECT_EQ(cache.Shown(), (std::vector<UiPixelRect>{{0, 312, 640, 384}}));
+}
+
+// Large plain shapes are drawn straight into the window unless something of the layer lies under
+// them; text, pictures and small shapes stay in the layer.
+TEST_F(UiTileCacheTest, LargePlainShapesUnderNothingOfTheLayerAreDrawnStraight) {
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  cache.SetPlain(ImGui::GetIO().Fonts->TexID, white);
+  const ImTextureID picture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(7));
+  struct Case {
+    const char* what;
+    std::function<void(ImDrawList*)> draw;
+    unsigned straight;  // triangles drawn straight
+    std::vector<UiPixelRect> shown;
+  };
+  const Case cases[] = {
+      {"a screen-wide tint, then a label on it",
+       [](ImDrawList* dl) {
+         dl->AddRectFilled(ImVec2(0, 0), ImVec2(640, 384), IM_COL32(0, 0, 0, 120));
+         dl->AddText(ImVec2(100, 100), IM_COL32_WHITE, "3");
+       },
+       2, {{96, 96, 112, 112}}},
+      {"the same tint over the label goes into the layer with it",
+       [](ImDrawList* dl) {
+         dl->AddText(ImVec2(100, 100), IM_COL32_WHITE, "3");
+         dl->AddRectFilled(ImVec2(0, 0), ImVec2(640, 384), IM_COL32(0, 0, 0, 120));
+       },
+       0, {{0, 0, 640, 384}}},
+      {"a tint beside a label it does not touch",
+       [](ImDrawList* dl) {
+         dl->AddText(ImVec2(10, 10), IM_COL32_WHITE, "3");
+         dl->AddRectFilled(ImVec2(0, 192), ImVec2(640, 384), IM_COL32(0, 0, 0, 120));
+       },
+       2, {{8, 8, 24, 24}}},
+      {"a small square stays in the layer",
+       [](ImDrawList* dl) { dl->AddRectFilled(ImVec2(60, 60), ImVec2(70, 70), IM_COL32_WHITE); }, 0, {{56, 56, 72, 72}}},
+      {"a picture is read from the layer",
+       [picture](ImDrawList* dl) {
+         dl->AddImage(picture, ImVec2(0, 0), ImVec2(320, 192));
+         dl->AddText(ImVec2(400, 300), IM_COL32_WHITE, "3");
+       },
+       0, {{0, 0, 328, 200}, {400, 296, 408, 312}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cache.Invalidate();
+    Frame(c.draw);
+    ASSERT_EQ(Frame(c.draw), UiTileCache::Mode::Cached);
+    EXPECT_EQ(cache.Shown(), c.shown);
+    // Every drawn triangle is on one side of the split, once, in its command's order.
+    unsigned straight = 0, layer = 0;
+    for (const UiTileCache::Split& split : cache.Splits()) {
+      straight += split.straightCount / 3;
+      layer += split.layerCount / 3;
+      EXPECT_EQ(split.straightFirst, split.layerFirst + split.layerCount);
+    }
+    EXPECT_EQ(straight, c.straight);
+    size_t drawn = 0;
+    for (int n = 0; n < ImGui::GetDrawData()->CmdListsCount; ++n) drawn += static_cast<size_t>(ImGui::GetDrawData()->CmdLists[n]->IdxBuffer.Size);
+    EXPECT_EQ(3 * (straight + layer), drawn);
+  }
 }
 
 }  // namespace
