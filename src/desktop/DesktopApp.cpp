@@ -19,6 +19,7 @@
 #include "desktop/GlProgram.h"
 #include "desktop/GlProgramCache.h"
 #include "desktop/ImageFiles.h"
+#include "desktop/MallocPhases.h"
 #include "desktop/OffscreenTarget.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioDevice.h"
@@ -304,6 +305,8 @@ bool DesktopApp::Step(float realDelta) {
   profiler.AddCpu(cpu - renderCpuMs - uiCpuMs, renderCpuMs, uiCpuMs);
   profiler.FirstFrameRendered();
   textures->DropAhead();  // what the first frame did not draw is painted if and when it is drawn
+  // Half a second in, the start's big blocks are made and gone (MallocPhases).
+  if (++framesShown == 30) MallocPhases::Running();
   return keepGoing && !world.QuitRequested();
 }
 

@@ -133,6 +133,7 @@ class DesktopApp {
   bool running = false;
   bool sdlInitialised = false;
   double renderCpuMs = 0.0, uiCpuMs = 0.0;
+  int framesShown = 0;
 };
 
 }  // namespace rr

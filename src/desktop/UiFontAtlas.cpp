@@ -39,6 +39,9 @@ std::unique_ptr<UiFontAtlas> UiFontAtlas::Build(const std::string& fontDir) {
   int w = 0, h = 0;
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);  // bakes the glyphs
   if (pixels) f->smaller = MipChain::Smaller(pixels, w, h, 1);
+  // The font files (ImGui keeps a copy of each, 1.5 MiB) and their settings only serve baking;
+  // the baked glyphs and the atlas's pixels are what the UI draws with.
+  atlas.ClearInputData();
   return f;
 }
 

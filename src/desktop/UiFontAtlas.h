@@ -18,7 +18,8 @@ namespace rr {
 class UiFontAtlas {
  public:
   // Loads the fonts of fontDir and bakes them. A missing regular font falls back to ImGui's
-  // built-in one (and `Warning` says so); a missing bold one to the regular.
+  // built-in one (and `Warning` says so); a missing bold one to the regular. The font files are
+  // let go once baked: the atlas is baked once, and a new Build makes another.
   static std::unique_ptr<UiFontAtlas> Build(const std::string& fontDir);
   ~UiFontAtlas();
   UiFontAtlas(const UiFontAtlas&) = delete;
@@ -30,6 +31,8 @@ class UiFontAtlas {
   const std::string& Warning() const { return warning; }
   // The alpha atlas's levels below the full size (MipChain::Smaller of it).
   const std::vector<MipChain::Level>& SmallerLevels() const { return smaller; }
+  // Lets go of those levels once the texture holds them.
+  void ReleaseSmallerLevels() { std::vector<MipChain::Level>().swap(smaller); }
 
  private:
   UiFontAtlas();

@@ -112,6 +112,7 @@ bool UiRenderer::Init(std::unique_ptr<UiFontAtlas> baked, std::string& warning) 
     return false;
   }
   gl->UploadFonts(*io.Fonts, &fonts->SmallerLevels());
+  fonts->ReleaseSmallerLevels();
   ImGui::StyleColorsDark();
   initialised = true;
   return true;

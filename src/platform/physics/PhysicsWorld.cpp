@@ -143,11 +143,21 @@ struct Filter : btOverlapFilterCallback {
   }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, about 4 MiB made
+// up front and written through; a level keeps a handful at once. Pairs beyond the pools are
+// allocated one by one instead.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
   World& world;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -93,6 +93,27 @@ TEST_P(FallTest, FallingBodyLandsOnceAndRestsOnTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, FallTest, ::testing::Values(FallCase{1.0f, 0.5f}, FallCase{2.0f, 1.0f}));
 
+// More bodies in contact at once than the world keeps contact records for up front: every one
+// still lands, rests and reports its landing.
+TEST_F(PhysicsTest, AFieldOfBodiesOnTheGroundAllLandAndRest) {
+  Ground(0.0f, {120.0f, 1.0f, 120.0f});
+  std::vector<SceneObject*> boxes;
+  std::vector<ContactLog*> logs;
+  for (int i = 0; i < 300; ++i) {
+    SceneObject& box = Box("Box", {-50.0f + float(i % 20) * 5.0f, 1.5f, -50.0f + float(i / 20) * 5.0f});
+    Body(box);
+    boxes.push_back(&box);
+    logs.push_back(&box.AddComponent<ContactLog>());
+  }
+
+  world.AdvanceRealTime(2.0);
+
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(logs[i]->Count(false), 1) << "box " << i;
+    EXPECT_NEAR(boxes[i]->transform.Position().y, 0.5f, 0.05f) << "box " << i;
+  }
+}
+
 enum class Mover { DynamicWithVelocity, KinematicByTransform };
 
 class TriggerTest : public PhysicsTest, public ::testing::WithParamInterface<Mover> {
