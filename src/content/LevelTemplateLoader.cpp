@@ -132,7 +132,9 @@ constexpr size_t kMaxRoads = 200;
 constexpr size_t kMaxZones = 64;
 constexpr size_t kMaxHurdles = 300;
 constexpr size_t kMaxCoins = 500;
-constexpr size_t kMaxProps = 500;
+// Props are scenery: room for a level sixty-four times as busy as the first one (the benchmarks
+// build such a level to see that a frame's cost grows no faster than what it draws).
+constexpr size_t kMaxProps = 1000;
 
 template <class E>
 struct Named {
