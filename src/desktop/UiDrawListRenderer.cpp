@@ -195,32 +195,41 @@ void UiDrawListRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeigh
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
   glDisable(GL_SCISSOR_TEST);  // a resolve under `under` would be cut to the last cleared tile
   if (under) under();
-  // What is drawn straight goes under the layer.
-  if (tiles.AnyStraight()) Draw(data, fbWidth, fbHeight, nullptr, Part::Straight);
-  // Lay the covered cells over the window: the layer's colour is premultiplied.
+  // The covered cells, laid over the window after what is drawn straight (which goes under the
+  // layer); the layer's colour is premultiplied. The first triangle covers nothing: the driver
+  // takes the layer up there, before the straight shapes are drawn into the window (read after
+  // them, a software renderer cuts the window's pass in two to finish the layer first).
   std::vector<float>& quads = layerQuads;
-  quads.clear();
+  quads.assign(6, 0.0f);
   for (const UiPixelRect& r : tiles.Shown()) {
     const float x0 = static_cast<float>(r.x0), x1 = static_cast<float>(r.x1);
     const float y0 = static_cast<float>(fbHeight - r.y1), y1 = static_cast<float>(fbHeight - r.y0);
     quads.insert(quads.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
   }
-  glViewport(0, 0, fbWidth, fbHeight);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendEquation(GL_FUNC_ADD);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  layerProgram.Use();
-  layerProgram.Set("u_scale", Vec2(2.0f / static_cast<float>(fbWidth), 2.0f / static_cast<float>(fbHeight)));
-  layerProgram.Set("u_layer", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, layerTexture);
+  auto layLayer = [&](int first, int count) {
+    glViewport(0, 0, fbWidth, fbHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    layerProgram.Use();
+    layerProgram.Set("u_scale", Vec2(2.0f / static_cast<float>(fbWidth), 2.0f / static_cast<float>(fbHeight)));
+    layerProgram.Set("u_layer", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layerTexture);
+    glBindVertexArray(layerVao);
+    glDrawArrays(GL_TRIANGLES, first, count);
+  };
   glBindVertexArray(layerVao);
   glBindBuffer(GL_ARRAY_BUFFER, layerVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(float)), quads.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size() / 2));
+  if (tiles.AnyStraight()) {
+    layLayer(0, 3);
+    Draw(data, fbWidth, fbHeight, nullptr, Part::Straight);
+  }
+  layLayer(3, static_cast<int>(quads.size() / 2) - 3);
   glBindVertexArray(0);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
