@@ -233,7 +233,7 @@ float PlaneReach(const Mat4& model, const Vec3& eye) {
 SceneRenderer::~SceneRenderer() {
   if (particleVbo) glDeleteBuffers(1, &particleVbo);
   if (particleVao) glDeleteVertexArrays(1, &particleVao);
-  if (skyVao) glDeleteVertexArrays(1, &skyVao);
+  if (sunVao) glDeleteVertexArrays(1, &sunVao);
   if (planeVbo) glDeleteBuffers(1, &planeVbo);
   if (planeVao) glDeleteVertexArrays(1, &planeVao);
 }
@@ -254,7 +254,7 @@ bool SceneRenderer::Init(std::string& error) {
   }
   skyDome = std::make_unique<GlMesh>();
   skyDome->Upload(MeshBuilder::SkyDome());
-  glGenVertexArrays(1, &skyVao);
+  glGenVertexArrays(1, &sunVao);
   glGenVertexArrays(1, &planeVao);
   glBindVertexArray(planeVao);
   glGenBuffers(1, &planeVbo);
@@ -317,7 +317,7 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   sun.Set("u_sunColor", Rgb(light.sunColor));
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-  glBindVertexArray(skyVao);
+  glBindVertexArray(sunVao);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -79,7 +79,8 @@ class SceneRenderer {
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
   float lowestSky = -1.5707963f;  // radians: the sky's lowest elevation this frame
-  unsigned particleVao = 0, particleVbo = 0, skyVao = 0, planeVao = 0, planeVbo = 0;
+  // sunVao has no attributes: the sun's square is made in its vertex shader.
+  unsigned particleVao = 0, particleVbo = 0, sunVao = 0, planeVao = 0, planeVbo = 0;
   float fogStart = 0.0f;  // of this frame's light
   View view;
   bool haveView = false;
