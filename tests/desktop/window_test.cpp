@@ -137,6 +137,33 @@ TEST_P(DesktopRenderPaths, RendersTheSceneAndItsUiIntoAScreenshot) {
   EXPECT_LT(white, total / 3) << "the title is a white block, not glyphs";
 }
 
+// On every path the 3D view has a depth buffer (the window's, or the target's own): the nearer box
+// is drawn first (nearest first), so the farther one, drawn after it, must be rejected there.
+TEST_P(DesktopRenderPaths, ANearerMeshHidesAFartherOneDrawnAfterIt) {
+  const Camera* cam = Camera::Active(world);
+  ASSERT_NE(cam, nullptr);
+  for (MeshRenderer* m : world.FindComponents<MeshRenderer>()) m->visible = false;
+  Vec3 origin, dir;
+  cam->ScreenRay({640, 330}, {1280, 720}, origin, dir);
+  auto box = [&](const char* name, float distance, float size, uint32_t rgb) {
+    Material m(Color::Rgb(rgb));
+    m.unlit = true;
+    SceneObject& o = world.CreateObject(name);
+    o.transform.SetPosition(origin + dir * distance);
+    o.AddComponent<MeshRenderer>(MeshKind::Box, Vec3(size), m);
+  };
+  box("Near", 10.0f, 2.0f, 0xff0000);
+  box("Far", 20.0f, 8.0f, 0x0000ff);
+  const PixelImage& img = RenderAndCapture();
+  ASSERT_FALSE(img.Empty());
+  const Vec3 p = cam->WorldToScreen(origin + dir * 10.0f, {1280, 720});
+  const uint8_t* c = Pixel(img, {p.x, p.y});
+  EXPECT_TRUE(IsRed(c)) << int(c[0]) << "," << int(c[1]) << "," << int(c[2]);
+  const Vec3 q = cam->WorldToScreen(origin + dir * 20.0f + cam->GetTransform().Right() * 3.0f, {1280, 720});
+  const uint8_t* b = Pixel(img, {q.x, q.y});
+  EXPECT_GT(b[2], 200) << "the farther box beside the nearer one";
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, DesktopRenderPaths,
                          ::testing::Values(RenderPath{"Direct", 0, 0.0f}, RenderPath{"Multisampled", 4, 0.0f},
                                            RenderPath{"HalfSize", 0, 0.5f}),
