@@ -1,7 +1,7 @@
 // The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
-// render path (straight to the window, multisampled, scaled), the picture is not blank, the UI and
-// its text land where the layout says, meshes outside the view are left out and only those, and a
-// click on the drawn button reaches it.
+// render path (straight to the window, multisampled, scaled), the picture is not blank and nearer
+// meshes hide farther ones, the UI and its text land where the layout says, meshes outside the
+// view are left out and only those, and a click on the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
