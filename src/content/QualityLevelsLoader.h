@@ -1,7 +1,7 @@
 // Reads the game's graphics quality levels (content/settings/quality.json), lowest first:
 //
-//   {"levels": [{"name": "Low", "renderScale": 0.5, "shadows": false, "particles": 0.25,
-//                "trilinear": false, "msaa": 0}, ...]}
+//   {"levels": [{"name": "Low", "renderScale": 0.5, "smoothUpscale": false, "shadows": false,
+//                "particles": 0.25, "trilinear": false, "msaa": 0}, ...]}
 //
 // Every field but the name is optional (the defaults are QualityLevel's).
 #pragma once

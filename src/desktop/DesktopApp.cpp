@@ -82,6 +82,7 @@ bool DesktopApp::OpenWindow(std::string& error) {
   ws.vsync = options.vsync && options.frames <= 0;
   ws.hidden = options.hiddenWindow;
   ws.allowOffscreen = options.allowOffscreen;
+  ws.depth = options.windowDepth;
   // The window itself is never multisampled: smooth edges come from an offscreen target, so that
   // the choice can wait until the renderer is known (a software renderer gets none).
   ws.msaaSamples = 0;
@@ -211,10 +212,10 @@ void DesktopApp::RenderHook() {
   if (!window) return;
   const double t0 = FrameProfiler::ThreadCpuMs();
   const Vec2 drawable = window->DrawableSize();
-  // The 3D view goes through the offscreen target only when it is multisampled or scaled;
-  // otherwise (and if the driver refuses the target) straight into the window.
-  // Resolution, multisampling and texture filtering follow the quality level, which the settings
-  // may change while the game runs (multisampling and filtering only with its expensive changes).
+  // The 3D view goes through the offscreen target when it is multisampled or scaled, or when the
+  // window has no depth buffer; otherwise straight into the window. Resolution, multisampling and
+  // texture filtering follow the quality level, which the settings may change while the game runs
+  // (multisampling and filtering only with its expensive changes).
   const bool software = window->IsSoftwareRenderer();
   const QualityLevel& expensive = application->ExpensiveQuality();
   const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : expensive.msaaSamples);
@@ -227,11 +228,16 @@ void DesktopApp::RenderHook() {
   // Through the target, its picture reaches the window just before the UI does (after the UI's
   // cached layer is brought up to date, so that the window's framebuffer is bound once).
   std::function<void()> under;
-  if ((msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
+  const bool depthless = !window->HasDepth();
+  if ((depthless || msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
     target->Bind();
     scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
-    under = [this, dw, dh] { target->CopyToWindow(dw, dh); };
+    under = [this, dw, dh, smooth = application->Quality().smoothUpscale] { target->CopyToWindow(dw, dh, smooth); };
   } else {
+    // Into a window without depth only when the driver refuses the target (short of memory):
+    // nothing then hides what lies behind it, which is said once.
+    if (depthless && !targetRefused) world.log.Error("the driver refused the 3D view's framebuffer: it is drawn without depth");
+    targetRefused = depthless;
     target->Release();  // nothing held when not in use (a no-op after the first time)
     scene->Render(world, drawable);
   }

@@ -58,6 +58,10 @@ struct DesktopOptions {
   // The 3D view is drawn at this fraction of the window's size and scaled up (0: the quality
   // level's render scale).
   float renderScale = 0.0f;
+  // The window gets a depth buffer for a 3D view drawn straight into it. Off when the quality
+  // level the game starts at draws the view scaled (through the offscreen target, which has its
+  // own): its picture and the UI then reach the window for a fraction of the cost.
+  bool windowDepth = true;
   // Keep the UI picture between frames and draw only its changed tiles again (off: every frame
   // draws all of it, as the reference picture for tests).
   bool uiCache = true;
@@ -117,6 +121,7 @@ class DesktopApp {
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<OffscreenTarget> target;
+  bool targetRefused = false;  // said once in the log
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiRenderer> uiRenderer;
   std::unique_ptr<SdlInput> input;

@@ -7,16 +7,21 @@
 #include <string>
 
 #include "desktop/GlProgram.h"
+#include "desktop/WindowOrderTexture.h"
 
 namespace rr {
 namespace {
 
+// The scaled-up copy: the window as a rectangle of two triangles and the picture's texels
+// straight through, which a software renderer fills a row at a time; any other arithmetic in the
+// shader and it shades every pixel on its own.
 const char* kCopyVs = R"(#version 300 es
 out vec2 v_uv;
 void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_uv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
+  int c = gl_VertexID < 3 ? gl_VertexID : 6 - gl_VertexID;  // corners 0 1 2, 3 2 1
+  vec2 q = vec2(float(c & 1), float(c >> 1));
+  v_uv = q;
+  gl_Position = vec4(q * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -25,7 +30,7 @@ precision mediump float;
 in vec2 v_uv;
 uniform sampler2D u_picture;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(u_picture, v_uv).rgb, 1.0); }
+void main() { fragColor = texture(u_picture, v_uv); }
 )";
 
 }  // namespace
@@ -69,31 +74,18 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   const int use = s > 1 ? std::min(s, static_cast<int>(maxSamples)) : 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  bool ok = true;
+  // Without multisampling the 3D view draws into the texture itself, in the window's byte order; a
+  // multisampled picture resolves only into the order it is drawn in.
+  bool ok = WindowOrderTexture::MakeDrawable(w, h, use <= 1, texture, use > 1 ? resolveFramebuffer : framebuffer);
   if (use > 1) {
-    glGenFramebuffers(1, &resolveFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  if (use > 1) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &color);
     glBindRenderbuffer(GL_RENDERBUFFER, color);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-  } else {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   }
+  filter = GL_NEAREST;
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, w, h);
@@ -115,7 +107,8 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
-void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) {
+void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight, bool smooth) {
+  glDisable(GL_SCISSOR_TEST);
   if (samples > 1) {
     // A multisampled picture resolves only into a buffer of its own size: into the texture.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -127,14 +120,19 @@ void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   copy->Use();
   copy->Set("u_picture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
+  // Texel for pixel at the window's size; scaled up, filtered or in blocks.
+  const int want = smooth && (windowWidth != width || windowHeight != height) ? GL_LINEAR : GL_NEAREST;
+  if (want != filter) {
+    filter = want;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  }
   glBindVertexArray(copyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
 }
 

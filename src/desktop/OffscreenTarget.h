@@ -1,8 +1,9 @@
-// A framebuffer the 3D view draws into instead of the window's: multisampled (smooth edges on GPUs
-// whose window has no multisampling) or smaller than the window (fewer pixels to fill on a
-// software renderer), then copied to the window's framebuffer. The picture ends in a texture that
-// one full-window triangle draws: a scaled framebuffer blit into the window's own format is a
-// slow path on software renderers (dearer than drawing the 3D view at full size).
+// A framebuffer the 3D view draws into instead of the window's, with a depth buffer of its own:
+// multisampled (smooth edges on GPUs whose window has no multisampling), smaller than the window
+// (fewer pixels to fill on a software renderer), or of the window's size when the window has no
+// depth buffer. The picture ends in a texture in the window's byte order that one window-sized
+// rectangle draws: into a window without depth a software renderer fills it a row at a time (a
+// framebuffer blit into the window is a slow path there, scaled or not).
 #pragma once
 
 #include <memory>
@@ -21,12 +22,12 @@ class OffscreenTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   // (Re)creates the buffers when the size or the samples change; false when the driver refuses
-  // them (then draw straight into the window).
+  // them.
   bool Prepare(int width, int height, int samples);
   void Bind() const;
-  // Copies the picture into the window's framebuffer of the given size (scaled with filtering
-  // when the sizes differ) and leaves that framebuffer bound.
-  void CopyToWindow(int windowWidth, int windowHeight);
+  // Copies the picture into the window's framebuffer of the given size and leaves that framebuffer
+  // bound. Scaled up, it is filtered when `smooth`; otherwise each of its pixels becomes a block.
+  void CopyToWindow(int windowWidth, int windowHeight, bool smooth);
   void Release();
 
   int Width() const { return width; }
@@ -39,6 +40,7 @@ class OffscreenTarget {
   unsigned texture = 0, resolveFramebuffer = 0;
   std::unique_ptr<GlProgram> copy;
   unsigned copyVao = 0;
+  int filter = 0;  // the texture's filter for the scaled copy
   int width = 0, height = 0, samples = 0;
   int asked = 0;  // the samples asked for (the driver may give fewer)
   int refused[3] = {-1, -1, -1};  // width, height and samples the driver last refused

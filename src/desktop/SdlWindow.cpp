@@ -35,8 +35,8 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depth ? 24 : 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.depth ? 8 : 0);
   const bool msaa = s.msaaSamples > 1;
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? s.msaaSamples : 0);
@@ -68,6 +68,9 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software = IsSoftwareRendererName(renderer ? renderer : "");
+  int depthBits = 0;
+  // What the driver gave; when it does not say, the 3D view goes through a target of its own.
+  depth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits > 0;
   glDescription = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?") + " (" + driver + ")";
   if (epoxy_gl_version() < 30) {
     error = "the display offers no OpenGL ES 3.0 (" + glDescription + ")";

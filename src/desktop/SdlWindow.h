@@ -17,6 +17,10 @@ struct WindowSettings {
   bool vsync = true;
   // Multisampling of the window's framebuffer: 0 or 1 for none.
   int msaaSamples = 0;
+  // A depth buffer, for a 3D view drawn straight into the window. Without one a software renderer
+  // copies and blends rectangles (a picture drawn elsewhere, the UI's layer) into the window a row
+  // at a time; with one it shades each of their pixels on its own.
+  bool depth = true;
   bool hidden = false;
   // SDL falls back to an invisible offscreen display when there is no real one. Only a run that
   // needs no visible window (a screenshot) takes it; otherwise no display is an error.
@@ -56,6 +60,7 @@ class SdlWindow {
   // True when GL is drawn by the CPU (Mesa's llvmpipe, softpipe or swrast, SwiftShader): every
   // pixel costs CPU time there, so the renderer keeps fill work down.
   bool IsSoftwareRenderer() const { return software; }
+  bool HasDepth() const { return depth; }
   static bool IsSoftwareRendererName(const std::string& glRenderer);
 
  private:
@@ -66,6 +71,7 @@ class SdlWindow {
   bool videoInitialised = false;
   std::string glDescription;
   bool software = false;
+  bool depth = true;
 };
 
 }  // namespace rr

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/MipChain.h"
+#include "desktop/WindowOrderTexture.h"
 
 namespace rr {
 namespace {
@@ -48,18 +49,25 @@ out vec4 fragColor;
 void main() { fragColor = v_color; }
 )";
 
-// The cached UI picture over the window, pixel for pixel; it holds premultiplied colour.
+// The cached UI picture over the window, pixel for pixel (rectangles, the nearest texel each); it
+// holds premultiplied colour. The fragment shader only passes the texel through, so that a
+// software renderer blends the rectangles row by row instead of shading each pixel.
 const char* kLayerVs = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 uniform vec2 u_scale;
-void main() { gl_Position = vec4(a_position * u_scale + vec2(-1.0, -1.0), 0.0, 1.0); }
+out vec2 v_uv;
+void main() {
+  v_uv = a_position * u_scale * 0.5;
+  gl_Position = vec4(a_position * u_scale + vec2(-1.0, -1.0), 0.0, 1.0);
+}
 )";
 
 const char* kLayerFs = R"(#version 300 es
 precision mediump float;
+in vec2 v_uv;
 uniform sampler2D u_layer;
 out vec4 fragColor;
-void main() { fragColor = texelFetch(u_layer, ivec2(gl_FragCoord.xy), 0); }
+void main() { fragColor = texture(u_layer, v_uv); }
 )";
 
 void ScissorTo(const UiPixelRect& r, int fbHeight) { glScissor(r.x0, fbHeight - r.y1, r.x1 - r.x0, r.y1 - r.y0); }
@@ -102,18 +110,9 @@ bool UiDrawListRenderer::PrepareLayer(int w, int h) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
   }
-  glGenTextures(1, &layerTexture);
-  glBindTexture(GL_TEXTURE_2D, layerTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glGenFramebuffers(1, &layerFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture, 0);
-  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  const bool ok = WindowOrderTexture::MakeDrawable(w, h, true, layerTexture, layerFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   if (!ok) {
     ReleaseLayer();

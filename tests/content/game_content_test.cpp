@@ -54,9 +54,12 @@ TEST(GameContent, TheShippedContentLoadsWithEveryLevelAndTruck) {
   EXPECT_EQ(content.FindLevel("hard:2"), content.levels.hardLevels.At(1));
   // The quality controller sets level 3: there is one, and the levels get dearer upwards.
   ASSERT_GE(content.qualityLevels.size(), 4u);
-  for (size_t i = 1; i < content.qualityLevels.size(); ++i)
+  for (size_t i = 1; i < content.qualityLevels.size(); ++i) {
     EXPECT_GE(content.qualityLevels[i].renderScale, content.qualityLevels[i - 1].renderScale) << i;
+    EXPECT_GE(content.qualityLevels[i].smoothUpscale, content.qualityLevels[i - 1].smoothUpscale) << i;
+  }
   EXPECT_FLOAT_EQ(content.qualityLevels[3].renderScale, 1.0f);
+  EXPECT_FALSE(content.qualityLevels[0].smoothUpscale) << "the lowest level scales up in blocks";
 }
 
 TEST(GameContent, TheShippedTuningIsTheGamesOwnNumbersAndAnyOfThemCanChange) {

@@ -1,7 +1,8 @@
 // The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
-// render path (straight to the window, multisampled, scaled), the picture is not blank and nearer
-// meshes hide farther ones, the UI and its text land where the layout says, meshes outside the
-// view are left out and only those, and a click on the drawn button reaches it.
+// render path (straight to the window, through a target into a window without depth,
+// multisampled, scaled), the picture is not blank and nearer meshes hide farther ones, the UI and
+// its text land where the layout says, meshes outside the view are left out and only those, and a
+// click on the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -71,21 +72,34 @@ class DesktopWindowTest : public ::testing::Test {
 
 bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }
 
-// Straight into the window, multisampled offscreen, and drawn smaller then scaled up: the same
-// picture comes out of each.
+// Straight into the window, through the offscreen target into a window without depth,
+// multisampled, and drawn smaller then scaled up (filtered, or in blocks): the same picture comes
+// out of each.
 struct RenderPath {
   const char* name;
   int msaaSamples;
   float renderScale;
+  bool windowDepth;
+  bool smoothUpscale = true;
 };
 
 class DesktopRenderPaths : public DesktopWindowTest, public ::testing::WithParamInterface<RenderPath> {
  protected:
   void SetUp() override {
+    InstallQuality(world);
+    Open(Options());
+  }
+  static void InstallQuality(World& w) {
+    auto quality = std::make_shared<Application>(&w);
+    quality->qualityLevels[0].smoothUpscale = GetParam().smoothUpscale;
+    w.SetService<Application>(quality);
+  }
+  static DesktopOptions Options() {
     DesktopOptions o = Defaults();
     o.msaaSamples = GetParam().msaaSamples;
     o.renderScale = GetParam().renderScale;
-    Open(o);
+    o.windowDepth = GetParam().windowDepth;
+    return o;
   }
 };
 
@@ -165,8 +179,9 @@ TEST_P(DesktopRenderPaths, ANearerMeshHidesAFartherOneDrawnAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DesktopRenderPaths,
-                         ::testing::Values(RenderPath{"Direct", 0, 0.0f}, RenderPath{"Multisampled", 4, 0.0f},
-                                           RenderPath{"HalfSize", 0, 0.5f}),
+                         ::testing::Values(RenderPath{"Direct", 0, 0.0f, true}, RenderPath{"WindowWithoutDepth", 0, 0.0f, false},
+                                           RenderPath{"Multisampled", 4, 0.0f, true}, RenderPath{"HalfSize", 0, 0.5f, false},
+                                           RenderPath{"HalfSizeBlocky", 0, 0.5f, false, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The UI is kept between frames and only its changed parts drawn again: after a text and a
@@ -187,10 +202,9 @@ TEST_P(DesktopRenderPaths, AChangeOverASettledUiShowsAsAFreshDrawWould) {
 
   World freshWorld;
   DemoScene freshDemo;
+  InstallQuality(freshWorld);
   BuildDemoScene(freshWorld, freshDemo);
-  DesktopOptions full = Defaults();
-  full.msaaSamples = GetParam().msaaSamples;
-  full.renderScale = GetParam().renderScale;
+  DesktopOptions full = Options();
   full.uiCache = false;
   DesktopApp fresh(freshWorld, full);
   std::string error;

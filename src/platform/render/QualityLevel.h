@@ -11,6 +11,9 @@ struct QualityLevel {
   std::string name = "Default";
   // The 3D view is drawn at this fraction of the window's size and scaled up (the UI stays sharp).
   float renderScale = 1.0f;
+  // Scaled up with filtering (soft); off, each of its pixels becomes a block of the window's
+  // (sharp edges, and a software renderer copies it at a third of the cost).
+  bool smoothUpscale = true;
   // Multisampling of the 3D view on a GPU (a software renderer always draws without).
   int msaaSamples = 0;
   // Soft contact shadows under bodies and props.
