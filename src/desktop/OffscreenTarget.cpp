@@ -12,9 +12,9 @@
 namespace rr {
 namespace {
 
-// The scaled-up copy: the window as a rectangle of two triangles and the picture's texels
-// straight through, which a software renderer fills a row at a time; any other arithmetic in the
-// shader and it shades every pixel on its own.
+// The copy: the window as a rectangle of two triangles and the picture's texels straight through,
+// which a software renderer fills a row at a time; any other arithmetic in the shader and it
+// shades every pixel on its own.
 const char* kCopyVs = R"(#version 300 es
 out vec2 v_uv;
 void main() {
