@@ -51,7 +51,8 @@ void main() { fragColor = v_color; }
 
 // The cached UI picture over the window, pixel for pixel (rectangles, the nearest texel each); it
 // holds premultiplied colour. The fragment shader only passes the texel through, so that a
-// software renderer blends the rectangles row by row instead of shading each pixel.
+// software renderer blends the rectangles into a window without depth row by row instead of
+// shading each pixel.
 const char* kLayerVs = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 uniform vec2 u_scale;
