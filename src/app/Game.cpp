@@ -47,7 +47,7 @@ bool DrawsAtWindowSize(const std::filesystem::path& contentRoot, int quality, fl
   } catch (const std::exception&) {
     return true;
   }
-  return levels.QualityAt(quality >= 0 ? quality : ZorQualityLevelController::DefaultLevel).renderScale >= 1.0f;
+  return levels.QualityAt(ZorQualityLevelController::StartLevel(quality)).renderScale >= 1.0f;
 }
 
 }  // namespace

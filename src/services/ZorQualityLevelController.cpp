@@ -11,8 +11,7 @@ void ZorQualityLevelController::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();
   if (auto* app = GetWorld().GetService<Application>()) {
-    const int level = app->qualityOverride >= 0 ? app->qualityOverride : DefaultLevel;
-    app->SetQualityLevel(level, true);
+    app->SetQualityLevel(StartLevel(app->qualityOverride), true);
     GetWorld().log.Info("Quality level " + std::to_string(app->qualityLevel) + " (" + app->Quality().name + ")");
   }
 }
