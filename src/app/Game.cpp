@@ -13,7 +13,6 @@
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
-#include "content/QualityLevelsLoader.h"
 #include "desktop/DesktopApp.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
@@ -29,28 +28,11 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainMenuScene.h"
-#include "services/ZorQualityLevelController.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/ZorScreenName.h"
 #include "ui/screens/Screen_GameplayHUD.h"
 
 namespace rr {
-namespace {
-
-// Whether the quality level the game starts at (or the command line's render scale) draws the 3D
-// view at the window's size. True when the levels cannot be read: the content's own load says why.
-bool DrawsAtWindowSize(const std::filesystem::path& contentRoot, int quality, float renderScale) {
-  if (renderScale > 0.0f) return renderScale >= 1.0f;
-  Application levels;
-  try {
-    levels.qualityLevels = QualityLevelsLoader::Load(contentRoot);
-  } catch (const std::exception&) {
-    return true;
-  }
-  return levels.QualityAt(ZorQualityLevelController::StartLevel(quality)).renderScale >= 1.0f;
-}
-
-}  // namespace
 
 Game::Game(AppOptions o) : options(std::move(o)) {}
 
@@ -104,9 +86,6 @@ std::unique_ptr<DesktopApp> Game::OpenDesktop(const DesktopOptions& desktop, std
   // Linked shader programs are kept beside the save.
   const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
   if (d.programCacheDir.empty() && !save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
-  // The window needs a depth buffer only for a 3D view drawn straight into it. The quality levels
-  // are read ahead of the rest of the content (a small file), which loads beside the window.
-  d.windowDepth = d.windowDepth && DrawsAtWindowSize(ContentRoot(), options.quality, d.renderScale);
   auto app = std::make_unique<DesktopApp>(*world, d);
   // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
   // the game, and content and save need no window, so they load meanwhile on a worker thread.

@@ -213,9 +213,9 @@ void DesktopApp::RenderHook() {
   const double t0 = FrameProfiler::ThreadCpuMs();
   const Vec2 drawable = window->DrawableSize();
   // The 3D view goes through the offscreen target when it is multisampled or scaled, or when the
-  // window has no depth buffer; otherwise straight into the window. Resolution, multisampling and
-  // texture filtering follow the quality level, which the settings may change while the game runs
-  // (multisampling and filtering only with its expensive changes).
+  // window has no depth buffer (the game's has none); otherwise straight into the window.
+  // Resolution, multisampling and texture filtering follow the quality level, which the settings
+  // may change while the game runs (multisampling and filtering only with its expensive changes).
   const bool software = window->IsSoftwareRenderer();
   const QualityLevel& expensive = application->ExpensiveQuality();
   const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : expensive.msaaSamples);
@@ -231,8 +231,11 @@ void DesktopApp::RenderHook() {
   const bool depthless = !window->HasDepth();
   if ((depthless || msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
     target->Bind();
-    scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)));
-    under = [this, dw, dh, smooth = application->Quality().smoothUpscale] { target->CopyToWindow(dw, dh, smooth); };
+    // Of the window's size and single-sampled, the picture is drawn upside down and blitted back.
+    const bool rowForRow = target->Samples() <= 1 && tw == dw && th == dh;
+    scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)), rowForRow);
+    if (rowForRow) under = [this] { target->BlitUpsideDownToWindow(); };
+    else under = [this, dw, dh, smooth = application->Quality().smoothUpscale] { target->CopyToWindow(dw, dh, smooth); };
   } else {
     // Into a window without depth only when the driver refuses the target (short of memory):
     // nothing then hides what lies behind it, which is said once.

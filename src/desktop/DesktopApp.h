@@ -58,10 +58,10 @@ struct DesktopOptions {
   // The 3D view is drawn at this fraction of the window's size and scaled up (0: the quality
   // level's render scale).
   float renderScale = 0.0f;
-  // The window gets a depth buffer for a 3D view drawn straight into it. Off when the quality
-  // level the game starts at draws the view scaled (through the offscreen target, which has its
-  // own): its picture and the UI then reach the window for a fraction of the cost.
-  bool windowDepth = true;
+  // A window with a depth buffer gets a single-sampled 3D view of its size straight. The game's
+  // has none: the view goes through the offscreen target (which has its own) at every level, and
+  // its picture and the UI reach the window for a fraction of the cost on a software renderer.
+  bool windowDepth = false;
   // Keep the UI picture between frames and draw only its changed tiles again (off: every frame
   // draws all of it, as the reference picture for tests).
   bool uiCache = true;

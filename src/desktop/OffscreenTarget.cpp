@@ -136,4 +136,13 @@ void OffscreenTarget::CopyToWindow(int windowWidth, int windowHeight, bool smoot
   glBindVertexArray(0);
 }
 
+void OffscreenTarget::BlitUpsideDownToWindow() {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+}
+
 }  // namespace rr

@@ -1,9 +1,10 @@
 // A framebuffer the 3D view draws into instead of the window's, with a depth buffer of its own:
 // multisampled (smooth edges on GPUs whose window has no multisampling), smaller than the window
-// (fewer pixels to fill on a software renderer), or of the window's size when the window has no
-// depth buffer. The picture ends in a texture in the window's byte order that one window-sized
-// rectangle draws: into a window without depth a software renderer fills it a row at a time (a
-// framebuffer blit into the window is a slow path there, scaled or not).
+// (fewer pixels to fill on a software renderer), or of the window's size, as the game's window has
+// no depth buffer. The picture ends in a texture in the window's byte order. Scaled or resolved,
+// one window-sized rectangle draws it, which a software renderer fills a row at a time. At the
+// window's size it is drawn upside down and blitted back the right way up: the window's rows run
+// the other way from a framebuffer object's, so that blit is a plain copy of rows there.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,9 @@ class OffscreenTarget {
   // Copies the picture into the window's framebuffer of the given size and leaves that framebuffer
   // bound. Scaled up, it is filtered when `smooth`; otherwise each of its pixels becomes a block.
   void CopyToWindow(int windowWidth, int windowHeight, bool smooth);
+  // For a single-sampled picture of the window's size drawn upside down (its first row the top
+  // of the view): copies it into the window's framebuffer the right way up and leaves that bound.
+  void BlitUpsideDownToWindow();
   void Release();
 
   int Width() const { return width; }

@@ -274,7 +274,7 @@ bool SceneRenderer::Init(std::string& error) {
   return true;
 }
 
-void SceneRenderer::SetupView(World& world, Vec2 viewport) {
+void SceneRenderer::SetupView(World& world, Vec2 viewport, bool upsideDown) {
   const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1.0f;
   if (const Camera* cam = Camera::Active(world)) {
     view.view = cam->ViewMatrix();
@@ -291,7 +291,9 @@ void SceneRenderer::SetupView(World& world, Vec2 viewport) {
     const float fovY = 2.0f * std::atan(1.0f / view.projection[1][1]);
     view.projection = glm::perspective(fovY, aspect, 0.3f, 1000.0f);
   }
-  view.viewProjection = view.projection * view.view;
+  // Upside down only on the way to the screen: the projection kept is the camera's.
+  const Mat4 flip = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown ? -1.0f : 1.0f, 1.0f));
+  view.viewProjection = flip * view.projection * view.view;
   view.frustum = Frustum::FromViewProjection(view.viewProjection);
 }
 
@@ -564,7 +566,7 @@ void SceneRenderer::DrawParticles(World& world, float share) {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
 }
 
-void SceneRenderer::Render(World& world, Vec2 viewport) {
+void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
   stats = {};
   const SceneLighting& light = SceneLighting::Current(world);
   const Application* app = world.GetService<Application>();
@@ -576,7 +578,9 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   // pixel one by one instead of filling the buffer.
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  SetupView(world, viewport);
+  SetupView(world, viewport, upsideDown);
+  // Turned upside down, the faces that front the eye wind the other way round on the screen.
+  glFrontFace(upsideDown ? GL_CW : GL_CCW);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -696,6 +700,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport) {
   DrawParticles(world, quality.particles);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
 }
 

@@ -46,8 +46,9 @@ class SceneRenderer {
 
   // Builds shaders and meshes; needs the GL context current.
   bool Init(std::string& error);
-  // Draws into the current framebuffer of `viewport` pixels.
-  void Render(World& world, Vec2 viewport);
+  // Draws into the current framebuffer of `viewport` pixels; `upsideDown` puts the top of the view
+  // in the framebuffer's first row (for a copy into the window that flips it back).
+  void Render(World& world, Vec2 viewport, bool upsideDown = false);
   const RenderStats& Stats() const { return stats; }
 
  private:
@@ -56,7 +57,7 @@ class SceneRenderer {
     Vec3 eye{0.0f};
     Frustum frustum;
   };
-  void SetupView(World& world, Vec2 viewport);
+  void SetupView(World& world, Vec2 viewport, bool upsideDown);
   void DrawSky(const SceneLighting& light);
   void BeginLit(const SceneLighting& light);
   // The lit program with or without a texture and fog, made current.
