@@ -258,13 +258,18 @@ void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight,
   size_t firstCommand = 0;  // of this list in the tile cache's splits
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
-    // The whole list, or its indices regrouped into the layer's and the straight part.
+    // The whole list, the straight part of its indices, or the layer's that touch a changed tile.
     const ImVector<ImDrawIdx>& whole = list->IdxBuffer;
     const ImDrawIdx* idx = whole.Data;
     size_t idxCount = static_cast<size_t>(whole.Size);
     if (part != Part::All) {
-      idx = tiles.Indices()[static_cast<size_t>(n)].data();
-      idxCount = tiles.Indices()[static_cast<size_t>(n)].size();
+      const auto& grouped = (part == Part::Layer ? tiles.RedrawIndices() : tiles.Indices())[static_cast<size_t>(n)];
+      idx = grouped.data();
+      idxCount = grouped.size();
+    }
+    if (idxCount == 0) {
+      firstCommand += static_cast<size_t>(list->CmdBuffer.Size);
+      continue;
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
                  list->VtxBuffer.Data, GL_STREAM_DRAW);
@@ -282,8 +287,8 @@ void UiDrawListRenderer::Draw(const ImDrawData& data, int fbWidth, int fbHeight,
       unsigned first = cmd.IdxOffset, count = cmd.ElemCount;
       if (part != Part::All) {
         const UiTileCache::Split& split = tiles.Splits()[firstCommand + static_cast<size_t>(c)];
-        first = part == Part::Layer ? split.layerFirst : split.straightFirst;
-        count = part == Part::Layer ? split.layerCount : split.straightCount;
+        first = part == Part::Layer ? split.redrawFirst : split.straightFirst;
+        count = part == Part::Layer ? split.redrawCount : split.straightCount;
       }
       float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
       float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;

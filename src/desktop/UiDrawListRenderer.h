@@ -47,7 +47,8 @@ class UiDrawListRenderer {
   void Release();
 
  private:
-  // All of the draw data, or one side of the tile cache's split of this frame.
+  // All of the draw data, or of the tile cache's split of this frame the layer's triangles that
+  // touch a changed tile, or the straight ones.
   enum class Part { All, Layer, Straight };
   void Draw(const ImDrawData& data, int framebufferWidth, int framebufferHeight, const std::vector<UiPixelRect>* within,
             Part part);

@@ -68,6 +68,7 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   bool callback = false;
   anyStraight = false;
   splits.clear();
+  boxes.clear();
   indices.resize(static_cast<size_t>(std::max(0, data.CmdListsCount)));
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
@@ -140,6 +141,7 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
         const int ty0 = std::clamp(static_cast<int>(std::floor(y0)) / kTile, 0, rows - 1);
         const int tx1 = std::clamp((static_cast<int>(std::ceil(x1)) - 1) / kTile, 0, cols - 1);
         const int ty1 = std::clamp((static_cast<int>(std::ceil(y1)) - 1) / kTile, 0, rows - 1);
+        boxes.push_back({tx0, ty0, tx1, ty1});
         uint64_t tri = cmdHash;
         for (const ImDrawVert* p : v) tri = VertexHash(tri, *p);
         for (int ty = ty0; ty <= ty1; ++ty)
@@ -172,7 +174,35 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
   redrawnTiles += static_cast<long>(std::count(changed.begin(), changed.end(), uint8_t{1}));
   Rects(changed, cols, rows, kTile, redraw);
   Rects(fine, coverCols, coverRows, kCover, shown);
+  GroupRedraw(data);
   return Mode::Cached;
+}
+
+bool UiTileCache::TouchesChanged(const TileBox& box) const {
+  for (int ty = box.y0; ty <= box.y1; ++ty)
+    for (int tx = box.x0; tx <= box.x1; ++tx)
+      if (changed[static_cast<size_t>(ty) * static_cast<size_t>(cols) + static_cast<size_t>(tx)]) return true;
+  return false;
+}
+
+void UiTileCache::GroupRedraw(const ImDrawData& data) {
+  redrawIndices.resize(indices.size());
+  size_t box = 0, command = 0;
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const std::vector<ImDrawIdx>& from = indices[static_cast<size_t>(n)];
+    std::vector<ImDrawIdx>& to = redrawIndices[static_cast<size_t>(n)];
+    to.clear();
+    for (int c = 0; c < data.CmdLists[n]->CmdBuffer.Size; ++c) {
+      Split& split = splits[command++];
+      split.redrawFirst = static_cast<unsigned>(to.size());
+      for (unsigned i = 0; i < split.layerCount; i += 3)
+        if (TouchesChanged(boxes[box++])) {
+          const auto first = from.begin() + static_cast<std::ptrdiff_t>(split.layerFirst + i);
+          to.insert(to.end(), first, first + 3);
+        }
+      split.redrawCount = static_cast<unsigned>(to.size()) - split.redrawFirst;
+    }
+  }
 }
 
 void UiTileCache::Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size,

@@ -37,9 +37,10 @@ class UiTileCache {
   enum class Mode { Direct, Cached };
   // Where a draw command's triangles went in Cached mode: `layerCount` indices from `layerFirst`
   // into the layer, `straightCount` from `straightFirst` straight into the window (offsets into
-  // Indices() of the command's list).
+  // Indices() of the command's list); and `redrawCount` from `redrawFirst` into RedrawIndices(),
+  // its layer triangles that touch a changed tile.
   struct Split {
-    unsigned layerFirst = 0, layerCount = 0, straightFirst = 0, straightCount = 0;
+    unsigned layerFirst = 0, layerCount = 0, straightFirst = 0, straightCount = 0, redrawFirst = 0, redrawCount = 0;
   };
 
   // The texture and texel whose triangles are plain (ImGui's font atlas and its white pixel);
@@ -63,6 +64,10 @@ class UiTileCache {
   // In Cached mode, the indices of each draw list regrouped by Splits(), which has one entry for
   // every command of every list in order.
   const std::vector<std::vector<ImDrawIdx>>& Indices() const { return indices; }
+  // In Cached mode, the layer triangles of each draw list that touch a changed tile, the only ones
+  // with pixels in Redraw() (the driver need not take the rest through its pipeline to find that
+  // out), grouped by command as Splits() say.
+  const std::vector<std::vector<ImDrawIdx>>& RedrawIndices() const { return redrawIndices; }
   const std::vector<Split>& Splits() const { return splits; }
   bool AnyStraight() const { return anyStraight; }
   // Since the start: frames drawn straight, frames from the cache, and tiles redrawn in those.
@@ -72,6 +77,12 @@ class UiTileCache {
 
  private:
   void Rects(const std::vector<uint8_t>& marked, int columns, int rowCount, int size, std::vector<UiPixelRect>& out) const;
+  // The tiles a layer triangle touches, inclusive.
+  struct TileBox {
+    int x0, y0, x1, y1;
+  };
+  bool TouchesChanged(const TileBox& box) const;
+  void GroupRedraw(const ImDrawData& data);
 
   int width = 0, height = 0, cols = 0, rows = 0, coverCols = 0, coverRows = 0;
   bool valid = false;
@@ -83,7 +94,8 @@ class UiTileCache {
   ImTextureID plainTexture{};
   ImVec2 plainUv{};
   bool hasPlain = false, anyStraight = false;
-  std::vector<std::vector<ImDrawIdx>> indices;
+  std::vector<std::vector<ImDrawIdx>> indices, redrawIndices;
+  std::vector<TileBox> boxes;  // of every layer triangle, in the order of the splits
   std::vector<ImDrawIdx> straight;  // one command's, while it is split
   std::vector<Split> splits;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "desktop/UiTileCache.h"
 
@@ -63,6 +64,36 @@ TEST_F(UiTileCacheTest, OnlyTheTilesWhoseTrianglesChangedAreDrawnAgain) {
   EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{256, 192, 320, 256}}));
   ASSERT_EQ(Frame([](ImDrawList* dl) { Screen(dl, 6); }), UiTileCache::Mode::Cached);
   EXPECT_EQ(cache.Redraw(), (std::vector<UiPixelRect>{{256, 192, 320, 256}})) << "a removed square leaves no trace";
+}
+
+// Only the triangles with pixels in a changed tile go to the driver again, in drawing order: the
+// screen-wide panel and the counter in the top-left tile, not a square far from it.
+TEST_F(UiTileCacheTest, OnlyTrianglesThatTouchAChangedTileAreDrawnAgain) {
+  auto screen = [](int counter) {
+    return [counter](ImDrawList* dl) {
+      Screen(dl, counter);
+      dl->AddRectFilled(ImVec2(300, 200), ImVec2(310, 210), IM_COL32(255, 0, 0, 255));
+    };
+  };
+  auto redrawn = [&] {
+    std::vector<ImDrawIdx> all;
+    for (const auto& list : cache.RedrawIndices()) all.insert(all.end(), list.begin(), list.end());
+    unsigned counted = 0;
+    for (const UiTileCache::Split& split : cache.Splits()) counted += split.redrawCount;
+    EXPECT_EQ(counted, all.size());
+    return all;
+  };
+  auto firstOfList = [](int count) {
+    const ImVector<ImDrawIdx>& drawn = ImGui::GetDrawData()->CmdLists[0]->IdxBuffer;
+    return std::vector<ImDrawIdx>(drawn.begin(), drawn.begin() + count);
+  };
+  Frame(screen(5));
+  ASSERT_EQ(Frame(screen(5)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(redrawn(), firstOfList(18)) << "the first cached frame draws every triangle";
+  ASSERT_EQ(Frame(screen(5)), UiTileCache::Mode::Cached);
+  EXPECT_TRUE(redrawn().empty());
+  ASSERT_EQ(Frame(screen(6)), UiTileCache::Mode::Cached);
+  EXPECT_EQ(redrawn(), firstOfList(12)) << "the panel and the counter, without the square";
 }
 
 TEST_F(UiTileCacheTest, AMostlyChangingUiIsDrawnStraightAndTheCacheRebuiltAfterwards) {
