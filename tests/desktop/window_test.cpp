@@ -72,9 +72,9 @@ class DesktopWindowTest : public ::testing::Test {
 
 bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }
 
-// Straight into the window, through the offscreen target into a window without depth,
-// multisampled, and drawn smaller then scaled up (filtered, or in blocks): the same picture comes
-// out of each.
+// Straight into the window, through the offscreen target into a window without depth (drawn
+// upside down and blitted back, as the game does at the window's size), multisampled, and drawn
+// smaller then scaled up (filtered, or in blocks): the same picture comes out of each.
 struct RenderPath {
   const char* name;
   int msaaSamples;
