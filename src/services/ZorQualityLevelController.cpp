@@ -11,7 +11,8 @@ void ZorQualityLevelController::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
   Object().SurviveSceneLoads();
   if (auto* app = GetWorld().GetService<Application>()) {
-    app->SetQualityLevel(StartLevel(app->qualityOverride), true);
+    const int level = app->qualityOverride >= 0 ? app->qualityOverride : DefaultLevel;
+    app->SetQualityLevel(level, true);
     GetWorld().log.Info("Quality level " + std::to_string(app->qualityLevel) + " (" + app->Quality().name + ")");
   }
 }

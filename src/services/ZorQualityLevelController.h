@@ -11,9 +11,6 @@ class ZorQualityLevelController : public Component {
  public:
   static inline Ref<ZorQualityLevelController> Instance;
   static constexpr int DefaultLevel = 3;
-  // The level it sets: the command line's (`qualityOverride` of the application, -1 for none) or
-  // the default.
-  static int StartLevel(int qualityOverride) { return qualityOverride >= 0 ? qualityOverride : DefaultLevel; }
 
   // The first controller registers, survives scene loads and sets the level; a later one
   // destroys its own object.
