@@ -234,6 +234,9 @@ void DesktopApp::RenderHook() {
     // Of the window's size and single-sampled, the picture is drawn upside down and blitted back.
     const bool rowForRow = target->Samples() <= 1 && tw == dw && th == dh;
     scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)), rowForRow);
+    // The view is complete: let the renderer's threads (or the GPU) start on it while this one
+    // lays out the UI. Left alone, the driver starts it only at the next framebuffer switch.
+    glFlush();
     if (rowForRow) under = [this] { target->BlitUpsideDownToWindow(); };
     else under = [this, dw, dh, smooth = application->Quality().smoothUpscale] { target->CopyToWindow(dw, dh, smooth); };
   } else {
