@@ -238,7 +238,12 @@ void DesktopApp::RenderHook() {
     // lays out the UI. Left alone, the driver starts it only at the next framebuffer switch.
     glFlush();
     if (rowForRow) under = [this] { target->BlitUpsideDownToWindow(); };
-    else under = [this, dw, dh, smooth = application->Quality().smoothUpscale] { target->CopyToWindow(dw, dh, smooth); };
+    else
+      under = [this, dw, dh, software, smooth = application->Quality().smoothUpscale] {
+        // In blocks, a software renderer's own copy costs more than enlarging the picture here.
+        if (software && !smooth && target->EnlargeToWindow(dw, dh)) return;
+        target->CopyToWindow(dw, dh, smooth);
+      };
   } else {
     // Into a window without depth only when the driver refuses the target (short of memory):
     // nothing then hides what lies behind it, which is said once.

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "desktop/GlProgram.h"
@@ -51,6 +52,16 @@ void OffscreenTarget::Release() {
   if (texture) glDeleteTextures(1, &texture);
   framebuffer = color = depth = resolveFramebuffer = texture = 0;
   width = height = samples = 0;
+  ReleaseEnlarged();
+}
+
+void OffscreenTarget::ReleaseEnlarged() {
+  if (enlargedFramebuffer) glDeleteFramebuffers(1, &enlargedFramebuffer);
+  if (enlarged) glDeleteTextures(1, &enlarged);
+  enlarged = enlargedFramebuffer = 0;
+  enlargedWidth = enlargedHeight = 0;
+  std::vector<uint32_t>().swap(picture);
+  std::vector<uint32_t>().swap(band);
 }
 
 bool OffscreenTarget::Prepare(int w, int h, int s) {
@@ -76,7 +87,7 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   const int use = s > 1 ? std::min(s, static_cast<int>(maxSamples)) : 0;
   // Without multisampling the 3D view draws into the texture itself, in the window's byte order; a
   // multisampled picture resolves only into the order it is drawn in.
-  bool ok = WindowOrderTexture::MakeDrawable(w, h, use <= 1, texture, use > 1 ? resolveFramebuffer : framebuffer);
+  bool ok = WindowOrderTexture::MakeDrawable(w, h, use <= 1, texture, use > 1 ? resolveFramebuffer : framebuffer, &pixelFormat);
   if (use > 1) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -143,6 +154,64 @@ void OffscreenTarget::BlitUpsideDownToWindow() {
   glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+}
+
+bool OffscreenTarget::EnlargeToWindow(int windowWidth, int windowHeight) {
+  if (!framebuffer || samples > 1 || windowWidth <= 0 || windowHeight <= 0) return false;
+  if (pixelFormat == GL_BGRA_EXT && !epoxy_has_gl_extension("GL_EXT_read_format_bgra")) return false;
+  if (!enlarged || windowWidth != enlargedWidth || windowHeight != enlargedHeight) {
+    ReleaseEnlarged();
+    unsigned format = 0;
+    const bool ok = WindowOrderTexture::MakeDrawable(windowWidth, windowHeight, true, enlarged, enlargedFramebuffer, &format);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Read and written in one format, the picture is copied as it is.
+    if (!ok || format != pixelFormat) {
+      ReleaseEnlarged();
+      return false;
+    }
+    enlargedWidth = windowWidth;
+    enlargedHeight = windowHeight;
+  }
+  const int w = width, h = height, ww = windowWidth, wh = windowHeight;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  picture.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, w, h, pixelFormat, GL_UNSIGNED_BYTE, picture.data());
+  // Each window pixel takes the texel under its centre, as the copy in blocks samples it.
+  columns.resize(static_cast<size_t>(ww));
+  for (int x = 0; x < ww; ++x) columns[static_cast<size_t>(x)] = std::min(w - 1, (2 * x + 1) * w / (2 * ww));
+  // Top row first (the blit below turns it the right way up, as a plain copy of rows), a band of
+  // rows at a time; a row that takes the same texels as the one before is a copy of it.
+  constexpr int kBand = 64;
+  band.resize(static_cast<size_t>(ww) * kBand);
+  glBindTexture(GL_TEXTURE_2D, enlarged);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  int previous = -1;
+  for (int first = 0; first < wh; first += kBand) {
+    const int rows = std::min(kBand, wh - first);
+    for (int i = 0; i < rows; ++i) {
+      const int y = wh - 1 - (first + i);  // counted from the bottom, as GL counts
+      const int sourceRow = std::min(h - 1, (2 * y + 1) * h / (2 * wh));
+      uint32_t* out = &band[static_cast<size_t>(i) * static_cast<size_t>(ww)];
+      if (sourceRow == previous) {
+        std::memcpy(out, i > 0 ? out - ww : &band[static_cast<size_t>(kBand - 1) * static_cast<size_t>(ww)],
+                    static_cast<size_t>(ww) * sizeof(uint32_t));
+        continue;
+      }
+      previous = sourceRow;
+      const uint32_t* in = &picture[static_cast<size_t>(sourceRow) * static_cast<size_t>(w)];
+      for (int x = 0; x < ww; ++x) out[x] = in[columns[static_cast<size_t>(x)]];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, ww, rows, pixelFormat, GL_UNSIGNED_BYTE, band.data());
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, enlargedFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, wh, ww, 0, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, ww, wh);
+  return true;
 }
 
 }  // namespace rr

@@ -7,7 +7,9 @@
 // the other way from a framebuffer object's, so that blit is a plain copy of rows there.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -32,6 +34,11 @@ class OffscreenTarget {
   // For a single-sampled picture of the window's size drawn upside down (its first row the top
   // of the view): copies it into the window's framebuffer the right way up and leaves that bound.
   void BlitUpsideDownToWindow();
+  // The same picture as CopyToWindow in blocks, made another way for a software renderer, whose
+  // scaled copy shades every pixel of the window: the picture is read back, enlarged here and
+  // copied into the window as rows. Leaves the window's framebuffer bound. False, with nothing
+  // drawn, for a multisampled picture or when the driver lacks what it takes.
+  bool EnlargeToWindow(int windowWidth, int windowHeight);
   void Release();
 
   int Width() const { return width; }
@@ -39,12 +46,20 @@ class OffscreenTarget {
   int Samples() const { return samples; }
 
  private:
+  void ReleaseEnlarged();
+
   unsigned framebuffer = 0, color = 0, depth = 0;
   // Without multisampling `color` is this texture; a multisampled picture is resolved into it.
   unsigned texture = 0, resolveFramebuffer = 0;
   std::unique_ptr<GlProgram> copy;
   unsigned copyVao = 0;
   int filter = 0;  // the texture's filter for the scaled copy
+  unsigned pixelFormat = 0;  // the texture's, as read and written
+  // EnlargeToWindow's picture of the window's size, stored top row first, and its memory.
+  unsigned enlarged = 0, enlargedFramebuffer = 0;
+  int enlargedWidth = 0, enlargedHeight = 0;
+  std::vector<uint32_t> picture, band;
+  std::vector<int> columns;
   int width = 0, height = 0, samples = 0;
   int asked = 0;  // the samples asked for (the driver may give fewer)
   int refused[3] = {-1, -1, -1};  // width, height and samples the driver last refused

@@ -20,10 +20,11 @@ bool AllocateInWindowOrder(int width, int height) {
 
 }  // namespace
 
-bool WindowOrderTexture::MakeDrawable(int width, int height, bool windowOrder, unsigned& texture, unsigned& framebuffer) {
+bool WindowOrderTexture::MakeDrawable(int width, int height, bool windowOrder, unsigned& texture, unsigned& framebuffer,
+                                      unsigned* pixelFormat) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  const bool inWindowOrder = windowOrder && AllocateInWindowOrder(width, height);
+  bool inWindowOrder = windowOrder && AllocateInWindowOrder(width, height);
   if (!inWindowOrder) AllocateUsual(width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -36,8 +37,10 @@ bool WindowOrderTexture::MakeDrawable(int width, int height, bool windowOrder, u
   if (!ok && inWindowOrder) {
     // A driver need not draw into that order: the usual one then.
     AllocateUsual(width, height);
+    inWindowOrder = false;
     ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
+  if (pixelFormat) *pixelFormat = inWindowOrder ? GL_BGRA_EXT : GL_RGBA;
   glBindTexture(GL_TEXTURE_2D, 0);
   return ok;
 }

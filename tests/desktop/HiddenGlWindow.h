@@ -17,8 +17,8 @@ class HiddenGlWindowTest : public ::testing::Test {
   void SetUp() override {
     SDL_Init(SDL_INIT_EVENTS);
     WindowSettings s;
-    s.width = 64;
-    s.height = 64;
+    s.width = windowWidth;
+    s.height = windowHeight;
     s.hidden = true;
     s.vsync = false;
     std::string error;
@@ -28,6 +28,7 @@ class HiddenGlWindowTest : public ::testing::Test {
     window.Close();
     SDL_Quit();
   }
+  int windowWidth = 64, windowHeight = 64;  // a test may ask for another size before SetUp
   SdlWindow window;
 };
 
