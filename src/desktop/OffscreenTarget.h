@@ -4,7 +4,9 @@
 // no depth buffer. The picture ends in a texture in the window's byte order. Scaled or resolved,
 // one window-sized rectangle draws it, which a software renderer fills a row at a time. At the
 // window's size it is drawn upside down and blitted back the right way up: the window's rows run
-// the other way from a framebuffer object's, so that blit is a plain copy of rows there.
+// the other way from a framebuffer object's, so that blit is a plain copy of rows there. In blocks
+// on a software renderer the picture is enlarged on the CPU into a texture of the window's size,
+// which reaches the window by that plain copy too.
 #pragma once
 
 #include <cstdint>
