@@ -158,9 +158,9 @@ void OffscreenTarget::BlitUpsideDownToWindow() {
 
 bool OffscreenTarget::EnlargeToWindow(int windowWidth, int windowHeight) {
   if (!framebuffer || samples > 1 || windowWidth <= 0 || windowHeight <= 0) return false;
-  if (pixelFormat == GL_BGRA_EXT && !epoxy_has_gl_extension("GL_EXT_read_format_bgra")) return false;
   if (!enlarged || windowWidth != enlargedWidth || windowHeight != enlargedHeight) {
     ReleaseEnlarged();
+    if (pixelFormat == GL_BGRA_EXT && !epoxy_has_gl_extension("GL_EXT_read_format_bgra")) return false;
     unsigned format = 0;
     const bool ok = WindowOrderTexture::MakeDrawable(windowWidth, windowHeight, true, enlarged, enlargedFramebuffer, &format);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
