@@ -1,6 +1,6 @@
 // A picture smaller than the window reaches it in blocks two ways, by the driver's scaled copy and
-// enlarged on the CPU for a software renderer: both give the window the same pixels, each the
-// right way up, whatever the sizes and when the window's size changes.
+// enlarged on the CPU for a software renderer: both give the window the same pixels, the right way
+// up, whatever the sizes, and again when the window's size changes.
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
