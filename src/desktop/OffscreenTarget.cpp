@@ -62,6 +62,7 @@ void OffscreenTarget::ReleaseEnlarged() {
   enlargedWidth = enlargedHeight = 0;
   std::vector<uint32_t>().swap(picture);
   std::vector<uint32_t>().swap(band);
+  std::vector<int>().swap(columns);
 }
 
 bool OffscreenTarget::Prepare(int w, int h, int s) {
@@ -171,6 +172,10 @@ bool OffscreenTarget::EnlargeToWindow(int windowWidth, int windowHeight) {
     }
     enlargedWidth = windowWidth;
     enlargedHeight = windowHeight;
+    // Each window pixel takes the texel under its centre, as the copy in blocks samples it.
+    columns.resize(static_cast<size_t>(windowWidth));
+    for (int x = 0; x < windowWidth; ++x)
+      columns[static_cast<size_t>(x)] = std::min(width - 1, (2 * x + 1) * width / (2 * windowWidth));
   }
   const int w = width, h = height, ww = windowWidth, wh = windowHeight;
   glDisable(GL_SCISSOR_TEST);
@@ -178,9 +183,6 @@ bool OffscreenTarget::EnlargeToWindow(int windowWidth, int windowHeight) {
   picture.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, w, h, pixelFormat, GL_UNSIGNED_BYTE, picture.data());
-  // Each window pixel takes the texel under its centre, as the copy in blocks samples it.
-  columns.resize(static_cast<size_t>(ww));
-  for (int x = 0; x < ww; ++x) columns[static_cast<size_t>(x)] = std::min(w - 1, (2 * x + 1) * w / (2 * ww));
   // Top row first (the blit below turns it the right way up, as a plain copy of rows), a band of
   // rows at a time; a row that takes the same texels as the one before is a copy of it.
   constexpr int kBand = 64;

@@ -57,7 +57,9 @@ class OffscreenTarget {
   unsigned copyVao = 0;
   int filter = 0;  // the texture's filter for the scaled copy
   unsigned pixelFormat = 0;  // the texture's, as read and written
-  // EnlargeToWindow's picture of the window's size, stored top row first, and its memory.
+  // EnlargeToWindow's picture of the window's size, stored top row first, and its memory: the
+  // picture read back, a band of enlarged rows, and the texel column of each window column (made
+  // with the texture: the picture's size changes only with a new target).
   unsigned enlarged = 0, enlargedFramebuffer = 0;
   int enlargedWidth = 0, enlargedHeight = 0;
   std::vector<uint32_t> picture, band;
