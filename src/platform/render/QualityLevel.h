@@ -12,7 +12,7 @@ struct QualityLevel {
   // The 3D view is drawn at this fraction of the window's size and scaled up (the UI stays sharp).
   float renderScale = 1.0f;
   // Scaled up with filtering (soft); off, each of its pixels becomes a block of the window's
-  // (sharp edges, and a software renderer copies it for about 40 % less).
+  // (sharp edges, and on a software renderer the blocks are made on the CPU for far less).
   bool smoothUpscale = true;
   // Multisampling of the 3D view on a GPU (a software renderer always draws without).
   int msaaSamples = 0;
