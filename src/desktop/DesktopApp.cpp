@@ -38,26 +38,20 @@
 namespace rr {
 namespace {
 
-// Settings of Mesa's software renderer, made before any thread of ours starts and before the driver
-// loads (it reads them once). What the player set in the environment is kept.
-// - Threads: it draws each frame with a thread per processor. Past eight, more threads no longer
-//   shorten the frame, and every pass ends with all of them waiting for one another, so they cost
-//   processor time (a player's battery) for nothing.
-// - Texture levels: by default it measures how far the texture moves from pixel to pixel (which
-//   picks the mipmap level) with square roots, and on the ground and roads that costs about a
-//   seventh of the frame. "rho_approx" takes the largest single step instead, the approximation GL
-//   allows and GPUs commonly use: a few pixels where two levels meet take the neighbouring one.
-void TuneSoftwareRenderer() {
+// Mesa's software renderer draws each frame with a thread per processor. Past eight, more threads
+// no longer shorten the frame, and every pass ends with all of them waiting for one another, so
+// they cost processor time (a player's battery) for nothing. A count the player set is kept.
+// Set before any thread of ours starts and before the driver loads (it reads the count once).
+void LimitSoftwareRendererThreads() {
   constexpr unsigned kMaxThreads = 8;
-  if (!std::getenv("LP_NUM_THREADS") && std::thread::hardware_concurrency() > kMaxThreads)
-    setenv("LP_NUM_THREADS", std::to_string(kMaxThreads).c_str(), 0);
-  setenv("GALLIVM_PERF", "rho_approx", 0);
+  if (std::getenv("LP_NUM_THREADS") || std::thread::hardware_concurrency() <= kMaxThreads) return;
+  setenv("LP_NUM_THREADS", std::to_string(kMaxThreads).c_str(), 0);
 }
 
 }  // namespace
 
 DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {
-  TuneSoftwareRenderer();
+  LimitSoftwareRendererThreads();
 }
 
 DesktopApp::~DesktopApp() { Shutdown(); }

@@ -1,8 +1,8 @@
 // The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
 // render path (straight to the window, through a target into a window without depth,
 // multisampled, scaled), the picture is not blank and nearer meshes hide farther ones, the UI and
-// its text land where the layout says, meshes outside the view are left out and only those, a
-// click on the drawn button reaches it, and the software renderer's settings keep the player's.
+// its text land where the layout says, meshes outside the view are left out and only those, and a
+// click on the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -456,29 +456,6 @@ TEST(DesktopWindow, SoftwareRenderersAreToldApartByTheirGlRendererName) {
       {"", false},
   };
   for (const Row& r : rows) EXPECT_EQ(SdlWindow::IsSoftwareRendererName(r.renderer), r.software) << r.renderer;
-}
-
-TEST(DesktopWindow, TheSoftwareRendererIsTunedBeforeItLoadsAndWhatThePlayerSetIsKept) {
-  struct Row {
-    const char* variable;
-    const char* given;  // nullptr: not set
-    const char* expected;
-  };
-  const Row rows[] = {
-      {"GALLIVM_PERF", nullptr, "rho_approx"},
-      {"GALLIVM_PERF", "nopt", "nopt"},
-      {"GALLIVM_PERF", "", ""},  // set to nothing on purpose
-      {"LP_NUM_THREADS", "3", "3"},
-  };
-  for (const Row& r : rows) {
-    ScopedEnv env;
-    env.Set(r.variable, r.given);
-    World w;
-    DesktopApp app(w, DesktopOptions{});  // no window yet: the driver has not loaded
-    const char* now = std::getenv(r.variable);
-    ASSERT_NE(now, nullptr) << r.variable;
-    EXPECT_STREQ(now, r.expected) << r.variable << " given " << (r.given ? r.given : "(unset)");
-  }
 }
 
 }  // namespace
