@@ -1,8 +1,8 @@
 // The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
 // render path (straight to the window, through a target into a window without depth,
-// multisampled, scaled), the picture is not blank and nearer meshes hide farther ones, the UI and
-// its text land where the layout says, meshes outside the view are left out and only those, and a
-// click on the drawn button reaches it.
+// multisampled, scaled), the picture is not blank and nearer meshes hide farther ones, the sky's
+// colours follow the elevation, the UI and its text land where the layout says, meshes outside
+// the view are left out and only those, and a click on the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -299,6 +299,49 @@ TEST_F(DesktopWindowTest, TheSkyShowsPastTheNearEdgeOfTheGroundUnderTheEye) {
   const uint8_t* past = at(8.0f);
   EXPECT_GT(past[1], past[2] + 80) << int(past[0]) << "," << int(past[1]) << "," << int(past[2]);
   EXPECT_TRUE(IsRed(at(20.0f))) << "about 16 m ahead: on the plane";
+}
+
+// The sky's colour follows the elevation of each pixel's line of sight, across the whole view and
+// whatever the dome's faces: the root of its sine from the horizon's colour up to the top's, and
+// evenly down to the fog's at 9.6 degrees under the horizon.
+TEST_F(DesktopWindowTest, TheSkyRunsFromTheFogUnderTheHorizonToItsTopByElevation) {
+  SceneLighting& light = *world.FindComponents<SceneLighting>().front();
+  light.drawGround = false;
+  light.skyTop = Color::Rgb(0x1030f0);
+  light.skyHorizon = Color::Rgb(0xf0e0a0);
+  light.fogColor = Color::Rgb(0x20a040);
+  light.sunColor = Color::Rgb(0x000000);  // no glow over the gradient
+  for (MeshRenderer* m : world.FindComponents<MeshRenderer>()) m->visible = false;
+  SceneObject* canvas = world.Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  canvas->SetActive(false);
+  const Camera& cam = *world.FindComponents<Camera>().front();
+  cam.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+  cam.GetTransform().SetEulerAngles({-10.0f, 30.0f, 0.0f});  // looking a little up, and to the side
+
+  const PixelImage& img = RenderAndCapture();
+  ASSERT_FALSE(img.Empty());
+  auto rgb = [](const Color& c) { return Vec3(c.r, c.g, c.b); };
+  auto expected = [&](float t) {
+    const Vec3 h = rgb(light.skyHorizon);
+    return 255.0f * (t >= 0.0f ? h + (rgb(light.skyTop) - h) * std::sqrt(t)
+                               : h + (rgb(light.fogColor) - h) * std::clamp(-t * 6.0f, 0.0f, 1.0f));
+  };
+  int checked = 0, under = 0;
+  float worst = 0.0f;
+  for (int y = 0; y < 720; y += 3)
+    for (int x : {3, 400, 640, 1000, 1276}) {
+      Vec3 origin, dir;
+      cam.ScreenRay({x + 0.5f, y + 0.5f}, {1280, 720}, origin, dir);
+      const float t = glm::normalize(dir).y;
+      if (t < 0.0f) ++under;
+      const uint8_t* p = Pixel(img, {static_cast<float>(x), static_cast<float>(y)});
+      const Vec3 want = expected(t);
+      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(p[c] - want[c]));
+      ++checked;
+    }
+  EXPECT_GT(under, 100) << "the view reaches under the horizon";
+  EXPECT_LT(worst, 3.0f) << "levels off the exact gradient, the worst of " << checked << " pixels";
 }
 
 // A picture the game paints at run time shows where its image is, painted once however often it is
