@@ -295,6 +295,13 @@ void SceneRenderer::SetupView(World& world, Vec2 viewport, bool upsideDown) {
   const Mat4 flip = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown ? -1.0f : 1.0f, 1.0f));
   view.viewProjection = flip * view.projection * view.view;
   view.frustum = Frustum::FromViewProjection(view.viewProjection);
+  // Decals (zones, contact shadows) lie a few centimetres over what they are drawn on, and are
+  // moved towards the eye along its lines of sight by a thousandth of their distance: they cover
+  // the same pixels and still lie clearly nearer in the depth buffer, near and far. A polygon
+  // offset would do the same, but a software renderer builds its triangle set-up again for each
+  // program drawn with one, a few milliseconds each when the first frame is drawn.
+  constexpr float kDecalPull = 1e-3f;
+  view.decalPull = glm::translate(Mat4(1.0f), view.eye * kDecalPull) * glm::scale(Mat4(1.0f), Vec3(1.0f - kDecalPull));
 }
 
 void SceneRenderer::DrawSky(const SceneLighting& light) {
@@ -412,7 +419,8 @@ void SceneRenderer::DrawGround(const SceneLighting& light) {
 }
 
 void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
-  const Mat4 base = glm::translate(zone.GetTransform().WorldMatrix(), zone.offset + Vec3(0.0f, 0.03f, 0.0f)) *
+  const Mat4 base = view.decalPull *
+                    glm::translate(zone.GetTransform().WorldMatrix(), zone.offset + Vec3(0.0f, 0.03f, 0.0f)) *
                     glm::mat4_cast(QuatFromEuler(zone.rotation));
   const Color markColor = zone.material.color == Color{} ? ZoneMarkColor(zone.zoneMark) : zone.material.color;
   const GlMesh& quad = MeshFor(static_cast<int>(MeshKind::Plane));
@@ -521,7 +529,7 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     Mat4 model = glm::translate(Mat4(1.0f), Vec3(bottom.x, groundY + 0.05f, bottom.z));
     model = glm::rotate(model, yaw, kUp);
     model = glm::scale(model, Vec3(footprint.x, 1.0f, footprint.y));
-    p.Set("u_model", model);
+    p.Set("u_model", view.decalPull * model);
     p.Set("u_color", Vec4(1.0f, 1.0f, 1.0f, light.shadowStrength * fade));
     quad.Draw();
     ++stats.shadows;
@@ -664,13 +672,11 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
   DrawSky(light);
   BeginLit(light);
 
-  // Decals on the ground: blended, no depth writes, nudged towards the eye.
+  // Decals on the ground: blended, no depth writes, pulled towards the eye (SetupView).
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1.0f, -4.0f);
   const float t = static_cast<float>(world.time.realTime);
   for (const MeshRenderer* z : zones) {
     const Vec3 centre = z->GetTransform().Position();
@@ -684,7 +690,6 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
   // Contact shadows darken what is under them (at the quality levels that have them).
   glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   DrawShadows(world, light);
-  glDisable(GL_POLYGON_OFFSET_FILL);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   // Transparent meshes back to front.

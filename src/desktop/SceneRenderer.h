@@ -55,6 +55,7 @@ class SceneRenderer {
   struct View {
     Mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     Vec3 eye{0.0f};
+    Mat4 decalPull{1.0f};  // world to world: towards the eye along its lines of sight (decals)
     Frustum frustum;
   };
   void SetupView(World& world, Vec2 viewport, bool upsideDown);

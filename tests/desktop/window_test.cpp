@@ -1,8 +1,9 @@
 // The desktop game end to end on a real window (Xvfb in CI): the demo scene renders through each
 // render path (straight to the window, through a target into a window without depth,
 // multisampled, scaled), the picture is not blank and nearer meshes hide farther ones, the sky's
-// colours follow the elevation, the UI and its text land where the layout says, meshes outside
-// the view are left out and only those, and a click on the drawn button reaches it.
+// colours follow the elevation, zones show over the ground in their outline, the UI and its text
+// land where the layout says, meshes outside the view are left out and only those, and a click on
+// the drawn button reaches it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -59,6 +60,14 @@ class DesktopWindowTest : public ::testing::Test {
     EXPECT_TRUE(app->CaptureNextFrame());
     app->Step(1.0f / 60.0f);
     return app->Captured();
+  }
+
+  // Leaves the sky and the ground alone in view (and what a test adds after).
+  void HideDemoMeshesAndUi() {
+    for (MeshRenderer* m : world.FindComponents<MeshRenderer>()) m->visible = false;
+    SceneObject* canvas = world.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetActive(false);
   }
 
   const uint8_t* Pixel(const PixelImage& img, Vec2 p) {
@@ -311,10 +320,7 @@ TEST_F(DesktopWindowTest, TheSkyRunsFromTheFogUnderTheHorizonToItsTopByElevation
   light.skyHorizon = Color::Rgb(0xf0e0a0);
   light.fogColor = Color::Rgb(0x20a040);
   light.sunColor = Color::Rgb(0x000000);  // no glow over the gradient
-  for (MeshRenderer* m : world.FindComponents<MeshRenderer>()) m->visible = false;
-  SceneObject* canvas = world.Find("Canvas");
-  ASSERT_NE(canvas, nullptr);
-  canvas->SetActive(false);
+  HideDemoMeshesAndUi();
   const Camera& cam = *world.FindComponents<Camera>().front();
   cam.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
   cam.GetTransform().SetEulerAngles({-10.0f, 30.0f, 0.0f});  // looking a little up, and to the side
@@ -342,6 +348,60 @@ TEST_F(DesktopWindowTest, TheSkyRunsFromTheFogUnderTheHorizonToItsTopByElevation
     }
   EXPECT_GT(under, 100) << "the view reaches under the horizon";
   EXPECT_LT(worst, 3.0f) << "levels off the exact gradient, the worst of " << checked << " pixels";
+}
+
+// A zone painted on the ground shows over it everywhere inside its outline and nowhere outside,
+// near and far, even with its paint sunk 5 mm into the ground (laid on a surface a little higher
+// than its own): decals are drawn nearer than what they lie on in depth only, never moved on the
+// screen.
+TEST_F(DesktopWindowTest, AZoneSunkIntoTheGroundShowsWholeInsideItsOutlineNearAndFar) {
+  SceneLighting& light = *world.FindComponents<SceneLighting>().front();
+  light.groundColor = Color::Rgb(0x00c000);
+  light.groundTexture.clear();
+  light.fogStart = 900.0f;
+  light.fogEnd = 1000.0f;
+  HideDemoMeshesAndUi();
+  const Camera& cam = *world.FindComponents<Camera>().front();
+  cam.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+  cam.GetTransform().SetEulerAngles({18.0f, 0.0f, 0.0f});  // looking down a little
+  Vec3 ahead = cam.GetTransform().Forward();
+  ahead.y = 0.0f;
+  ahead = glm::normalize(ahead);
+  const Vec3 side = glm::normalize(glm::cross(ahead, kUp));
+
+  struct Placed {
+    float distance, size;
+  };
+  const Placed zones[] = {{15.0f, 6.0f}, {40.0f, 12.0f}, {150.0f, 40.0f}};
+  Material red(Color::Rgb(0xff0000));
+  for (const Placed& z : zones) {
+    SceneObject& o = world.CreateObject("Zone");
+    // The zone's paint lies 3 cm over its object: 5 mm under the ground from here.
+    o.transform.SetPosition(ahead * z.distance + Vec3(0.0f, light.groundHeight - 0.035f, 0.0f));
+    o.transform.SetEulerAngles({0.0f, cam.GetTransform().EulerAngles().y, 0.0f});
+    o.AddComponent<MeshRenderer>(MeshKind::Zone, Vec3(z.size, 0.05f, z.size), red);
+  }
+
+  const PixelImage& img = RenderAndCapture();
+  ASSERT_FALSE(img.Empty());
+  auto at = [&](Vec3 p) {
+    const Vec3 s = cam.WorldToScreen(p, {1280, 720});
+    return Pixel(img, {s.x, s.y});
+  };
+  for (const Placed& z : zones) {
+    const Vec3 centre = ahead * z.distance + Vec3(0.0f, light.groundHeight, 0.0f);
+    const int groundRed = at(centre + side * (z.size * 0.9f))[0];
+    int inside = 0, tinted = 0;
+    for (float u = -0.35f; u <= 0.351f; u += 0.05f)
+      for (float v = -0.35f; v <= 0.351f; v += 0.05f) {
+        ++inside;
+        if (at(centre + side * (u * z.size) + ahead * (v * z.size))[0] > groundRed + 40) ++tinted;
+      }
+    EXPECT_EQ(tinted, inside) << "pixels of the zone " << z.distance << " m ahead that show its paint";
+    for (const Vec3 out : {side, -side, ahead, -ahead})
+      EXPECT_LT(std::abs(at(centre + out * (z.size * 0.62f))[0] - groundRed), 12)
+          << "just outside the zone " << z.distance << " m ahead";
+  }
 }
 
 // A picture the game paints at run time shows where its image is, painted once however often it is
