@@ -320,7 +320,7 @@ TEST_F(DesktopWindowTest, TheSkyRunsFromTheFogUnderTheHorizonToItsTopByElevation
   light.skyHorizon = Color::Rgb(0xf0e0a0);
   light.fogColor = Color::Rgb(0x20a040);
   light.sunColor = Color::Rgb(0x000000);  // no glow over the gradient
-  HideDemoMeshesAndUi();
+  ASSERT_NO_FATAL_FAILURE(HideDemoMeshesAndUi());
   const Camera& cam = *world.FindComponents<Camera>().front();
   cam.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
   cam.GetTransform().SetEulerAngles({-10.0f, 30.0f, 0.0f});  // looking a little up, and to the side
@@ -360,7 +360,7 @@ TEST_F(DesktopWindowTest, AZoneSunkIntoTheGroundShowsWholeInsideItsOutlineNearAn
   light.groundTexture.clear();
   light.fogStart = 900.0f;
   light.fogEnd = 1000.0f;
-  HideDemoMeshesAndUi();
+  ASSERT_NO_FATAL_FAILURE(HideDemoMeshesAndUi());
   const Camera& cam = *world.FindComponents<Camera>().front();
   cam.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
   cam.GetTransform().SetEulerAngles({18.0f, 0.0f, 0.0f});  // looking down a little
