@@ -13,21 +13,23 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
-#include "run/GameManager.h"
 #include "run/DrivingCameraRig.h"
-#include "scenes/MenuScreens.h"
+#include "run/GameManager.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
 #include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/framework/TopBar.h"
+#include "ui/framework/TopBarLayout.h"
 #include "ui/screens/GameplayHudLayout.h"
 #include "ui/screens/InLevelScreensLayout.h"
-#include "ui/screens/MenuKeys.h"
 #include "ui/screens/Screen_GameplayHUD.h"
 #include "ui/screens/Screen_HudStart.h"
+#include "ui/screens/Screen_Settings.h"
+#include "ui/screens/SettingsLayout.h"
 #include "ui/screens/StartHudLayout.h"
 
 namespace rr {
@@ -79,7 +81,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   // The top bar lies over every screen of the canvas below it.
   SceneObject& barCanvas = world.CreateObject("TopBarCanvas");
   barCanvas.AddComponent<Canvas>().sortOrder = 10;
-  MenuScreens::BuildTopBar(barCanvas);
+  TopBarLayout::Build(barCanvas);
   canvas.CreateChild("BottomBar").AddComponent<BottomBar>();
   StartHudLayout::Parts start = StartHudLayout::Build(canvas);
   start.hudStart->drivingCamera = driving;
@@ -93,8 +95,8 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
   keys.backFromAnyScreen = false;
   InLevelScreensLayout::Build(canvas, content.settings.storePageUrlPrefix, keys);
   // Settings, for the pause screen: opened by name, the controls switch the running truck.
-  SceneObject& settings = MenuScreens::BuildSettings(canvas, content);
-  if (auto* close = settings.Find("Panel/Close"))
+  Screen_Settings& settings = SettingsLayout::Build(canvas, content.settings);
+  if (auto* close = settings.Object().Find("Panel/Close"))
     if (auto* b = close->GetComponent<Button>())
       keys.primaryButtons[ZorScreenName::Settings] = keys.backButtons[ZorScreenName::Settings] = *b;
   FocusRing& ring = FocusRing::Create(canvas);

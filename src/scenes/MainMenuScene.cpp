@@ -12,8 +12,8 @@
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/screens/GarageLayout.h"
-#include "ui/screens/MenuKeys.h"
 #include "ui/screens/Screen_Garage.h"
 
 namespace rr {

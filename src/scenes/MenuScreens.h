@@ -1,9 +1,6 @@
-// The menu screens and the bars, built in code under a canvas: the layouts and their wiring to
-// the screen components. The settings screen is built by the gameplay scene too, for its pause
-// screen.
+// The menu scene's screens and bars on its canvas, each built by its layout (in ui/screens/ and,
+// for the bars, ui/framework/), in the order they are drawn, and wired to each other and the keys.
 #pragma once
-
-#include <vector>
 
 namespace rr {
 
@@ -13,12 +10,9 @@ class SceneObject;
 
 class MenuScreens {
  public:
-  // Everything of the menu scene's canvas: bars, main, mode select, level select, settings, avatars and
-  // the daily reward with its calendar. `keys` learns each screen's main button.
+  // Everything of the menu scene's canvas: bars, main, mode select, level select, garage, settings,
+  // avatars and the daily reward with its calendar. `keys` learns each screen's main button.
   static void Build(SceneObject& canvas, const GameContent& content, MenuKeys& keys);
-  static void BuildTopBar(SceneObject& canvas);
-  static void BuildBottomBar(SceneObject& canvas, const GameContent& content);
-  static SceneObject& BuildSettings(SceneObject& canvas, const GameContent& content);
 };
 
 }  // namespace rr

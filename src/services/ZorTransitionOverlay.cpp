@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rr {
@@ -67,21 +68,21 @@ ZorTransitionOverlay& ZorTransitionOverlay::Build(SceneObject& loaderObject, Ani
   };
 
   SceneObject& road = Stretched(loaderObject, "Road", Vec2(0.0f), Vec2(1.0f));
-  tint(road, Color::Rgb(0x1b2127));
+  tint(road, Color::Rgb(Palette::kTarmac));
   // Verges and the hard shoulder's edge lines.
-  tint(Stretched(road, "VergeTop", Vec2(0.0f, 0.0f), Vec2(1.0f, 0.2f)), Color::Rgb(0x2f5d34));
-  tint(Stretched(road, "VergeBottom", Vec2(0.0f, 0.8f), Vec2(1.0f, 1.0f)), Color::Rgb(0x2f5d34));
-  tint(Stretched(road, "EdgeTop", Vec2(0.0f, 0.22f), Vec2(1.0f, 0.235f)), Color::Rgb(0xe8e8e8));
-  tint(Stretched(road, "EdgeBottom", Vec2(0.0f, 0.765f), Vec2(1.0f, 0.78f)), Color::Rgb(0xe8e8e8));
+  tint(Stretched(road, "VergeTop", Vec2(0.0f, 0.0f), Vec2(1.0f, 0.2f)), Color::Rgb(Palette::kVerge));
+  tint(Stretched(road, "VergeBottom", Vec2(0.0f, 0.8f), Vec2(1.0f, 1.0f)), Color::Rgb(Palette::kVerge));
+  tint(Stretched(road, "EdgeTop", Vec2(0.0f, 0.22f), Vec2(1.0f, 0.235f)), Color::Rgb(Palette::kRoadEdge));
+  tint(Stretched(road, "EdgeBottom", Vec2(0.0f, 0.765f), Vec2(1.0f, 0.78f)), Color::Rgb(Palette::kRoadEdge));
   SceneObject& dashes = Placed(road, "CentreLine", Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(kDashPitch * kDashCount, 22.0f));
   dashes.GetComponent<RectTransform>()->pivot = Vec2(0.0f, 0.5f);
   for (int i = 0; i < kDashCount; ++i) {
     SceneObject& dash = Placed(dashes, "Dash", Vec2(0.0f, 0.5f), Vec2(i * kDashPitch + 40.0f, 0.0f), Vec2(170.0f, 22.0f));
     dash.GetComponent<RectTransform>()->pivot = Vec2(0.0f, 0.5f);
-    tint(dash, Color::Rgb(0xffb300));
+    tint(dash, Color::Rgb(Palette::kAccent));
   }
   SceneObject& truck = Placed(road, "Truck", Vec2(0.0f, 0.62f), Vec2(-300.0f, 0.0f), Vec2(300.0f, 190.0f));
-  tint(truck, Color::Rgb(0xffffff), "ui/truck").preserveAspect = true;
+  tint(truck, Color::Rgb(Palette::kWhite), "ui/truck").preserveAspect = true;
 
   overlay.road = road;
   overlay.dashes = dashes;

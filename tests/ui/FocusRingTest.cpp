@@ -17,9 +17,9 @@
 #include "platform/ui/UiLayout.h"
 #include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
-#include "ui/screens/MenuKeys.h"
 
 namespace rr {
 namespace {

@@ -142,7 +142,7 @@ void FocusRing::Redraw() {
   const Vec2 c = ring.rect.Center();
   const Vec2 lo = button.rect.min - Vec2{kRingMargin} - c;
   const Vec2 hi = button.rect.max + Vec2{kRingMargin} - c;
-  shapes->Polygon({lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, Color::Rgb(UiFactory::kAccent, 1.0f));
+  shapes->Polygon({lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, Color::Rgb(Palette::kAccent, 1.0f));
   shapes->shapes.back().outline = true;
   shapes->shapes.back().lineWidth = kRingWidth;
 }

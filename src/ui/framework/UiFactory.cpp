@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/ZorScreen.h"
 
 namespace rr {
 
@@ -38,6 +39,11 @@ Text& UiFactory::Label(SceneObject& object, std::string text, float fontSize, Te
   return t;
 }
 
+Text& UiFactory::Caption(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string text,
+                         float fontSize, TextAlign align, bool bold) {
+  return Label(Node(parent, std::move(name), anchor, position, size), std::move(text), fontSize, align, bold);
+}
+
 Button& UiFactory::IconButton(SceneObject& object, Color background, std::string icon) {
   Image& bg = object.AddComponent<Image>(background, "ui/rounded");
   bg.cornerRadius = 36.0f;
@@ -54,6 +60,48 @@ Button& UiFactory::IconButton(SceneObject& object, Color background, std::string
     img.raycastTarget = false;
   }
   return b;
+}
+
+Button& UiFactory::LabelledButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                  Color background, const char* icon, const char* label, float fontSize,
+                                  const ButtonLook& look) {
+  SceneObject& o = Node(parent, std::move(name), anchor, position, size);
+  Button& b = IconButton(o, background);
+  const float iconSide = size.y * look.iconShare;
+  if (icon) Picture(o, "Icon", {0.0f, 0.5f}, {24, 0}, Vec2(iconSide), icon);
+  if (label) {
+    SceneObject& l = Fill(o, "Label");
+    if (icon)
+      l.GetComponent<RectTransform>()->Stretch(iconSide + 24 + look.labelGap, 0, 16, 0);
+    else
+      l.GetComponent<RectTransform>()->Stretch(look.plainMargin, 0, look.plainMargin, 0);
+    Label(l, label, fontSize, icon ? look.besideIcon : TextAlign::Center, true);
+  }
+  return b;
+}
+
+Button& UiFactory::SquareButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, float size,
+                                const char* icon, Color background) {
+  return IconButton(Node(parent, std::move(name), anchor, position, Vec2(size)), background, icon ? icon : "");
+}
+
+SceneObject& UiFactory::Highlight(SceneObject& parent) {
+  SceneObject& h = Fill(parent, "Highlight");
+  Image& img = h.AddComponent<Image>(Color::Rgb(Palette::kAccent, 0.35f), "ui/rounded");
+  img.cornerRadius = 36.0f;
+  img.raycastTarget = false;
+  SceneObject& check = Node(h, "Check", {1.0f, 0.0f}, {-10, 10}, {56, 56});
+  check.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/check").raycastTarget = false;
+  h.SetActive(false);
+  return h;
+}
+
+SceneObject& UiFactory::Screen(SceneObject& canvas, std::string name, ZorScreenName id, bool fullScreen, bool first) {
+  SceneObject& s = canvas.CreateChild(std::move(name));
+  s.SetActive(false);
+  s.AddComponent<RectTransform>().Stretch();
+  s.AddComponent<ZorScreen>(id, fullScreen, first);
+  return s;
 }
 
 Image& UiFactory::Picture(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
@@ -56,13 +57,13 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
 
   // The backdrop takes every pointer: nothing under the player can be pressed.
   SceneObject& backdrop = UiFactory::Fill(screen, "Backdrop");
-  Image& bg = backdrop.AddComponent<Image>(Color::Rgb(0x14202c));
+  Image& bg = backdrop.AddComponent<Image>(Color::Rgb(Palette::kPanel));
   bg.cornerRadius = 0.0f;
   bg.raycastTarget = true;
   player.image_background = bg;
 
   SceneObject& badge = UiFactory::Node(screen, "AdBadge", {0.5f, 0.0f}, {0.0f, 40.0f}, {220.0f, 64.0f});
-  UiFactory::Panel(badge, Color::Rgb(0x000000, 0.45f));
+  UiFactory::Panel(badge, Color::Rgb(Palette::kBlack, 0.45f));
   UiFactory::Label(UiFactory::Fill(badge, "Label", 8.0f), "Rewarded video", 30.0f, TextAlign::Center, true);
 
   SceneObject& title = UiFactory::Node(screen, "Title", {0.5f, 0.0f}, {0.0f, 150.0f}, {1400.0f, 130.0f});
@@ -72,14 +73,14 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   SceneObject& truckScene = UiFactory::Node(screen, "TruckScene", {0.5f, 0.5f}, {0.0f, -60.0f}, {kStageWidth, 420.0f});
   player.truckScene = truckScene;
   SceneObject& road = UiFactory::Node(truckScene, "Road", {0.5f, 1.0f}, {0.0f, 0.0f}, {kStageWidth, 150.0f});
-  UiFactory::Panel(road, Color::Rgb(0x2b3440)).cornerRadius = 20.0f;
+  UiFactory::Panel(road, Color::Rgb(Palette::kAsphalt)).cornerRadius = 20.0f;
   for (int i = 0; i < kDashes; ++i) {
     SceneObject& dash = UiFactory::Node(road, "Dash" + std::to_string(i), {0.0f, 0.5f}, {0.0f, 0.0f}, {90.0f, 16.0f});
-    UiFactory::Panel(dash, Color::Rgb(0xf2f2f2, 0.85f)).cornerRadius = 6.0f;
+    UiFactory::Panel(dash, Color::Rgb(Palette::kLaneDash, 0.85f)).cornerRadius = 6.0f;
     player.roadDashes.emplace_back(dash);
   }
   SceneObject& truck = UiFactory::Node(truckScene, "Truck", {0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 300.0f});
-  Image& truckImage = truck.AddComponent<Image>(Color::Rgb(0xffb300), "ui/truck");
+  Image& truckImage = truck.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/truck");
   truckImage.preserveAspect = true;
   truckImage.raycastTarget = false;
   player.image_truck = truckImage;
@@ -88,16 +89,16 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   SceneObject& levelScene = UiFactory::Node(screen, "LevelScene", {0.5f, 0.5f}, {0.0f, -60.0f}, {kStageWidth, 420.0f});
   player.levelScene = levelScene;
   SceneObject& line = UiFactory::Node(levelScene, "Route", {0.5f, 0.5f}, {0.0f, 40.0f}, {1200.0f, 14.0f});
-  UiFactory::Panel(line, Color::Rgb(0xffffff, 0.25f)).cornerRadius = 7.0f;
+  UiFactory::Panel(line, Color::Rgb(Palette::kWhite, 0.25f)).cornerRadius = 7.0f;
   for (int i = 0; i < kRoutePoints; ++i) {
     const float x = -600.0f + 1200.0f * i / (kRoutePoints - 1);
     SceneObject& point = UiFactory::Node(levelScene, "Point" + std::to_string(i), {0.5f, 0.5f}, {x, 40.0f}, {90.0f, 90.0f});
-    Image& dot = point.AddComponent<Image>(Color::Rgb(0xffffff, 0.3f), "ui/circle");
+    Image& dot = point.AddComponent<Image>(Color::Rgb(Palette::kWhite, 0.3f), "ui/circle");
     dot.raycastTarget = false;
     player.routePoints.emplace_back(dot);
   }
   SceneObject& levelIcon = UiFactory::Node(levelScene, "Icon", {0.5f, 0.5f}, {-600.0f, -110.0f}, {150.0f, 150.0f});
-  Image& icon = levelIcon.AddComponent<Image>(Color::Rgb(0xffb300), "ui/star");
+  Image& icon = levelIcon.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/star");
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   player.image_levelIcon = icon;
@@ -106,27 +107,27 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   player.text_caption = UiFactory::Label(caption, "", 56.0f, TextAlign::Center, false);
 
   SceneObject& progress = UiFactory::Node(screen, "Progress", {0.5f, 1.0f}, {0.0f, -240.0f}, {1300.0f, 18.0f});
-  UiFactory::Panel(progress, Color::Rgb(0xffffff, 0.2f)).cornerRadius = 9.0f;
+  UiFactory::Panel(progress, Color::Rgb(Palette::kWhite, 0.2f)).cornerRadius = 9.0f;
   SceneObject& fill = UiFactory::Fill(progress, "Fill");
-  Image& bar = UiFactory::Panel(fill, Color::Rgb(UiFactory::kAccent));
+  Image& bar = UiFactory::Panel(fill, Color::Rgb(Palette::kAccent));
   bar.cornerRadius = 9.0f;
   bar.fillMethod = FillMethod::Horizontal;
   bar.fillAmount = 0.0f;
   player.image_progress = bar;
 
   SceneObject& countdown = UiFactory::Node(screen, "Countdown", {1.0f, 0.0f}, {-40.0f, 40.0f}, {420.0f, 130.0f});
-  UiFactory::Panel(countdown, Color::Rgb(UiFactory::kPanel, UiFactory::kPanelAlpha));
+  UiFactory::Panel(countdown, Color::Rgb(Palette::kPanel, Palette::kPanelAlpha));
   player.text_countdown = UiFactory::Label(UiFactory::Fill(countdown, "Text", 12.0f), "", 44.0f, TextAlign::Center, true);
 
   // The way out sits top left, as every back does; the one main action, bottom right.
   SceneObject& skip = UiFactory::Node(screen, "Skip", {0.0f, 0.0f}, {40.0f, 40.0f}, {330.0f, 130.0f});
-  Button& skipButton = UiFactory::IconButton(skip, Color::Rgb(UiFactory::kPanel, UiFactory::kPanelAlpha));
+  Button& skipButton = UiFactory::IconButton(skip, Color::Rgb(Palette::kPanel, Palette::kPanelAlpha));
   ButtonLabel(skip, "Skip (no reward)", 34.0f);
   skipButton.AddListener([&player] { player.Button_SkipClicked(); });
   player.button_skip = skipButton;
 
   SceneObject& close = UiFactory::Node(screen, "Close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {380.0f, 150.0f});
-  Button& closeButton = UiFactory::IconButton(close, Color::Rgb(UiFactory::kGo));
+  Button& closeButton = UiFactory::IconButton(close, Color::Rgb(Palette::kGo));
   ButtonLabel(close, "Collect", 56.0f);
   closeButton.AddListener([&player] { player.Button_CloseClicked(); });
   close.SetActive(false);
@@ -268,7 +269,7 @@ void AdPlayerOverlay::Animate() {
   // The route's points light up in turn; the icon hops to the newest.
   const size_t lit = std::min(routePoints.size(), static_cast<size_t>(done * routePoints.size()) + 1);
   for (size_t i = 0; i < routePoints.size(); ++i)
-    routePoints[i]->color = i < lit ? promo.accent : WithAlpha(Color::Rgb(0xffffff), 0.3f);
+    routePoints[i]->color = i < lit ? promo.accent : WithAlpha(Color::Rgb(Palette::kWhite), 0.3f);
   if (auto* rt = image_levelIcon->Object().GetComponent<RectTransform>()) {
     const float x = -600.0f + 1200.0f * static_cast<float>(lit - 1) / (kRoutePoints - 1);
     rt->SetAnchoredPosition({x, -110.0f - std::abs(bob) * 3.0f});

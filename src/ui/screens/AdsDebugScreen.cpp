@@ -27,7 +27,7 @@ AdsDebugScreen& AdsDebugScreen::Build(World& world) {
   canvasObject.AddComponent<RectTransform>().Stretch();
 
   SceneObject& panel = UiFactory::Node(canvasObject, "Panel", {0.0f, 0.5f}, {40.0f, 0.0f}, {760.0f, 700.0f});
-  UiFactory::Panel(panel, Color::Rgb(UiFactory::kPanel, 0.9f)).raycastTarget = true;
+  UiFactory::Panel(panel, Color::Rgb(Palette::kPanel, 0.9f)).raycastTarget = true;
   UiFactory::Label(UiFactory::Node(panel, "Title", {0.5f, 0.0f}, {0.0f, 24.0f}, {700.0f, 64.0f}), "Rewarded videos", 44.0f,
                    TextAlign::Left, true);
   SceneObject& state = UiFactory::Node(panel, "State", {0.5f, 0.0f}, {0.0f, 100.0f}, {700.0f, 420.0f});
@@ -36,10 +36,10 @@ AdsDebugScreen& AdsDebugScreen::Build(World& world) {
   screen.text_state = text;
 
   SceneObject& watch = UiFactory::Node(panel, "Watch", {1.0f, 1.0f}, {-24.0f, -24.0f}, {340.0f, 130.0f});
-  Button& watchButton = UiFactory::IconButton(watch, Color::Rgb(UiFactory::kAccent), "ui/video");
+  Button& watchButton = UiFactory::IconButton(watch, Color::Rgb(Palette::kAccent), "ui/video");
   watchButton.AddListener([&screen] { screen.Button_WatchClicked(); });
   SceneObject& request = UiFactory::Node(panel, "Request", {0.0f, 1.0f}, {24.0f, -24.0f}, {340.0f, 130.0f});
-  Button& requestButton = UiFactory::IconButton(request, Color::Rgb(UiFactory::kPanel, UiFactory::kPanelAlpha));
+  Button& requestButton = UiFactory::IconButton(request, Color::Rgb(Palette::kPanel, Palette::kPanelAlpha));
   UiFactory::Label(UiFactory::Fill(request, "Label", 10.0f), "Request", 40.0f, TextAlign::Center, true);
   requestButton.AddListener([&screen] { screen.Button_RequestClicked(); });
 

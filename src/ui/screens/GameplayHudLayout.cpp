@@ -36,7 +36,7 @@ const Vec2 kTopLeft{0.0f, 0.0f}, kTop{0.5f, 0.0f}, kTopRight{1.0f, 0.0f};
 const Vec2 kCenter{0.5f, 0.5f};
 const Vec2 kBottomLeft{0.0f, 1.0f}, kBottom{0.5f, 1.0f}, kBottomRight{1.0f, 1.0f};
 
-Color Panel() { return Color::Rgb(F::kPanel, F::kPanelAlpha); }
+Color Panel() { return Color::Rgb(Palette::kPanel, Palette::kPanelAlpha); }
 
 // A held control with a picture and a caption under the picture.
 HoldButton& Pedal(SceneObject& parent, const char* name, Vec2 pos, Vec2 size, Color tint, const char* caption) {
@@ -84,14 +84,14 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& levelPill = F::Node(screen, "Level", kTopLeft, Vec2(40.0f, 36.0f), Vec2(290.0f, 120.0f));
   F::Panel(levelPill);
   SceneObject& levelCaption = F::Node(levelPill, "Caption", kTop, Vec2(0.0f, 10.0f), Vec2(250.0f, 34.0f));
-  F::Label(levelCaption, "LEVEL", 28.0f).color = Color::Rgb(F::kAccent);
+  F::Label(levelCaption, "LEVEL", 28.0f).color = Color::Rgb(Palette::kAccent);
   SceneObject& levelNumber = F::Node(levelPill, "Number", kTop, Vec2(0.0f, 44.0f), Vec2(260.0f, 66.0f));
   Text& levelText = F::Label(levelNumber, "01", 60.0f, TextAlign::Center, true);
 
   SceneObject& timerPill = F::Node(screen, "Timer", kTop, Vec2(0.0f, 36.0f), Vec2(440.0f, 120.0f));
   F::Panel(timerPill);
   SceneObject& timerCaption = F::Node(timerPill, "Caption", kTop, Vec2(0.0f, 10.0f), Vec2(400.0f, 34.0f));
-  F::Label(timerCaption, "TIME LEFT", 28.0f).color = Color::Rgb(F::kAccent);
+  F::Label(timerCaption, "TIME LEFT", 28.0f).color = Color::Rgb(Palette::kAccent);
   SceneObject& timerText = F::Node(timerPill, "Time", kTop, Vec2(0.0f, 44.0f), Vec2(400.0f, 66.0f));
   Text& timer = F::Label(timerText, "00:00:00", 62.0f, TextAlign::Center, true);
   // The alert sound of the last seconds plays from the timer text.
@@ -128,7 +128,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   guide.bannerText = instructionText;
 
   SceneObject& parking = F::Node(screen, "ParkingBar", kTop, Vec2(0.0f, 430.0f), Vec2(640.0f, 44.0f));
-  Image& fill = parking.AddComponent<Image>(Color::Rgb(F::kGo), "ui/rounded");
+  Image& fill = parking.AddComponent<Image>(Color::Rgb(Palette::kGo), "ui/rounded");
   fill.fillMethod = FillMethod::Horizontal;
   fill.SetFillAmount(0.0f);
   fill.cornerRadius = 22.0f;
@@ -142,11 +142,11 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& fuel = F::Node(screen, "FuelPanel", kCenter, Vec2(0.0f, -25.0f), Vec2(640.0f, 190.0f));
   F::Panel(fuel);
   SceneObject& fuelTitle = F::Node(fuel, "Title", kTop, Vec2(0.0f, 16.0f), Vec2(560.0f, 44.0f));
-  F::Label(fuelTitle, "REFUELLING", 36.0f, TextAlign::Center, true).color = Color::Rgb(F::kAccent);
+  F::Label(fuelTitle, "REFUELLING", 36.0f, TextAlign::Center, true).color = Color::Rgb(Palette::kAccent);
   SceneObject& gaugeTrack = F::Node(fuel, "Track", kTop, Vec2(0.0f, 76.0f), Vec2(560.0f, 40.0f));
   F::Panel(gaugeTrack, Color{1.0f, 1.0f, 1.0f, 0.18f}).cornerRadius = 20.0f;
   SceneObject& gauge = F::Fill(gaugeTrack, "Gauge");
-  Image& gaugeFill = gauge.AddComponent<Image>(Color::Rgb(F::kAccent), "ui/rounded");
+  Image& gaugeFill = gauge.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/rounded");
   gaugeFill.fillMethod = FillMethod::Horizontal;
   gaugeFill.SetFillAmount(0.0f);
   gaugeFill.cornerRadius = 20.0f;
@@ -158,7 +158,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& tank = F::Node(screen, "FuelTankPanel", kCenter, Vec2(0.0f, -25.0f), Vec2(640.0f, 130.0f));
   Image& tankPanel = F::Panel(tank);
   SceneObject& tankIcon = F::Node(tank, "Icon", Vec2(0.0f, 0.5f), Vec2(30.0f, 0.0f), Vec2(90.0f));
-  tankIcon.AddComponent<Image>(Color::Rgb(F::kAccent), "ui/fuel").raycastTarget = false;
+  tankIcon.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/fuel").raycastTarget = false;
   SceneObject& tankText = F::Node(tank, "Text", Vec2(1.0f, 0.5f), Vec2(-30.0f, 0.0f), Vec2(470.0f, 60.0f));
   F::Label(tankText, "Delivering fuel...", 40.0f, TextAlign::Left, true);
   tank.SetActive(false);
@@ -176,9 +176,10 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& pedals = Group(screen, "Pedals");
   controls.pedalsGroup = pedals;
   FadesForKeys(controls, pedals);
-  controls.gasPedal = Pedal(pedals, "Gas", Vec2(-50.0f, -50.0f), Vec2(200.0f, 320.0f), Color::Rgb(F::kGo, 0.9f), "GAS");
+  controls.gasPedal =
+      Pedal(pedals, "Gas", Vec2(-50.0f, -50.0f), Vec2(200.0f, 320.0f), Color::Rgb(Palette::kGo, 0.9f), "GAS");
   controls.brakePedal =
-      Pedal(pedals, "Brake", Vec2(-280.0f, -50.0f), Vec2(200.0f, 250.0f), Color::Rgb(F::kStop, 0.9f), "BRAKE");
+      Pedal(pedals, "Brake", Vec2(-280.0f, -50.0f), Vec2(200.0f, 250.0f), Color::Rgb(Palette::kStop, 0.9f), "BRAKE");
   // The air brake works on the same pedal, beside the driving input.
   Ref<BrakeController> airBrake(controls.brakePedal->Object().AddComponent<BrakeController>());
   controls.brakePedal->onPress = [airBrake] {
@@ -199,7 +200,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   Button& reverseButton = F::IconButton(gearDown, Panel());
   F::Label(F::Fill(gearDown, "Label"), "R", 72.0f, TextAlign::Center, true);
   SceneObject& gearUp = F::Fill(gear, "Drive");
-  Button& driveButton = F::IconButton(gearUp, Color::Rgb(F::kAccent, 0.9f));
+  Button& driveButton = F::IconButton(gearUp, Color::Rgb(Palette::kAccent, 0.9f));
   F::Label(F::Fill(gearUp, "Label"), "D", 72.0f, TextAlign::Center, true);
   toggle.gearDownButton = gearDown;
   toggle.gearUpButton = gearUp;
@@ -232,12 +233,12 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
     // Round dashboard lamps, well away from the steering: the turn signals' green tell-tales and
     // the red hazard triangle. They light while on.
     SceneObject& o = F::Node(screen, ind.name, kBottom, Vec2(ind.x, -36.0f), Vec2(112.0f));
-    Button& b = F::IconButton(o, Color::Rgb(0x1b2127, 0.85f));
+    Button& b = F::IconButton(o, Color::Rgb(Palette::kTarmac, 0.85f));
     o.GetComponent<Image>()->cornerRadius = 56.0f;
     const bool hazard = ind.leftArrow && ind.rightArrow;
     const char* icon = hazard ? "ui/hazard" : ind.leftArrow ? "ui/indicator-left" : "ui/indicator-right";
     SceneObject& lamp = F::Node(o, "Lamp", kCenter, Vec2(0.0f), Vec2(78.0f));
-    Image& lampImage = lamp.AddComponent<Image>(Color::Rgb(hazard ? F::kStop : F::kGo, 0.55f), icon);
+    Image& lampImage = lamp.AddComponent<Image>(Color::Rgb(hazard ? Palette::kStop : Palette::kGo, 0.55f), icon);
     lampImage.raycastTarget = false;
     (hazard ? controls.lampHazard : ind.leftArrow ? controls.lampLeft : controls.lampRight) = lampImage;
     HudDrivingControls* c = &controls;
@@ -263,7 +264,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& wheelPicture = F::Node(wheel, "Picture", kCenter, Vec2(0.0f), Vec2(300.0f));
   wheelPicture.AddComponent<ShapeList>().clip = false;
   SceneObject& grip = F::Node(wheel, "Grip", kCenter, Vec2(0.0f, -180.0f), Vec2(60.0f));
-  grip.AddComponent<Image>(Color::Rgb(F::kAccent), "ui/circle").raycastTarget = false;
+  grip.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/circle").raycastTarget = false;
   auto& steering = wheel.AddComponent<SteeringWheelControl>();
   steering.wheelPicture = wheelPicture;
   steering.gripMark = grip;
@@ -274,7 +275,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   controls.joystickGroup = stickGroup;
   FadesForKeys(controls, stickGroup);
   SceneObject& stickBase = F::Node(stickGroup, "Base", kBottomLeft, Vec2(70.0f, -60.0f), Vec2(380.0f));
-  stickBase.AddComponent<Image>(Color::Rgb(F::kPanel, 0.55f), "ui/circle");
+  stickBase.AddComponent<Image>(Color::Rgb(Palette::kPanel, 0.55f), "ui/circle");
   SceneObject& knob = F::Node(stickBase, "Knob", kCenter, Vec2(0.0f), Vec2(160.0f));
   knob.AddComponent<Image>(Color{1.0f, 1.0f, 1.0f, 0.9f}, "ui/circle").raycastTarget = false;
   auto& stick = stickBase.AddComponent<JoystickControl>();
@@ -287,7 +288,7 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   SceneObject& tiltTrack = F::Node(tiltGroup, "Indicator", kBottomLeft, Vec2(60.0f, -90.0f), Vec2(440.0f, 70.0f));
   F::Panel(tiltTrack).cornerRadius = 35.0f;
   SceneObject& marker = F::Node(tiltTrack, "Marker", kCenter, Vec2(0.0f), Vec2(70.0f));
-  marker.AddComponent<Image>(Color::Rgb(F::kAccent), "ui/circle").raycastTarget = false;
+  marker.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/circle").raycastTarget = false;
   SceneObject& tiltCaption = F::Node(tiltTrack, "Caption", kTop, Vec2(0.0f, -56.0f), Vec2(440.0f, 44.0f));
   F::Label(tiltCaption, "TILT TO STEER", 32.0f, TextAlign::Center, true);
   controls.tiltMarker = marker;

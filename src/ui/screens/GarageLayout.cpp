@@ -9,16 +9,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DragCamera.h"
 #include "platform/vehicle/MoveCamera.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
-#include "ui/framework/ZorScreen.h"
-#include "ui/screens/MenuKeys.h"
 #include "ui/screens/Screen_Garage.h"
 
 namespace rr {
 
 namespace {
 
-constexpr unsigned kSecondary = 0x2b3a4a;
 // Where the truck stands and where the camera looks: left of the truck, so that it shows right of
 // the info panel.
 constexpr Vec3 kTurntable{0.0f, 0.0f, 0.0f};
@@ -27,30 +25,13 @@ constexpr float kStartPitch = 14.0f;
 // The trucks stand with their fronts three-quarters towards the camera.
 constexpr float kDisplayYaw = 145.0f;
 
-// A button with an optional icon left of its label.
-Button& LabelButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const std::string& text,
-                    unsigned color, float fontSize, const char* icon) {
-  SceneObject& o = UiFactory::Node(parent, name, anchor, position, size);
-  Button& b = UiFactory::IconButton(o, Color::Rgb(color));
-  if (icon) UiFactory::Picture(o, "Icon", {0.0f, 0.5f}, {24, 0}, Vec2(size.y * 0.55f), icon);
-  SceneObject& l = UiFactory::Fill(o, "Label");
-  if (icon) l.GetComponent<RectTransform>()->Stretch(size.y * 0.55f + 24, 0, 16, 0);
-  UiFactory::Label(l, text, fontSize, TextAlign::Center, true);
-  return b;
-}
-
-Text& Caption(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const std::string& text,
-              float fontSize, TextAlign align, bool bold = false) {
-  return UiFactory::Label(UiFactory::Node(parent, name, anchor, position, size), text, fontSize, align, bold);
-}
-
 // One performance row: its name over a track with the fill.
 Image& BarRow(SceneObject& panel, const char* name, const char* label, float y) {
   SceneObject& row = UiFactory::Node(panel, name, {0.0f, 0.0f}, {24, y}, {572, 90});
-  Caption(row, "Name", {0.0f, 0.0f}, {0, 0}, {572, 44}, label, 34, TextAlign::Left, true);
+  UiFactory::Caption(row, "Name", {0.0f, 0.0f}, {0, 0}, {572, 44}, label, 34, TextAlign::Left, true);
   SceneObject& track = UiFactory::Node(row, "Track", {0.0f, 1.0f}, {0, 0}, {572, 30});
   track.AddComponent<Image>(Color{1, 1, 1, 0.18f}, "ui/rounded").raycastTarget = false;
-  Image& fill = UiFactory::Fill(track, "Fill").AddComponent<Image>(Color::Rgb(UiFactory::kAccent), "ui/rounded");
+  Image& fill = UiFactory::Fill(track, "Fill").AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/rounded");
   fill.fillMethod = FillMethod::Horizontal;
   fill.raycastTarget = false;
   return fill;
@@ -59,65 +40,59 @@ Image& BarRow(SceneObject& panel, const char* name, const char* label, float y) 
 }  // namespace
 
 Screen_Garage& GarageLayout::Build(SceneObject& canvas, MenuKeys& keys) {
-  SceneObject& s = canvas.CreateChild("Garage");
-  s.SetActive(false);
-  s.AddComponent<RectTransform>().Stretch();
-  s.AddComponent<ZorScreen>(ZorScreenName::Garage, true);
+  SceneObject& s = UiFactory::Screen(canvas, "Garage", ZorScreenName::Garage, true);
   auto& screen = s.AddComponent<Screen_Garage>();
-  Ref<Screen_Garage> self(screen);
-  auto call = [self](void (Screen_Garage::*f)()) {
-    return [self, f] {
-      if (auto* g = self.Get()) (g->*f)();
-    };
-  };
 
   // Left, above the bottom bar: name, category and the four bars.
   SceneObject& info = UiFactory::Node(s, "Info", {0.0f, 0.0f}, {40, 220}, {620, 620});
   UiFactory::Panel(info);
-  screen.vehicleName = Caption(info, "Name", {0.0f, 0.0f}, {24, 20}, {572, 90}, "", 64, TextAlign::Left, true);
-  screen.vehicleCategory = Caption(info, "Category", {0.0f, 0.0f}, {24, 110}, {572, 56}, "", 38, TextAlign::Left);
+  screen.vehicleName =
+      UiFactory::Caption(info, "Name", {0.0f, 0.0f}, {24, 20}, {572, 90}, "", 64, TextAlign::Left, true);
+  screen.vehicleCategory =
+      UiFactory::Caption(info, "Category", {0.0f, 0.0f}, {24, 110}, {572, 56}, "", 38, TextAlign::Left);
   screen.speedFillBar = BarRow(info, "Speed", "Speed", 190);
   screen.accelFillBar = BarRow(info, "Acceleration", "Acceleration", 290);
   screen.handlingFillBar = BarRow(info, "Handling", "Handling", 390);
   screen.nosFillBar = BarRow(info, "Brakes", "Brakes", 490);
 
   // The arrows flank the truck.
-  Button& left = UiFactory::IconButton(UiFactory::Node(s, "Left", {0.0f, 0.5f}, {720, -20}, Vec2(150.0f)),
-                                       Color::Rgb(kSecondary), "ui/arrow-left");
-  left.AddListener(call(&Screen_Garage::Button_LeftClicked));
-  Button& right = UiFactory::IconButton(UiFactory::Node(s, "Right", {1.0f, 0.5f}, {-40, -20}, Vec2(150.0f)),
-                                        Color::Rgb(kSecondary), "ui/arrow-right");
-  right.AddListener(call(&Screen_Garage::Button_RightClicked));
+  Button& left = UiFactory::SquareButton(s, "Left", {0.0f, 0.5f}, {720, -20}, 150, "ui/arrow-left");
+  left.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_LeftClicked));
+  Button& right = UiFactory::SquareButton(s, "Right", {1.0f, 0.5f}, {-40, -20}, 150, "ui/arrow-right");
+  right.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_RightClicked));
 
   // A locked truck: the lock with its price over the truck, buy and watch bottom right.
   SceneObject& lock = UiFactory::Node(s, "Lock", {1.0f, 0.0f}, {-40, 220}, {560, 130});
   UiFactory::Panel(lock);
   UiFactory::Picture(lock, "Icon", {0.0f, 0.5f}, {24, 0}, {90, 90}, "ui/lock");
   UiFactory::Picture(lock, "Coin", {0.0f, 0.5f}, {150, 0}, {80, 80}, "ui/coin");
-  screen.vehiclePriceText = Caption(lock, "Price", {0.0f, 0.5f}, {250, 0}, {290, 100}, "", 72, TextAlign::Left, true);
+  screen.vehiclePriceText =
+      UiFactory::Caption(lock, "Price", {0.0f, 0.5f}, {250, 0}, {290, 100}, "", 72, TextAlign::Left, true);
   screen.lockSprite = lock;
 
-  Button& buy = LabelButton(s, "Buy", {1.0f, 1.0f}, {-40, -40}, {460, 170}, "BUY", UiFactory::kGo, 64, "ui/coin");
-  buy.AddListener(call(&Screen_Garage::Button_BuyVehicleClicked));
+  Button& buy = UiFactory::LabelledButton(s, "Buy", {1.0f, 1.0f}, {-40, -40}, {460, 170}, Color::Rgb(Palette::kGo),
+                                          "ui/coin", "BUY", 64);
+  buy.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_BuyVehicleClicked));
   screen.buyButton = buy.Object();
-  Button& watch =
-      LabelButton(s, "WatchVideo", {1.0f, 1.0f}, {-530, -40}, {420, 150}, "", kSecondary, 48, "ui/video");
-  watch.AddListener(call(&Screen_Garage::Button_WatchVideoAds));
+  Button& watch = UiFactory::LabelledButton(s, "WatchVideo", {1.0f, 1.0f}, {-530, -40}, {420, 150},
+                                            Color::Rgb(Palette::kSecondary), "ui/video", "", 48);
+  watch.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_WatchVideoAds));
   screen.button_WatchVideo = watch.Object();
   if (auto* label = watch.Object().Find("Label")) screen.text_WatchAds = *label->GetComponent<Text>();
 
   // An owned truck: select it, or go on with it.
-  Button& next = LabelButton(s, "Next", {1.0f, 1.0f}, {-40, -40}, {460, 170}, "LET'S GO", UiFactory::kGo, 64, "ui/play");
-  next.AddListener(call(&Screen_Garage::Button_NextClicked));
+  Button& next = UiFactory::LabelledButton(s, "Next", {1.0f, 1.0f}, {-40, -40}, {460, 170}, Color::Rgb(Palette::kGo),
+                                           "ui/play", "LET'S GO", 64);
+  next.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_NextClicked));
   screen.nextButton = next.Object();
-  Button& select =
-      LabelButton(s, "Select", {1.0f, 1.0f}, {-530, -40}, {420, 150}, "SELECT", kSecondary, 48, "ui/truck");
-  select.AddListener(call(&Screen_Garage::Button_SelectClicked));
+  Button& select = UiFactory::LabelledButton(s, "Select", {1.0f, 1.0f}, {-530, -40}, {420, 150},
+                                             Color::Rgb(Palette::kSecondary), "ui/truck", "SELECT", 48);
+  select.AddListener(UiFactory::Call(screen, &Screen_Garage::Button_SelectClicked));
   screen.selectButton = select.Object();
   SceneObject& selected = UiFactory::Node(s, "Selected", {1.0f, 1.0f}, {-530, -40}, {420, 150});
-  UiFactory::Panel(selected, Color::Rgb(UiFactory::kPanel, 0.9f));
-  UiFactory::Picture(selected, "Icon", {0.0f, 0.5f}, {24, 0}, {80, 80}, "ui/check", Color::Rgb(UiFactory::kGo));
-  Caption(selected, "Label", {0.0f, 0.5f}, {120, 0}, {280, 100}, "SELECTED", 44, TextAlign::Center, true);
+  UiFactory::Panel(selected, Color::Rgb(Palette::kPanel, 0.9f));
+  UiFactory::Picture(selected, "Icon", {0.0f, 0.5f}, {24, 0}, {80, 80}, "ui/check", Color::Rgb(Palette::kGo));
+  UiFactory::Caption(selected, "Label", {0.0f, 0.5f}, {120, 0}, {280, 100}, "SELECTED", 44, TextAlign::Center, true);
   screen.selectedMark = selected;
 
   keys.primaryButtons[ZorScreenName::Garage] = next;

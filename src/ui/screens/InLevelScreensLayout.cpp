@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/KeyShortcut.h"
-#include "ui/screens/MenuKeys.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
 #include "ui/screens/Screen_LevelFailed.h"
@@ -29,9 +29,8 @@ using F = UiFactory;
 
 const Vec2 kTop{0.5f, 0.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 1.0f};
 const Vec2 kBottomLeft{0.0f, 1.0f}, kBottomRight{1.0f, 1.0f}, kTopRight{1.0f, 0.0f};
-constexpr unsigned kSecondary = 0x2b3a48;
-constexpr unsigned kCaption = 0xaab4be;
-constexpr unsigned kCoin = 0xffc940;
+// The buttons beside the main action.
+const Color kSideButton = Color::Rgb(Palette::kSecondaryInLevel, 0.95f);
 
 // A screen filling the canvas over a scrim that takes the pointer, so nothing under it is pressed.
 SceneObject& Screen(SceneObject& canvas, const char* name, ZorScreenName id, bool fullScreen) {
@@ -44,47 +43,26 @@ SceneObject& Screen(SceneObject& canvas, const char* name, ZorScreenName id, boo
 
 SceneObject& PanelAt(SceneObject& screen, Vec2 position, Vec2 size) {
   SceneObject& p = F::Node(screen, "Panel", kCenter, position, size);
-  F::Panel(p, Color::Rgb(F::kPanel, 0.92f));
+  F::Panel(p, Color::Rgb(Palette::kPanel, 0.92f));
   return p;
 }
 
 Text& Caption(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* text,
               float fontSize = 34.0f) {
-  Text& t = F::Label(F::Node(parent, name, anchor, position, size), text, fontSize);
-  t.color = Color::Rgb(kCaption);
+  Text& t = F::Caption(parent, name, anchor, position, size, text, fontSize);
+  t.color = Color::Rgb(Palette::kCaption);
   return t;
 }
 
 Text& Value(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
             Color color = Color{}) {
-  Text& t = F::Label(F::Node(parent, name, anchor, position, size), "", fontSize, TextAlign::Center, true);
+  Text& t = F::Caption(parent, name, anchor, position, size, "", fontSize, TextAlign::Center, true);
   t.color = color;
   return t;
 }
 
-// A button with an icon on the left and a label: the primary action in the go or accent colour,
-// the others in panel colour with a light outline.
-Button& LabelledButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
-                       const char* icon, const char* label, float fontSize = 44.0f) {
-  SceneObject& o = F::Node(parent, name, anchor, position, size);
-  Button& b = F::IconButton(o, color);
-  if (icon) {
-    SceneObject& i = F::Node(o, "Icon", Vec2(0.0f, 0.5f), Vec2(24.0f, 0.0f), Vec2(size.y * 0.6f));
-    i.GetComponent<RectTransform>()->pivot = Vec2(0.0f, 0.5f);
-    Image& img = i.AddComponent<Image>(Color{}, icon);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-  }
-  if (label) {
-    SceneObject& l = F::Fill(o, "Label");
-    l.GetComponent<RectTransform>()->Stretch(icon ? size.y * 0.6f + 30.0f : 16.0f, 0.0f, 16.0f, 0.0f);
-    F::Label(l, label, fontSize, icon ? TextAlign::Left : TextAlign::Center, true);
-  }
-  return b;
-}
-
 Button& IconOnly(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, const char* icon) {
-  return F::IconButton(F::Node(parent, name, anchor, position, Vec2(150.0f)), Color::Rgb(kSecondary, 0.95f), icon);
+  return F::SquareButton(parent, name, anchor, position, 150.0f, icon, kSideButton);
 }
 
 Image& Icon(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* sprite,
@@ -98,7 +76,7 @@ std::vector<Ref<Image>> CoinRow(SceneObject& parent, const char* name, Vec2 posi
   std::vector<Ref<Image>> coins;
   for (int i = 0; i < count; ++i) {
     Image& c = Icon(row, "Coin", Vec2(0.0f, 0.5f), Vec2(35.0f + 62.0f * i, (i % 2) * -10.0f), Vec2(64.0f), "ui/coin",
-                    Color::Rgb(kCoin));
+                    Color::Rgb(Palette::kCoin));
     c.Object().SetActive(false);
     coins.emplace_back(c);
   }
@@ -119,7 +97,8 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
     const float size = i == 1 ? 190.0f : 150.0f;
     const Vec2 at{(i - 1) * 205.0f, i == 1 ? -20.0f : 15.0f};
     Image& empty = Icon(stars, "Star", kCenter, at, Vec2(size), "ui/star", Color{1.0f, 1.0f, 1.0f, 0.18f});
-    Image& fill = Icon(empty.Object(), "Fill", kCenter, Vec2(0.0f), Vec2(size), "ui/star", Color::Rgb(F::kAccent));
+    Image& fill =
+        Icon(empty.Object(), "Fill", kCenter, Vec2(0.0f), Vec2(size), "ui/star", Color::Rgb(Palette::kAccent));
     fill.Object().transform.SetLocalScale(Vec3(0.0f, 0.0f, 1.0f));
     fill.Object().SetActive(false);
     win.image_starFill.emplace_back(fill);
@@ -131,7 +110,7 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   Caption(panel, "BestCaption", kTop, Vec2(300.0f, 385.0f), Vec2(380.0f, 40.0f), "BEST");
   win.text_bestTime = Value(panel, "Best", kTop, Vec2(300.0f, 425.0f), Vec2(380.0f, 64.0f), 60.0f);
   SceneObject& record = F::Node(panel, "NewRecord", kTop, Vec2(0.0f, 428.0f), Vec2(230.0f, 64.0f));
-  F::Panel(record, Color::Rgb(F::kAccent)).cornerRadius = 32.0f;
+  F::Panel(record, Color::Rgb(Palette::kAccent)).cornerRadius = 32.0f;
   F::Label(F::Fill(record, "Label"), "NEW RECORD", 30.0f, TextAlign::Center, true).color = Color::Rgb(0x1b1b1b);
   record.SetActive(false);
   win.buttonNewRecord = record;
@@ -139,11 +118,12 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   // The reward: coins flying in above the count, and the doubling offer beside it.
   win.image_coinsList = CoinRow(panel, "Coins", Vec2(-330.0f, 505.0f), 6);
   win.image_coinsListDouble = CoinRow(panel, "CoinsDouble", Vec2(-300.0f, 490.0f), 6);
-  Icon(panel, "CoinIcon", kTop, Vec2(-430.0f, 590.0f), Vec2(84.0f), "ui/coin", Color::Rgb(kCoin));
-  win.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(-250.0f, 590.0f), Vec2(260.0f, 84.0f), 76.0f,
-                               Color::Rgb(kCoin));
-  Button& doubleCoins = LabelledButton(panel, "DoubleCoins", kTop, Vec2(250.0f, 572.0f), Vec2(440.0f, 120.0f),
-                                       Color::Rgb(F::kAccent, 0.95f), "ui/video", nullptr);
+  Icon(panel, "CoinIcon", kTop, Vec2(-430.0f, 590.0f), Vec2(84.0f), "ui/coin", Color::Rgb(Palette::kCoin));
+  win.text_coinsGained =
+      Value(panel, "CoinsGained", kTop, Vec2(-250.0f, 590.0f), Vec2(260.0f, 84.0f), 76.0f, Color::Rgb(Palette::kCoin));
+  Button& doubleCoins =
+      F::LabelledButton(panel, "DoubleCoins", kTop, Vec2(250.0f, 572.0f), Vec2(440.0f, 120.0f),
+                        Color::Rgb(Palette::kAccent, 0.95f), "ui/video", nullptr, 44.0f, F::kInLevelLook);
   SceneObject& doubleObject = doubleCoins.Object();
   F::Label(F::Node(doubleObject, "Label", Vec2(0.0f, 0.5f), Vec2(130.0f, -22.0f), Vec2(290.0f, 50.0f)), "DOUBLE", 38.0f,
            TextAlign::Center, true);
@@ -152,15 +132,14 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
   win.text_coinsDoubled = doubled;
   win.buttonDoubleCoins = doubleObject;
 
-  Screen_LevelWin* w = &win;
-  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([w] { w->Button_HomeClicked(); });
-  IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart").AddListener([w] {
-    w->Button_RestartClicked();
-  });
-  LabelledButton(s, "Next", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(380.0f, 150.0f), Color::Rgb(F::kGo), "ui/play",
-                 "NEXT", 56.0f)
-      .AddListener([w] { w->Button_NextLevelClicked(); });
-  doubleCoins.AddListener([w] { w->Button_DoubleCoinsClicked(); });
+  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home")
+      .AddListener(F::Call(win, &Screen_LevelWin::Button_HomeClicked));
+  IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart")
+      .AddListener(F::Call(win, &Screen_LevelWin::Button_RestartClicked));
+  F::LabelledButton(s, "Next", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(380.0f, 150.0f), Color::Rgb(Palette::kGo),
+                    "ui/play", "NEXT", 56.0f, F::kInLevelLook)
+      .AddListener(F::Call(win, &Screen_LevelWin::Button_NextLevelClicked));
+  doubleCoins.AddListener(F::Call(win, &Screen_LevelWin::Button_DoubleCoinsClicked));
   s.SetActive(false);
   return win;
 }
@@ -169,7 +148,7 @@ Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Lose", ZorScreenName::Lose, true);
   auto& failed = s.AddComponent<Screen_LevelFailed>();
   SceneObject& panel = PanelAt(s, Vec2(0.0f, -20.0f), Vec2(1100.0f, 600.0f));
-  Icon(panel, "Icon", kTop, Vec2(0.0f, 50.0f), Vec2(110.0f), "ui/close", Color::Rgb(F::kStop));
+  Icon(panel, "Icon", kTop, Vec2(0.0f, 50.0f), Vec2(110.0f), "ui/close", Color::Rgb(Palette::kStop));
   failed.text_failReason = Value(panel, "Reason", kTop, Vec2(0.0f, 175.0f), Vec2(1000.0f, 84.0f), 68.0f);
 
   Caption(panel, "LevelCaption", kTop, Vec2(-330.0f, 290.0f), Vec2(300.0f, 40.0f), "LEVEL");
@@ -178,18 +157,17 @@ Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
   failed.text_currentTime = Value(panel, "Time", kTop, Vec2(0.0f, 335.0f), Vec2(340.0f, 70.0f), 56.0f);
   Caption(panel, "BestCaption", kTop, Vec2(330.0f, 290.0f), Vec2(300.0f, 40.0f), "BEST");
   failed.text_bestTime = Value(panel, "Best", kTop, Vec2(330.0f, 335.0f), Vec2(300.0f, 70.0f), 56.0f);
-  Icon(panel, "CoinIcon", kTop, Vec2(-50.0f, 460.0f), Vec2(72.0f), "ui/coin", Color::Rgb(kCoin));
-  failed.text_coinsGained = Value(panel, "CoinsGained", kTop, Vec2(40.0f, 460.0f), Vec2(120.0f, 72.0f), 64.0f,
-                                  Color::Rgb(kCoin));
+  Icon(panel, "CoinIcon", kTop, Vec2(-50.0f, 460.0f), Vec2(72.0f), "ui/coin", Color::Rgb(Palette::kCoin));
+  failed.text_coinsGained =
+      Value(panel, "CoinsGained", kTop, Vec2(40.0f, 460.0f), Vec2(120.0f, 72.0f), 64.0f, Color::Rgb(Palette::kCoin));
 
-  Screen_LevelFailed* f = &failed;
-  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home").AddListener([f] { f->Button_HomeClicked(); });
-  IconOnly(s, "Restart", kBottomRight, Vec2(-490.0f, -40.0f), "ui/restart").AddListener([f] {
-    f->Button_RestartClicked();
-  });
-  LabelledButton(s, "Continue", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(420.0f, 150.0f), Color::Rgb(F::kGo),
-                 "ui/play", "CONTINUE", 50.0f)
-      .AddListener([f] { f->Button_ContinueClicked(); });
+  IconOnly(s, "Home", kBottomLeft, Vec2(40.0f, -40.0f), "ui/home")
+      .AddListener(F::Call(failed, &Screen_LevelFailed::Button_HomeClicked));
+  IconOnly(s, "Restart", kBottomRight, Vec2(-490.0f, -40.0f), "ui/restart")
+      .AddListener(F::Call(failed, &Screen_LevelFailed::Button_RestartClicked));
+  F::LabelledButton(s, "Continue", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(420.0f, 150.0f), Color::Rgb(Palette::kGo),
+                    "ui/play", "CONTINUE", 50.0f, F::kInLevelLook)
+      .AddListener(F::Call(failed, &Screen_LevelFailed::Button_ContinueClicked));
   s.SetActive(false);
   return failed;
 }
@@ -202,26 +180,25 @@ Screen_Revive& BuildRevive(SceneObject& canvas) {
   Caption(panel, "Body", kTop, Vec2(0.0f, 145.0f), Vec2(860.0f, 50.0f), "The clock starts again at the full level time",
           36.0f);
 
-  Button& coins = LabelledButton(panel, "ReviveCoins", kTop, Vec2(-215.0f, 240.0f), Vec2(390.0f, 150.0f),
-                                 Color::Rgb(F::kAccent, 0.95f), "ui/coin", nullptr);
+  Button& coins = F::LabelledButton(panel, "ReviveCoins", kTop, Vec2(-215.0f, 240.0f), Vec2(390.0f, 150.0f),
+                                    Color::Rgb(Palette::kAccent, 0.95f), "ui/coin", nullptr, 44.0f, F::kInLevelLook);
   revive.text_reviveCurrencyCost =
       F::Label(F::Node(coins.Object(), "Price", Vec2(0.0f, 0.5f), Vec2(115.0f, 0.0f), Vec2(250.0f, 70.0f)), "", 60.0f,
                TextAlign::Center, true);
   revive.buttonReviveCurrency = coins.Object();
-  Button& video = LabelledButton(panel, "ReviveVideo", kTop, Vec2(215.0f, 240.0f), Vec2(390.0f, 150.0f),
-                                 Color::Rgb(F::kGo, 0.95f), "ui/video", "WATCH", 52.0f);
+  Button& video = F::LabelledButton(panel, "ReviveVideo", kTop, Vec2(215.0f, 240.0f), Vec2(390.0f, 150.0f),
+                                    Color::Rgb(Palette::kGo, 0.95f), "ui/video", "WATCH", 52.0f, F::kInLevelLook);
   revive.buttonReviveVideo = video.Object();
-  Button& noThanks = LabelledButton(panel, "NoThanks", kTop, Vec2(0.0f, 440.0f), Vec2(360.0f, 110.0f),
-                                    Color::Rgb(kSecondary, 0.95f), nullptr, "No thanks", 40.0f);
+  Button& noThanks = F::LabelledButton(panel, "NoThanks", kTop, Vec2(0.0f, 440.0f), Vec2(360.0f, 110.0f), kSideButton,
+                                       nullptr, "No thanks", 40.0f, F::kInLevelLook);
   revive.button_noThanks = noThanks.Object();
-  Button& restart = F::IconButton(F::Node(panel, "Restart", kTopRight, Vec2(-30.0f, 30.0f), Vec2(130.0f)),
-                                  Color::Rgb(kSecondary, 0.95f), "ui/restart");
+  Button& restart =
+      F::IconButton(F::Node(panel, "Restart", kTopRight, Vec2(-30.0f, 30.0f), Vec2(130.0f)), kSideButton, "ui/restart");
 
-  Screen_Revive* r = &revive;
-  coins.AddListener([r] { r->Button_ReviveFromCurrencyClicked(); });
-  video.AddListener([r] { r->Button_ReviveFromVideoAdClicked(); });
-  noThanks.AddListener([r] { r->Button_NoThanksClicked(); });
-  restart.AddListener([r] { r->Button_RestartClicked(); });
+  coins.AddListener(F::Call(revive, &Screen_Revive::Button_ReviveFromCurrencyClicked));
+  video.AddListener(F::Call(revive, &Screen_Revive::Button_ReviveFromVideoAdClicked));
+  noThanks.AddListener(F::Call(revive, &Screen_Revive::Button_NoThanksClicked));
+  restart.AddListener(F::Call(revive, &Screen_Revive::Button_RestartClicked));
   s.SetActive(false);
   return revive;
 }
@@ -231,18 +208,16 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   auto& pause = s.AddComponent<Screen_Pause>();
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 0.0f), Vec2(900.0f, 520.0f));
   // The title is the top bar's; the panel shows the pause sign and the way on.
-  Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(F::kAccent));
-  Screen_Pause* p = &pause;
-  IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home").AddListener([p] { p->Button_HomeClicked(); });
-  IconOnly(panel, "Settings", kTopRight, Vec2(-40.0f, 40.0f), "ui/settings").AddListener([p] {
-    p->Button_SettingsClicked();
-  });
-  IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart").AddListener([p] {
-    p->Button_RestartClicked();
-  });
-  Button& resume = LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f),
-                                  Color::Rgb(F::kGo), "ui/play", "RESUME", 52.0f);
-  resume.AddListener([p] { p->Button_ResumeClicked(); });
+  Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(Palette::kAccent));
+  IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home")
+      .AddListener(F::Call(pause, &Screen_Pause::Button_HomeClicked));
+  IconOnly(panel, "Settings", kTopRight, Vec2(-40.0f, 40.0f), "ui/settings")
+      .AddListener(F::Call(pause, &Screen_Pause::Button_SettingsClicked));
+  IconOnly(panel, "Restart", kBottom, Vec2(-120.0f, -50.0f), "ui/restart")
+      .AddListener(F::Call(pause, &Screen_Pause::Button_RestartClicked));
+  Button& resume = F::LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f),
+                                     Color::Rgb(Palette::kGo), "ui/play", "RESUME", 52.0f, F::kInLevelLook);
+  resume.AddListener(F::Call(pause, &Screen_Pause::Button_ResumeClicked));
   // P, Escape and the gamepad's Start resume as they paused.
   resume.Object().AddComponent<KeyShortcut>();
   s.SetActive(false);
@@ -256,20 +231,19 @@ Screen_RatingPopUp& BuildRating(SceneObject& canvas, const std::string& storePag
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 560.0f));
   Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(860.0f, 80.0f), 64.0f).text = "Enjoying RigRun?";
   Caption(panel, "Body", kTop, Vec2(0.0f, 135.0f), Vec2(860.0f, 48.0f), "Tap the stars to rate the game", 36.0f);
-  Screen_RatingPopUp* r = &rating;
   for (int i = 1; i <= 5; ++i) {
     SceneObject& star = F::Node(panel, "Star" + std::to_string(i), kTop, Vec2((i - 3) * 160.0f, 215.0f), Vec2(140.0f));
     Image& img = star.AddComponent<Image>(rating.colorEmpty, rating.starEmpty);
     img.preserveAspect = true;
-    star.AddComponent<Button>().AddListener([r, i] { r->Button_StarClicked(i); });
+    star.AddComponent<Button>().AddListener(F::Call(rating, &Screen_RatingPopUp::Button_StarClicked, i));
     rating.stars.emplace_back(img);
   }
-  LabelledButton(panel, "NotNow", kBottom, Vec2(-200.0f, -55.0f), Vec2(320.0f, 110.0f), Color::Rgb(kSecondary, 0.95f),
-                 nullptr, "Not now", 40.0f)
-      .AddListener([r] { r->Button_NotNowClicked(); });
-  LabelledButton(panel, "Submit", kBottom, Vec2(200.0f, -45.0f), Vec2(360.0f, 130.0f), Color::Rgb(F::kGo), nullptr,
-                 "SUBMIT", 48.0f)
-      .AddListener([r] { r->Button_SubmitClicked(); });
+  F::LabelledButton(panel, "NotNow", kBottom, Vec2(-200.0f, -55.0f), Vec2(320.0f, 110.0f), kSideButton, nullptr,
+                    "Not now", 40.0f, F::kInLevelLook)
+      .AddListener(F::Call(rating, &Screen_RatingPopUp::Button_NotNowClicked));
+  F::LabelledButton(panel, "Submit", kBottom, Vec2(200.0f, -45.0f), Vec2(360.0f, 130.0f), Color::Rgb(Palette::kGo),
+                    nullptr, "SUBMIT", 48.0f, F::kInLevelLook)
+      .AddListener(F::Call(rating, &Screen_RatingPopUp::Button_SubmitClicked));
   s.SetActive(false);
   return rating;
 }

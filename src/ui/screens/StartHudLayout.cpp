@@ -31,7 +31,7 @@ StartHudLayout::Parts StartHudLayout::Build(SceneObject& canvas) {
   jobText.outlineColor = Color{0.0f, 0.0f, 0.0f, 0.6f};
 
   SceneObject& caption = F::Node(screen, "Caption", Vec2(0.5f, 0.5f), Vec2(0.0f, -250.0f), Vec2(900.0f, 80.0f));
-  F::Label(caption, "GET READY", 64.0f, TextAlign::Center, true).color = Color::Rgb(F::kAccent);
+  F::Label(caption, "GET READY", 64.0f, TextAlign::Center, true).color = Color::Rgb(Palette::kAccent);
 
   SceneObject& counter = F::Node(screen, "Counter", Vec2(0.5f, 0.5f), Vec2(0.0f, 20.0f), Vec2(700.0f, 360.0f));
   Text& count = F::Label(counter, "", 300.0f, TextAlign::Center, true);

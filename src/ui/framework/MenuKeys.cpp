@@ -1,4 +1,4 @@
-#include "ui/screens/MenuKeys.h"
+#include "ui/framework/MenuKeys.h"
 
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
