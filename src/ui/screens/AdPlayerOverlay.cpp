@@ -123,13 +123,13 @@ AdPlayerOverlay& AdPlayerOverlay::Build(World& world) {
   SceneObject& skip = UiFactory::Node(screen, "Skip", {0.0f, 0.0f}, {40.0f, 40.0f}, {330.0f, 130.0f});
   Button& skipButton = UiFactory::IconButton(skip, Color::Rgb(Palette::kPanel, Palette::kPanelAlpha));
   ButtonLabel(skip, "Skip (no reward)", 34.0f);
-  skipButton.AddListener([&player] { player.Button_SkipClicked(); });
+  skipButton.AddListener(UiFactory::Call(player, &AdPlayerOverlay::Button_SkipClicked));
   player.button_skip = skipButton;
 
   SceneObject& close = UiFactory::Node(screen, "Close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {380.0f, 150.0f});
   Button& closeButton = UiFactory::IconButton(close, Color::Rgb(Palette::kGo));
   ButtonLabel(close, "Collect", 56.0f);
-  closeButton.AddListener([&player] { player.Button_CloseClicked(); });
+  closeButton.AddListener(UiFactory::Call(player, &AdPlayerOverlay::Button_CloseClicked));
   close.SetActive(false);
   player.button_close = closeButton;
 

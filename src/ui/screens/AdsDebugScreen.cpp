@@ -37,11 +37,11 @@ AdsDebugScreen& AdsDebugScreen::Build(World& world) {
 
   SceneObject& watch = UiFactory::Node(panel, "Watch", {1.0f, 1.0f}, {-24.0f, -24.0f}, {340.0f, 130.0f});
   Button& watchButton = UiFactory::IconButton(watch, Color::Rgb(Palette::kAccent), "ui/video");
-  watchButton.AddListener([&screen] { screen.Button_WatchClicked(); });
+  watchButton.AddListener(UiFactory::Call(screen, &AdsDebugScreen::Button_WatchClicked));
   SceneObject& request = UiFactory::Node(panel, "Request", {0.0f, 1.0f}, {24.0f, -24.0f}, {340.0f, 130.0f});
   Button& requestButton = UiFactory::IconButton(request, Color::Rgb(Palette::kPanel, Palette::kPanelAlpha));
   UiFactory::Label(UiFactory::Fill(request, "Label", 10.0f), "Request", 40.0f, TextAlign::Center, true);
-  requestButton.AddListener([&screen] { screen.Button_RequestClicked(); });
+  requestButton.AddListener(UiFactory::Call(screen, &AdsDebugScreen::Button_RequestClicked));
 
   screen.panel = canvasObject;
   canvasObject.SetActive(false);

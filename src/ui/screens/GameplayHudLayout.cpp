@@ -204,9 +204,8 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   F::Label(F::Fill(gearUp, "Label"), "D", 72.0f, TextAlign::Center, true);
   toggle.gearDownButton = gearDown;
   toggle.gearUpButton = gearUp;
-  GearToggle* togglePtr = &toggle;
-  reverseButton.AddListener([togglePtr] { togglePtr->ShiftDown(); });
-  driveButton.AddListener([togglePtr] { togglePtr->ShiftUp(); });
+  reverseButton.AddListener(F::Call(toggle, &GearToggle::ShiftDown));
+  driveButton.AddListener(F::Call(toggle, &GearToggle::ShiftUp));
   // Driving forward: the reverse button is the one on offer.
   gearUp.SetActive(false);
   // Above it, the gear the truck is in, lit, beside the other one.
@@ -298,9 +297,8 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   hud.text_levelNumber = levelText;
   hud.text_levelTimer = timer;
   hud.audioSource = screen.AddComponent<AudioSource>();
-  Screen_GameplayHUD* hudPtr = &hud;
-  pauseButton.AddListener([hudPtr] { hudPtr->Button_PauseClicked(); });
-  hornButton.AddListener([hudPtr] { hudPtr->Button_HornClicked(); });
+  pauseButton.AddListener(F::Call(hud, &Screen_GameplayHUD::Button_PauseClicked));
+  hornButton.AddListener(F::Call(hud, &Screen_GameplayHUD::Button_HornClicked));
 
   parts.hud = &hud;
   parts.controls = &controls;
