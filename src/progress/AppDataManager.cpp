@@ -9,6 +9,7 @@
 #include "platform/core/InstanceClaim.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "progress/ListenerList.h"
 #include "progress/SaveKeys.h"
 #include "progress/SaveStore.h"
 
@@ -17,26 +18,17 @@ namespace rr {
 namespace {
 
 // The coins listeners of one world, a service of that world, so that a listener of one world never
-// hears the coins of another. Subscriptions hold the list weakly: one that outlives its world ends
-// quietly.
+// hears the coins of another.
 struct CoinsListeners {
-  struct Entry {
-    int id;
-    AppDataManager::CoinsListener fn;
-  };
-  struct List {
-    std::vector<Entry> entries;
-    int nextId = 1;
-  };
-  std::shared_ptr<List> list = std::make_shared<List>();
+  ListenerList<int, int> list;
 
-  static std::shared_ptr<List> Of(World& world) {
+  static CoinsListeners& Of(World& world) {
     auto* listeners = world.GetService<CoinsListeners>();
     if (!listeners) {
       world.SetService(std::make_shared<CoinsListeners>());
       listeners = world.GetService<CoinsListeners>();
     }
-    return listeners->list;
+    return *listeners;
   }
 };
 
@@ -51,11 +43,7 @@ int AppDataManager::COINS(World& world) { return SaveStore::GetInt(world, SaveKe
 void AppDataManager::SetCOINS(World& world, int value) {
   const int previous = COINS(world);
   SaveStore::SetInt(world, SaveKeys::COINS, value);
-  auto* listeners = world.GetService<CoinsListeners>();
-  if (!listeners) return;
-  // A copy: a listener may subscribe or unsubscribe while it is called.
-  const auto entries = listeners->list->entries;
-  for (const auto& l : entries) l.fn(previous, value);
+  if (auto* listeners = world.GetService<CoinsListeners>()) listeners->list.Notify(previous, value);
 }
 
 void AppDataManager::AddCOINS(World& world, int64_t delta) {
@@ -94,13 +82,7 @@ void AppDataManager::SetCURRENT_CONTROLS(World& world, VehicleControlType value)
 }
 
 Subscription AppDataManager::OnCoinsChanged(World& world, CoinsListener listener) {
-  std::shared_ptr<CoinsListeners::List> list = CoinsListeners::Of(world);
-  const int id = list->nextId++;
-  list->entries.push_back({id, std::move(listener)});
-  return Subscription([weak = std::weak_ptr<CoinsListeners::List>(list), id] {
-    if (auto live = weak.lock())
-      std::erase_if(live->entries, [id](const CoinsListeners::Entry& e) { return e.id == id; });
-  });
+  return CoinsListeners::Of(world).list.Add(std::move(listener));
 }
 
 void AppDataManager::OnCreate() {

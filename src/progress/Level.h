@@ -15,7 +15,7 @@ struct Level {
   // The list this level belongs to. Saved keys are built from it, so a level whose type does not
   // match its list reads and writes another list's progress.
   LevelType type = LevelType::FREE;
-  // Seconds: the level timer starts from it and the stars are measured against it.
+  // The time limit in seconds: the level timer starts from it and the stars are measured against it.
   float levelTime = 123.0f;
   // The root carries the level's route handler (its vehicleSpawner is the truck's spawn position);
   // child 0 gives the truck's spawn rotation, child 1 the finish camera's pose.

@@ -43,7 +43,7 @@ class LevelsManager : public Component {
   LevelRef GetRandomFreeLevel();
   int GetLevelStarsAchieved(const Level& level) const;
   void SetLevelStarsAchieved(const Level& level, int stars);
-  // Seconds left on the clock at the recorded completion; 0 = none recorded.
+  // The best time left: seconds left on the clock at the recorded completion; 0 = none recorded.
   float GetLevelTime(const Level& level) const;
   void SetLevelTime(const Level& level, float seconds);
 

@@ -179,12 +179,16 @@ void GameManager::LevelCompleted() {
   PlaySound(SoundType::Win);
   Show(carAudioSource, false);
   LogLevelEvent("Completed");
+  Tell(RunEvents::Kind::Completed);
 }
 
 TimedRoutine GameManager::OpenLevelWinScreen() {
   co_await WaitRealSeconds(2.5);
   GetWorld().time.timeScale = 1.0f;
-  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(*this);
+  // Decided here, once: the coin reward is a random draw, and everything after shows this one.
+  result = DecideResult();
+  if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(currentLevel, *result);
+  RunEvents::Tell(GetWorld(), {RunEvents::Kind::Won, this, *result});
   if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
   HapticSuccess();
   if (auto* car = Car()) car->KillEngine();
@@ -210,6 +214,7 @@ void GameManager::LevelFailed(const std::string& reason) {
   LogLevelEvent("Failed");
   isPaused = true;
   isLevelFailed = true;
+  Tell(RunEvents::Kind::Failed);
 }
 
 TimedRoutine GameManager::FailDelay() {
@@ -222,6 +227,7 @@ void GameManager::ReviveGame() {
   isLevelFailed = false;
   failReason.clear();
   isPaused = false;
+  Tell(RunEvents::Kind::Revived);
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
   StartLevelTimer();
@@ -230,10 +236,10 @@ void GameManager::ReviveGame() {
 }
 
 int GameManager::AchievedStars() const {
-  const float levelTime = currentLevel ? currentLevel->levelTime : 0.0f;
+  const float timeLimit = currentLevel ? currentLevel->levelTime : 0.0f;
   const ModeTuning& mode = tuning.For(currentLevel ? currentLevel->type : LevelType::FREE);
-  if (levelTime * mode.threeStarPercent / 100.0f <= timer) return 3;
-  if (levelTime * mode.twoStarPercent / 100.0f <= timer) return 2;
+  if (timeLimit * mode.threeStarPercent / 100.0f <= timer) return 3;
+  if (timeLimit * mode.twoStarPercent / 100.0f <= timer) return 2;
   return 1;
 }
 
@@ -244,6 +250,15 @@ int GameManager::EarnCoins() {
   const int bonus = GetWorld().random.Range(mode.bonusMin, mode.bonusMax);  // bonusMin..bonusMax - 1
   return (index + 1) * perLevel + bonus * AchievedStars();
 }
+
+RunResult GameManager::DecideResult() {
+  const int coins = EarnCoins();
+  LevelsManager* levels = LevelsManager::Instance.Get();
+  const float storedBest = levels && currentLevel ? levels->GetLevelTime(*currentLevel) : 0.0f;
+  return RunResult::Judge(AchievedStars(), coins, timer, storedBest);
+}
+
+void GameManager::Tell(RunEvents::Kind kind) const { RunEvents::Tell(GetWorld(), {kind, this, {}}); }
 
 std::string GameManager::FormatToTimeString(float seconds) {
   // Rounded to the millisecond, halves away from zero; whole days are dropped from the hours.
@@ -332,6 +347,7 @@ void GameManager::FuelSystemActivate() {
   if (fuelPrice > static_cast<float>(balance)) return;
   AppDataManager::SetCOINS(GetWorld(), balance - static_cast<int>(fuelPrice));
   Show(fuelPanel, true);
+  if (fuelPanel) Tell(RunEvents::Kind::FuelStationStarted);
   fuelCoroutine = StartRoutine(AddFuel());
 }
 
@@ -349,6 +365,7 @@ TimedRoutine GameManager::AddFuel() {
     if (gauge->fillAmount >= 1.0f) {
       fuelCoroutine.Stop();
       Show(fuelPanel, false);
+      if (fuelPanel) Tell(RunEvents::Kind::FuelStationFull);
       co_return;
     }
   }
@@ -356,6 +373,7 @@ TimedRoutine GameManager::AddFuel() {
 
 void GameManager::Add_Fuel_In_Tank() {
   ShowObjectOf(fuelTankPanel, true);
+  if (fuelTankPanel) Tell(RunEvents::Kind::FuelDeliveryStarted);
   if (auto* truck = Truck()) Show(truck->fuelNull, true);
   StartRoutine(AddFuelInTank());
 }
@@ -376,6 +394,7 @@ TimedRoutine GameManager::AddFuelInTank() {
   if (truck) Show(truck->fuelNull, false);
   GetWorld().time.timeScale = 1.0f;
   ShowObjectOf(fuelTankPanel, false);
+  if (fuelTankPanel) Tell(RunEvents::Kind::FuelDelivered);
 }
 
 // ---------------------------------------------------------------------------------------------

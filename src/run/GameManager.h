@@ -4,6 +4,7 @@
 // finish camera and the phone pop-up. One per load of the gameplay scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "progress/LevelsList.h"
 #include "progress/VehicleList.h"
+#include "run/RunEvents.h"
+#include "run/RunResult.h"
 #include "run/RunTuning.h"
 
 namespace rr {
@@ -79,7 +82,8 @@ class GameManager : public Component {
   Ref<SceneObject> transform_MobileDisable;
 
   // --- ending the run ---
-  // Once per run: the win effect and sounds, then the win screen 2.5 s of real time later.
+  // Once per run: the win effect and sounds, then, 2.5 s of real time later, the run's result and
+  // the win screen showing it.
   void LevelCompleted();
   // Ignored once the level is complete; opens the fail screen 1.5 s of real time later. The reason
   // is what the fail screen and the run events tell the player; the first one of a run stands.
@@ -100,8 +104,11 @@ class GameManager : public Component {
   void FreezeTruck();
   void UnfreezeTruck();
 
-  // The coin reward: every read draws a new random part.
+  // The coin reward: every read draws a new random part. The win reads it once, into the result.
   int EarnCoins();
+  // The result of this run, from the moment the win screen opens (empty before, and in a run that
+  // did not win).
+  const std::optional<RunResult>& Result() const { return result; }
   // 1 to 3, from the share of the level time that is left.
   int AchievedStars() const;
   // "HH:MM:SS" of the seconds rounded to the millisecond.
@@ -111,7 +118,10 @@ class GameManager : public Component {
   void VehicleControls(int currentControl);
   // 0 buttons, 1 tilt, 2 steering wheel, 3 joystick; others change nothing.
   void SetMobileController(int index);
-  void CoinsPicked() { collectedCoin += tuning.coinValue; }
+  void CoinsPicked() {
+    collectedCoin += tuning.coinValue;
+    Tell(RunEvents::Kind::CoinPicked);
+  }
 
   // The truck's gearbox calls these when reversing starts and stops.
   void PlayReverseSound();
@@ -162,6 +172,9 @@ class GameManager : public Component {
   TimedRoutine TimeScaleGuard();
   TimedRoutine LevelTimer();
   TimedRoutine OpenLevelWinScreen();
+  // Draws the coin reward and judges the record against the level's stored best time left.
+  RunResult DecideResult();
+  void Tell(RunEvents::Kind kind) const;
   TimedRoutine WinFire();
   TimedRoutine FailDelay();
   TimedRoutine AddFuel();
@@ -171,6 +184,7 @@ class GameManager : public Component {
   void MoveMobileScreen(const Ref<SceneObject>& anchor);
 
   RoutineHandle levelTimer;
+  std::optional<RunResult> result;
   struct HeldSpeed {
     Vec3 truck{0.0f}, truckSpin{0.0f}, trailer{0.0f}, trailerSpin{0.0f};
     bool held = false;

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/GearToggle.h"
 #include "run/GameManager.h"
+#include "run/RunEvents.h"
 #include "run/TruckController.h"
 
 namespace rr {
@@ -108,6 +109,7 @@ void LevelHandler::LoadTanker() {
     if (item) SetShown(*item, true);
   }
   SetShown(loadedObject, false);
+  if (loadedObject) RunEvents::Tell(GetWorld(), {RunEvents::Kind::CargoLoaded, this, {}});
   if (body) body->isKinematic = false;
   isNexPointCalled = true;
   GoToNextPath();

@@ -99,22 +99,30 @@ TEST_F(GameManagerTest, ACompletedRunWinsOnceAndIgnoresLaterCompletionsAndFails)
 
   RunUntil(wonAt + 2.4);
   EXPECT_EQ(win->showCount, 0);
+  EXPECT_FALSE(game->Result());
   RunUntil(wonAt + 2.6);
   EXPECT_EQ(world.time.timeScale, 1.0f);
   EXPECT_EQ(gui->CURRENTSCREENNAME(), ZorScreenName::Win);
   EXPECT_EQ(win->showCount, 1);
   EXPECT_EQ(win->shownLevel, game->currentLevel);
   // The clock stopped counting at the win: 49 of 60 s left is 3 stars, 100 + 10..49 x 3 coins.
-  EXPECT_FLOAT_EQ(win->shownLevelTime, 49.0f);
-  EXPECT_EQ(win->shownStars, 3);
-  EXPECT_GE(win->coinsGained, 130);
-  EXPECT_LE(win->coinsGained, 247);
+  ASSERT_TRUE(game->Result());
+  const RunResult result = *game->Result();
+  EXPECT_FLOAT_EQ(result.timeLeft, 49.0f);
+  EXPECT_EQ(result.stars, 3);
+  EXPECT_GE(result.coins, 130);
+  EXPECT_LE(result.coins, 247);
+  // The screen shows the controller's one result: the reward is not drawn again for it.
+  EXPECT_EQ(win->coinsGained, result.coins);
+  EXPECT_EQ(win->shownResult.stars, result.stars);
+  EXPECT_FLOAT_EQ(win->shownResult.timeLeft, result.timeLeft);
   EXPECT_EQ(store->GetInt("EASYLevel1Unlocked"), 1);
   EXPECT_EQ(haptics->Count(HapticKind::Success), 1);
   EXPECT_FALSE(game->Car()->engineRunning);
 
   RunUntil(wonAt + 10.0);
   EXPECT_EQ(win->showCount, 1);
+  EXPECT_EQ(game->Result()->coins, result.coins);
   EXPECT_EQ(SoundPlays(SoundType::WinFire), 4);
   EXPECT_EQ(gui->CURRENTSCREENNAME(), ZorScreenName::Win);
   EXPECT_FLOAT_EQ(game->timer, 49.0f);

@@ -32,7 +32,7 @@ TEST_F(WinScreen, StarsShowOneByOneWithTheirSoundAndTheRewardLandsAfterThreeQuar
   Win();
   Screen_LevelWin& win = Screen();
   ASSERT_EQ(win.showCount, 1);
-  EXPECT_EQ(win.shownStars, 3);
+  EXPECT_EQ(win.shownResult.stars, 3);
   const int reward = win.coinsGained;
   EXPECT_GT(reward, 0);
   EXPECT_EQ(TextAt("Win/Panel/CoinsGained"), std::to_string(reward));
@@ -95,7 +95,7 @@ TEST_F(WinScreen, MoreTimeLeftIsTheRecordAndTheStarsAreAlwaysReplaced) {
     SCOPED_TRACE(std::to_string(r.stored) + " then " + std::to_string(r.timeLeft));
     levels.SetLevelTime(*level, r.stored);
     levels.SetLevelStarsAchieved(*level, 3);
-    Screen().Show(level, r.timeLeft, 100, 1);
+    Screen().Show(level, RunResult::Judge(1, 100, r.timeLeft, levels.GetLevelTime(*level)));
     EXPECT_EQ(Shown("Panel/NewRecord"), r.record);
     EXPECT_FLOAT_EQ(levels.GetLevelTime(*level), r.storedAfter);
     EXPECT_EQ(TextAt("Win/Panel/Best"), GameManager::FormatToTimeString(r.storedAfter));

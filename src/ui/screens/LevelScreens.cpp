@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "run/GameManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/Screen_GameplayHUD.h"
 #include "ui/screens/Screen_LevelWin.h"
@@ -23,11 +22,11 @@ void LevelScreens::Install(World& world) {
   if (!RunScreens::Of(world)) world.SetService<RunScreens>(std::make_shared<LevelScreens>());
 }
 
-void LevelScreens::OpenWin(GameManager& run) {
+void LevelScreens::OpenWin(const LevelRef& level, const RunResult& result) {
   GUIManager* gui = GUIManager::Instance.Get();
   if (!gui) return;
   gui->OpenScreenExplicitly(ZorScreenName::Win);
-  if (Screen_LevelWin* win = WinOnTop()) win->Show(run.currentLevel, run.timer, run.EarnCoins(), run.AchievedStars());
+  if (Screen_LevelWin* win = WinOnTop()) win->Show(level, result);
 }
 
 void LevelScreens::OpenFail() {
@@ -44,15 +43,6 @@ void LevelScreens::StartTimerAlert() {
 
 void LevelScreens::StopTimerAlert() {
   if (auto* hud = Screen_GameplayHUD::Instance.Get()) hud->StopTimerAlert();
-}
-
-std::optional<RunScreens::WinResult> LevelScreens::ShownWin() const {
-  // The win screen, also when the rating pop-up lies over it.
-  GUIManager* gui = GUIManager::Instance.Get();
-  SceneObject* panel = gui ? gui->FindPanel(ZorScreenName::Win) : nullptr;
-  const Screen_LevelWin* win = panel ? panel->GetComponent<Screen_LevelWin>() : nullptr;
-  if (!win || win->showCount == 0) return std::nullopt;
-  return WinResult{win->shownStars, win->coinsGained, win->shownLevelTime};
 }
 
 }  // namespace rr

@@ -11,12 +11,11 @@ class LevelScreens : public RunScreens {
   // Makes this the RunScreens service of `world`.
   static void Install(World& world);
 
-  void OpenWin(GameManager& run) override;
+  void OpenWin(const LevelRef& level, const RunResult& result) override;
   void OpenFail() override;
   void Back() override;
   void StartTimerAlert() override;
   void StopTimerAlert() override;
-  std::optional<WinResult> ShownWin() const override;
 };
 
 }  // namespace rr

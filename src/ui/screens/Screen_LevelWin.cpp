@@ -46,30 +46,27 @@ void Screen_LevelWin::OnActivate() {
     if (auto* particles = game->winingParticles.Get()) particles->SetActive(false);
 }
 
-void Screen_LevelWin::Show(const LevelRef& level, float levelTime, int coinGained, int achievedStars) {
+void Screen_LevelWin::Show(const LevelRef& level, const RunResult& result) {
   shownLevel = level;
-  shownLevelTime = levelTime;
-  shownStars = achievedStars;
+  shownResult = result;
   ++showCount;
 
-  coinsGained = coinGained;
+  coinsGained = result.coins;
   SetText(text_coinsGained, std::to_string(coinsGained));
   if (auto* badge = buttonNewRecord.Get()) badge->SetActive(false);
 
   LevelsManager* levels = LevelsManager::Instance.Get();
   if (levels && level) {
-    // The stored time is the time left on the clock: more time left is the better run. The first
-    // completion always sets it; an equal time is no record.
-    const float best = levels->GetLevelTime(*level);
-    if (best == 0.0f || levelTime > best) {
-      levels->SetLevelTime(*level, levelTime);
+    // The stored time is the time left on the clock; the result says whether this run beats it.
+    if (result.newRecord) {
+      levels->SetLevelTime(*level, result.timeLeft);
       if (auto* badge = buttonNewRecord.Get()) badge->SetActive(true);
     }
-    levels->SetLevelStarsAchieved(*level, achievedStars);
+    levels->SetLevelStarsAchieved(*level, result.stars);
   }
-  StartRoutine(ShowAchievedStars(achievedStars));
-  SetText(text_currentTime, GameManager::FormatToTimeString(levelTime));
-  SetText(text_bestTime, GameManager::FormatToTimeString(levels && level ? levels->GetLevelTime(*level) : levelTime));
+  StartRoutine(ShowAchievedStars(result.stars));
+  SetText(text_currentTime, GameManager::FormatToTimeString(result.timeLeft));
+  SetText(text_bestTime, GameManager::FormatToTimeString(result.bestTimeLeft));
   SetText(text_currentLevel, std::to_string((levels && level ? levels->GetLevelIndex(*level) : 0) + 1));
   SetText(text_coinsDoubled, std::to_string(2 * static_cast<long long>(coinsGained)));
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsList));

@@ -1,7 +1,7 @@
-// The level-won screen: records the run (best time, stars), reveals the stars and the coins, pays
-// the reward into the balance 0.75 s after it opens, offers one doubling by rewarded video and
-// leads on to the next level, a restart or the menu through the scene loader. The level
-// controller opens it and calls Show.
+// The level-won screen: stores the run's result (the record, the stars), reveals the stars and the
+// coins, pays the reward into the balance 0.75 s after it opens, offers one doubling by rewarded
+// video and leads on to the next level, a restart or the menu through the scene loader. The level
+// controller opens it and calls Show with the result it decided.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelsList.h"
+#include "run/RunResult.h"
 
 namespace rr {
 
@@ -38,19 +39,18 @@ class Screen_LevelWin : public Component {
   std::string text_Title = "Level complete";
   Ref<Image> coinsImage;
 
-  // The reward of this run, as passed to Show.
+  // The reward of this run, as passed to Show (the result's coins).
   int coinsGained = 0;
   // The coin reveal started last.
   RoutineHandle stopCoinsAnimation;
 
-  // The result the screen was last shown with (the run reporter tells it).
+  // The level and the result the screen was last shown with, and how often it was shown.
   LevelRef shownLevel;
-  float shownLevelTime = 0.0f;
-  int shownStars = 0;
+  RunResult shownResult;
   int showCount = 0;
 
-  // The level, the seconds left on the clock at the finish, the coin reward and the stars (1..3).
-  void Show(const LevelRef& level, float levelTime, int coinGained, int achievedStars);
+  // The level and the run's result: its record and stars are stored, its numbers shown.
+  void Show(const LevelRef& level, const RunResult& result);
 
   void Button_NextLevelClicked();
   void Button_RestartClicked();
