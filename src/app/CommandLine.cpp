@@ -83,6 +83,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     // A screenshot is a rendered frame, and a headless run renders none.
     if (!o.screenshot.empty() && (o.headless || o.drive))
       throw CLI::ValidationError("--screenshot", "needs a window: leave out --headless and --drive");
+    // The profile is of the window's frames (rendering, UI, memory); a headless run draws none.
+    if (o.profile && (o.headless || o.drive))
+      throw CLI::ValidationError("--profile", "nothing to profile without a window: leave out --headless and --drive");
     // Headless, nothing but the autopilot or a frame count ends a run: it would go on unseen.
     if (o.headless && !o.drive && !o.autopilot && o.frames == 0)
       throw CLI::ValidationError("--headless", "nothing would drive the game or end the run: add --autopilot, --drive or --frames N");

@@ -59,8 +59,11 @@
 //
 // "events" are the run reporter's lines (route points, coupling, fuel, coins, the result) across
 // Restart and Next; "log" is the engine log; "sounds" every clip started on the audio device.
-// Other parts of the game add their commands with Add (the ad SDK's, the calendar's): each
-// belongs in this table too.
+// The commands live in files by kind, each adding its own with Add: WorldDriveCommands (roots,
+// find, scene), PointerDriveCommands (click to swipe), WidgetDriveCommands (text to object),
+// DrivingDriveCommands (key to frames), StoreDriveCommands (store to store-keys), RunDriveCommands
+// (screens to app), AdsDriveCommands (the ad SDK's) and CalendarDriveCommand (date, added by the
+// game); "commands" and "quit" are the protocol's own. A new command belongs in this table too.
 #pragma once
 
 #include <functional>
@@ -122,6 +125,8 @@ class DriveProtocol {
 
   // JSON text of `value`, with any invalid UTF-8 replaced: never throws on text.
   static std::string Dump(const nlohmann::json& value);
+  // `name` in double quotes, as the error answers name keys, objects and commands.
+  static std::string Quoted(std::string_view name);
 
  private:
   struct Command {

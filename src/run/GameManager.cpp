@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
@@ -66,7 +67,7 @@ void HapticFailure() {
 
 void GameManager::OnCreate() {
   // A duplicate is left alone: the first live controller stays the one everybody calls.
-  if (!Instance) Instance.Reset(this);
+  KeepFirstInstance(Instance, *this);
   GetWorld().time.timeScale = 1.0f;
   AudioListener::SetPaused(GetWorld(), false);
 }

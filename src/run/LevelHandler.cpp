@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/GearToggle.h"
@@ -44,7 +45,7 @@ bool IsZone(const SceneObject& o) {
 }  // namespace
 
 void LevelHandler::OnStart() {
-  if (!Instance) Instance = this;
+  KeepFirstInstance(Instance, *this);
   SetInstruction(instructionText, 0);
   for (auto& loader : jointLoaderTrigger) SetShown(loader, false);
   if (auto* loader = Entry(jointLoaderTrigger, currentLoader)) SetShown(*loader, true);

@@ -1,6 +1,7 @@
 // Loading a scene behind the transition.
 #include "services/ZorSceneLoader.h"
 
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "services/ZorTransitionOverlay.h"
@@ -10,7 +11,7 @@ namespace rr {
 void ZorSceneLoader::OnCreate() {
   // A loader that went with an earlier scene counts as none; a second one in the same scene is
   // left alone (it simply is not the registered one).
-  if (!Instance) Instance.Reset(this);
+  KeepFirstInstance(Instance, *this);
   transition.Reset(Object().GetComponent<Animator>());
   if (arrivingIn == &GetWorld()) {
     arrivingIn = nullptr;

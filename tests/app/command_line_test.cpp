@@ -54,6 +54,8 @@ TEST(CommandLine, RefusesWhatItCannotHonourWithALineThatSaysWhy) {
       {{"--map", "content/levels/easy_1.json"}, "--map requires --out"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
       {{"--drive", "--screenshot", "shot.png"}, "--screenshot: needs a window"},
+      {{"--headless", "--frames", "10", "--profile"}, "--profile: nothing to profile without a window"},
+      {{"--drive", "--profile"}, "--profile: nothing to profile without a window"},
       {{"--headless", "--level", "easy:1"}, "--headless: nothing would drive the game"},
   };
   for (const Row& row : rows) {

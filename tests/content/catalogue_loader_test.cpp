@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTrucks.h"
 #include "content/CatalogueLoader.h"
 #include "content/ContentError.h"
 #include "platform/core/World.h"
@@ -75,19 +76,18 @@ TEST_F(Catalogue, TheShippedCataloguesLoadAndReferenceEveryLevelAndTruckFile) {
   EXPECT_EQ(levels.value.hardLevels.Count(), static_cast<int>(shipped["hard"].size()));
   EXPECT_EQ(levels.value.freeLevels.Count(), static_cast<int>(shipped["free"].size()));
   EXPECT_GE(levels.value.hardLevels.Count(), 11);
-  EXPECT_EQ(vehicles.value.vehicleList.Count(), 6);
-  EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
+  // And every truck with its cut-scene look-alike, in the catalogue's order.
+  const std::vector<ShippedTruck> trucks = ShippedTrucks();
+  ASSERT_FALSE(trucks.empty());
+  EXPECT_EQ(vehicles.value.vehicleList.Count(), static_cast<int>(trucks.size()));
+  EXPECT_EQ(vehicles.value.cutSceneTrucks.size(), trucks.size());
   std::vector<std::string> expected;
   for (const char* mode : {"easy", "hard", "free"})
     for (const json& entry : shipped[mode]) expected.push_back("level:" + entry["levelFile"].get<std::string>());
-  const std::vector<std::string> trucks = {
-      "truck:content/trucks/truck_1.json",
-      "cutscene:content/trucks/truck_1.json", "truck:content/trucks/truck_2.json", "cutscene:content/trucks/truck_2.json",
-      "truck:content/trucks/truck_4.json", "cutscene:content/trucks/truck_4.json",
-      "truck:content/trucks/truck_3.json", "cutscene:content/trucks/truck_3.json",
-      "truck:content/trucks/truck_5.json", "cutscene:content/trucks/truck_5.json",
-      "truck:content/trucks/truck_6.json", "cutscene:content/trucks/truck_6.json"};
-  expected.insert(expected.end(), trucks.begin(), trucks.end());
+  for (const ShippedTruck& t : trucks) {
+    expected.push_back("truck:" + t.file);
+    expected.push_back("cutscene:" + t.cutSceneFile);
+  }
   EXPECT_EQ(factory.requests, expected);
   // The first truck is the free one the player starts with.
   EXPECT_EQ(vehicles.value.vehicleList.At(0)->vehiclePrice, 0);

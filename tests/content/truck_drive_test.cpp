@@ -1,10 +1,13 @@
-// The shipped trucks in a physics world: each drives, brakes and pulls each of its trailers, and
-// its gearbox and dashboard reach the level controller's reversing beep and indicator ticking.
+// The shipped trucks (every one the catalogue lists) in a physics world: each drives, brakes and
+// pulls each of its trailers, and its gearbox and dashboard reach the level controller's reversing
+// beep and indicator ticking.
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "ShippedTrucks.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -21,7 +24,7 @@
 namespace rr {
 namespace {
 
-class TruckDriveTest : public ::testing::TestWithParam<const char*> {
+class TruckDriveTest : public ::testing::TestWithParam<std::string> {
  protected:
   World world;
   TruckTemplateLoader loader{RIGRUN_SOURCE_DIR};
@@ -80,10 +83,20 @@ TEST_P(TruckDriveTest, EachTrailerCouplesWhenShownAndFollowsTheTruck) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TruckDriveTest,
-                         ::testing::Values("content/trucks/truck_1.json", "content/trucks/truck_2.json",
-                                           "content/trucks/truck_3.json", "content/trucks/truck_4.json",
-                                           "content/trucks/truck_5.json", "content/trucks/truck_6.json"));
+INSTANTIATE_TEST_SUITE_P(Shipped, TruckDriveTest, ::testing::ValuesIn(ShippedTruckFiles()),
+                         [](const auto& row) { return TruckRowName(row.param); });
+
+// The rows above come from the catalogue: it lists trucks, each with files that are there.
+TEST(ShippedTrucks, TheCatalogueListsTrucksWhoseFilesExist) {
+  const std::vector<ShippedTruck> trucks = ShippedTrucks();
+  ASSERT_FALSE(trucks.empty()) << "content/catalogue/vehicles.json lists no trucks (or cannot be read)";
+  for (const ShippedTruck& t : trucks) {
+    SCOPED_TRACE(t.name);
+    EXPECT_FALSE(t.name.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(RIGRUN_SOURCE_DIR) / t.file)) << t.file;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(RIGRUN_SOURCE_DIR) / t.cutSceneFile)) << t.cutSceneFile;
+  }
+}
 
 TEST(TruckSounds, TheGearboxAndIndicatorsReachTheLevelControllersSources) {
   World world;

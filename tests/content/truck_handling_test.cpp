@@ -1,7 +1,8 @@
 // How the shipped trucks handle, against a table of gold values: what the top speed, the engine
 // braking, the turning circle (with and without the longest trailer) and the reverse gear come
 // to on flat ground, at the size a level spawns them at. A change of the handling numbers in
-// content/trucks must keep every truck inside its row.
+// content/trucks must keep every truck inside its row. The trucks are the catalogue's; one that
+// has no row here fails until it is measured and given one.
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedTrucks.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,7 +34,7 @@ struct Gold {
 
 class Rig {
  public:
-  explicit Rig(const char* file) {
+  explicit Rig(const std::string& file) {
     PhysicsWorld::Install(world);
     SceneObject& ground = world.CreateObject("Ground");
     ground.transform.SetPosition({0.0f, -0.5f, 0.0f});
@@ -86,27 +88,49 @@ class Rig {
   CarController* car = nullptr;
 };
 
-class TruckHandlingTest : public ::testing::TestWithParam<Gold> {};
+// Measured by this test's own prints; a new truck's row starts from what they say.
+constexpr Gold kGold[] = {
+    {"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26},
+    {"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24},
+    {"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25},
+    {"content/trucks/truck_4.json", 82, 87, 25, 35, 21, 23},
+    {"content/trucks/truck_5.json", 80, 85, 25, 35, 24, 25},
+    {"content/trucks/truck_6.json", 96, 101, 25, 35, 21, 22},
+};
+
+// One truck file of the catalogue a row.
+class TruckHandlingTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  // The truck's gold row; when the table has none, a failure that says so (and nullptr).
+  const Gold* GoldRow() const {
+    for (const Gold& g : kGold)
+      if (GetParam() == g.file) return &g;
+    ADD_FAILURE() << GetParam() << " has no gold values: add its row to kGold (this test prints what it reaches)";
+    return nullptr;
+  }
+};
 
 TEST_P(TruckHandlingTest, ReachesItsTopSpeedAndEngineBrakesLikeALoadedTruck) {
-  const Gold& g = GetParam();
-  Rig rig(g.file);
+  const std::string& file = GetParam();
+  const Gold* g = GoldRow();  // measured and printed all the same, for the row a new truck needs
+  Rig rig(file);
   const float top = rig.AccelerateTo(1000.0f, 60.0);
-  std::printf("%s: top speed %.1f km/h (tuning %.0f)\n", g.file, top, rig.car->TopSpeed());
-  EXPECT_GE(top, g.topSpeedMin);
-  EXPECT_LE(top, g.topSpeedMax);
+  std::printf("%s: top speed %.1f km/h (tuning %.0f)\n", file.c_str(), top, rig.car->TopSpeed());
   EXPECT_NEAR(top, rig.car->TopSpeed(), rig.car->TopSpeed() * 0.1f) << "topSpeed is the speed the truck reaches";
 
-  Rig coast(g.file);
+  Rig coast(file);
   coast.car->SetTopSpeed(std::max(top, 90.0f));  // room to reach 70 whatever the tuning
   ASSERT_GE(coast.AccelerateTo(70.0f, 60.0), 70.0f);
   const float from = coast.car->ForwardSpeedKmh();
   coast.car->input = {};
   coast.world.AdvanceRealTime(6.0);
   const float lost = from - coast.car->ForwardSpeedKmh();
-  std::printf("%s: lost %.1f km/h in 6 s off the throttle from %.1f\n", g.file, lost, from);
-  EXPECT_GE(lost, g.coastLossMin);
-  EXPECT_LE(lost, g.coastLossMax);
+  std::printf("%s: lost %.1f km/h in 6 s off the throttle from %.1f\n", file.c_str(), lost, from);
+  if (!g) return;
+  EXPECT_GE(top, g->topSpeedMin);
+  EXPECT_LE(top, g->topSpeedMax);
+  EXPECT_GE(lost, g->coastLossMin);
+  EXPECT_LE(lost, g->coastLossMax);
 }
 
 // The catalogue gives each truck its top speed at spawn: the truck file says the same, so its
@@ -114,10 +138,10 @@ TEST_P(TruckHandlingTest, ReachesItsTopSpeedAndEngineBrakesLikeALoadedTruck) {
 TEST_P(TruckHandlingTest, TheCatalogueAndTheTruckFileAgreeOnTheTopSpeed) {
   std::ifstream in(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/vehicles.json");
   const nlohmann::json catalogue = nlohmann::json::parse(in);
-  Rig rig(GetParam().file);
+  Rig rig(GetParam());
   int found = 0;
   for (const auto& v : catalogue.at("vehicles"))
-    if (v.at("vehicleFile") == GetParam().file) {
+    if (v.at("vehicleFile") == GetParam()) {
       ++found;
       EXPECT_EQ(v.at("engineSpeed").get<float>(), rig.car->TopSpeed());
     }
@@ -125,16 +149,19 @@ TEST_P(TruckHandlingTest, TheCatalogueAndTheTruckFileAgreeOnTheTopSpeed) {
 }
 
 TEST_P(TruckHandlingTest, TurnsTightEnoughAtWalkingPaceWithAndWithoutTrailer) {
-  const Gold& g = GetParam();
-  Rig solo(g.file);
+  const std::string& file = GetParam();
+  const Gold* g = GoldRow();
+  Rig solo(file);
   const float circle = solo.TurningCircle(8.0f);
-  Rig rig(g.file);
+  Rig rig(file);
   rig.CoupleConcreteTrailer();
   ASSERT_NE(rig.car->CoupledTrailer(), nullptr);
   const float withTrailer = rig.TurningCircle(8.0f);
-  std::printf("%s: turning circle %.1f m, with trailer %.1f m\n", g.file, circle, withTrailer);
-  EXPECT_LE(circle, g.circleMax);
-  EXPECT_LE(withTrailer, g.circleWithTrailerMax);
+  std::printf("%s: turning circle %.1f m, with trailer %.1f m\n", file.c_str(), circle, withTrailer);
+  if (g) {
+    EXPECT_LE(circle, g->circleMax);
+    EXPECT_LE(withTrailer, g->circleWithTrailerMax);
+  }
   // Full lock at speed, then a reverse: the rig folds no further than the trailer's stop.
   rig.AccelerateTo(35.0f, 20.0);
   float folded = 0.0f;
@@ -143,13 +170,13 @@ TEST_P(TruckHandlingTest, TurnsTightEnoughAtWalkingPaceWithAndWithoutTrailer) {
     rig.world.AdvanceRealTime(0.02);
     folded = std::max(folded, std::fabs(rig.car->CoupledTrailer()->Articulation()));
   }
-  std::printf("%s: folded at most %.0f degrees\n", g.file, folded);
+  std::printf("%s: folded at most %.0f degrees\n", file.c_str(), folded);
   EXPECT_LE(folded, rig.car->CoupledTrailer()->maxArticulation + 5.0f);
   EXPECT_GT(rig.truck->transform.Up().y, 0.95f);
 }
 
 TEST_P(TruckHandlingTest, TheReverseGearDrivesBackwardsOnTheThrottle) {
-  Rig rig(GetParam().file);
+  Rig rig(GetParam());
   rig.car->autoReverse = true;  // as the keyboard drives
   rig.car->SetGear(Gear::Reverse);
   rig.car->input = {.throttle = 1.0f};
@@ -173,13 +200,15 @@ TEST_P(TruckHandlingTest, TheReverseGearDrivesBackwardsOnTheThrottle) {
   EXPECT_EQ(rig.car->GetGear(), Gear::Forward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TruckHandlingTest,
-                         ::testing::Values(Gold{"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26},
-                                           Gold{"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24},
-                                           Gold{"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25},
-                                           Gold{"content/trucks/truck_4.json", 82, 87, 25, 35, 21, 23},
-                                           Gold{"content/trucks/truck_5.json", 80, 85, 25, 35, 24, 25},
-                                           Gold{"content/trucks/truck_6.json", 96, 101, 25, 35, 21, 22}));
+INSTANTIATE_TEST_SUITE_P(Shipped, TruckHandlingTest, ::testing::ValuesIn(ShippedTruckFiles()),
+                         [](const auto& row) { return TruckRowName(row.param); });
+
+// A row of the table that names no truck of the catalogue is a truck gone or renamed.
+TEST(TruckHandlingGold, EveryRowIsATruckOfTheCatalogue) {
+  const std::vector<std::string> shipped = ShippedTruckFiles();
+  for (const Gold& g : kGold)
+    EXPECT_NE(std::find(shipped.begin(), shipped.end(), g.file), shipped.end()) << g.file << " is not in the catalogue";
+}
 
 }  // namespace
 }  // namespace rr

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "ShippedTrucks.h"
 #include "content/CatalogueLoader.h"
 #include "content/ContentError.h"
 #include "content/JsonReader.h"
@@ -32,9 +33,8 @@
 namespace rr {
 namespace {
 
-const char* const kTruckFiles[] = {"content/trucks/truck_1.json", "content/trucks/truck_2.json",
-                                   "content/trucks/truck_3.json", "content/trucks/truck_4.json",
-                                   "content/trucks/truck_5.json", "content/trucks/truck_6.json"};
+// The catalogue's trucks (ShippedTrucks.h checks that it lists some).
+const std::vector<std::string> kTruckFiles = ShippedTruckFiles();
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -51,12 +51,13 @@ bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
 
 class TruckTemplateTest : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_FALSE(kTruckFiles.empty()) << "the vehicle catalogue lists no trucks"; }
   World world;
   TruckTemplateLoader loader{RIGRUN_SOURCE_DIR};
 };
 
 TEST_F(TruckTemplateTest, EveryShippedTruckBuildsTheWholeRig) {
-  for (const char* file : kTruckFiles) {
+  for (const std::string& file : kTruckFiles) {
     SCOPED_TRACE(file);
     SceneObject& truck = loader.VehicleTemplate(file).Instantiate(world);
     EXPECT_EQ(truck.tag, "Player");
@@ -135,7 +136,7 @@ TEST_F(TruckTemplateTest, TheTrucksDifferInLookAndInTheirNumbers) {
   std::set<float> masses, steering;
   std::set<size_t> wheels;
   std::set<std::tuple<float, float, float>> cabColours;
-  for (const char* file : kTruckFiles) {
+  for (const std::string& file : kTruckFiles) {
     SceneObject& truck = loader.VehicleTemplate(file).Instantiate(world);
     const CarController& car = *truck.GetComponent<CarController>();
     masses.insert(car.tuning.mass);
@@ -152,7 +153,7 @@ TEST_F(TruckTemplateTest, TheTrucksDifferInLookAndInTheirNumbers) {
 }
 
 TEST_F(TruckTemplateTest, TheCutSceneTruckIsAHiddenLookAlikeWithoutPhysics) {
-  for (const char* file : kTruckFiles) {
+  for (const std::string& file : kTruckFiles) {
     SCOPED_TRACE(file);
     SceneObject& truck = loader.VehicleTemplate(file).Instantiate(world);
     SceneObject& dummy = loader.CutSceneTruckTemplate(file).Instantiate(world);
@@ -182,8 +183,9 @@ TEST_F(TruckTemplateTest, TheShippedVehicleCatalogueLoadsWithTheseTrucks) {
   CatalogueLoader catalogue(RIGRUN_SOURCE_DIR, factory);
   auto vehicles = catalogue.LoadVehicles();
   ASSERT_TRUE(vehicles.Ok()) << vehicles.error;
-  ASSERT_EQ(vehicles.value.vehicleList.Count(), 6);
-  ASSERT_EQ(vehicles.value.cutSceneTrucks.size(), 6u);
+  ASSERT_FALSE(kTruckFiles.empty());
+  ASSERT_EQ(vehicles.value.vehicleList.Count(), static_cast<int>(kTruckFiles.size()));
+  ASSERT_EQ(vehicles.value.cutSceneTrucks.size(), kTruckFiles.size());
   for (const auto& v : vehicles.value.vehicleList) EXPECT_FALSE(v->vehicleTemplate.IsEmpty()) << v->vehicleName;
 }
 

@@ -2,7 +2,7 @@
 // the count sound and a medium pulse play, and the coin hides itself.
 #include <gtest/gtest.h>
 
-#include "level_handler_fixture.h"
+#include "LevelHandlerFixture.h"
 #include "run/CoinAnimation.h"
 
 namespace rr::test {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 #include "run/AnimationEventTrigger.h"
 
 namespace rr::testing {

@@ -2,7 +2,7 @@
 // time), as the parking controller starts them.
 #include <gtest/gtest.h>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 
 namespace rr::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 
 namespace rr::testing {
 namespace {

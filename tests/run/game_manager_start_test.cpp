@@ -2,7 +2,7 @@
 // tick and the guard that keeps the time scale at 1 while the scene settles.
 #include <gtest/gtest.h>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 #include "platform/audio/AudioListener.h"
 
 namespace rr::testing {

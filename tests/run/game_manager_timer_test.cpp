@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 
 namespace rr::testing {
 namespace {

@@ -2,7 +2,7 @@
 // cargo shown on the truck, and the end of the route completing the level.
 #include <gtest/gtest.h>
 
-#include "level_handler_fixture.h"
+#include "LevelHandlerFixture.h"
 
 namespace rr::test {
 namespace {

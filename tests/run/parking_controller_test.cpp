@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "level_handler_fixture.h"
+#include "LevelHandlerFixture.h"
 #include "progress/AppDataManager.h"
 
 namespace rr::test {

@@ -2,7 +2,7 @@
 // and the coins picked up on the route.
 #include <gtest/gtest.h>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 
 namespace rr::testing {
 namespace {

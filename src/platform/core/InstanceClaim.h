@@ -5,6 +5,10 @@
 //     if (!ClaimInstance(Instance, *this)) return;
 //     Object().SurviveSceneLoads();
 //   }
+//
+// The run's own objects (the level controller, the route handler, the gameplay HUD) and the scene
+// loader register with KeepFirstInstance instead: the first live one is the instance and a later
+// one is left standing, simply not the one called.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -19,6 +23,14 @@ bool ClaimInstance(Ref<T>& instance, T& self) {
     self.GetWorld().Destroy(self.Object());
     return false;
   }
+  instance = &self;
+  return true;
+}
+
+// True when `self` is (now) the instance; a duplicate keeps its object and is not registered.
+template <class T>
+bool KeepFirstInstance(Ref<T>& instance, T& self) {
+  if (instance && instance.Get() != &self) return false;
   instance = &self;
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/InputBindings.h"
+#include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/KeyValueStore.h"
@@ -24,7 +25,7 @@
 namespace rr {
 
 void Screen_GameplayHUD::OnActivate() {
-  if (!Instance) Instance.Reset(this);
+  KeepFirstInstance(Instance, *this);
   GetWorld().time.timeScale = 1.0f;
   if (auto* bar = TopBar::Instance.Get()) bar->Hide();
   if (auto* bar = BottomBar::Instance.Get()) bar->Hide();
