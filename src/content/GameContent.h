@@ -75,14 +75,6 @@ class GameContent : public TemplateFactory {
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override;
 
  private:
-  static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
-  static constexpr std::string_view SettingsFile = "content/settings/build.json";
-  static constexpr std::string_view TuningFile = "content/settings/tuning.json";
-  void LoadTuning();
-  static constexpr size_t kMaxSounds = 64;
-  static constexpr size_t kMaxClipsPerSound = 16;
-  void LoadSounds();
-  void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
   std::filesystem::path root;
