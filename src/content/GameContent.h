@@ -1,5 +1,6 @@
 // All of the game's authored content, loaded and checked once at start: the level and truck
-// catalogues with their templates. Loading either succeeds whole or gives one error line.
+// catalogues with their templates, and what each loader of content/ reads (one loader class per
+// file kind, each returning a ContentResult). Loading either succeeds whole or gives one error line.
 #pragma once
 
 #include <filesystem>
