@@ -1,5 +1,6 @@
 #include "content/AdsContentLoader.h"
 
+#include <string>
 #include <string_view>
 
 #include "content/JsonReader.h"
@@ -31,11 +32,15 @@ AdsLoadError LoadErrorNamed(const JsonReader& field, const std::string& name) {
 
 }  // namespace
 
-AdsSettings AdsContentLoader::Load(const std::filesystem::path& root) {
+ContentResult<AdsSettings> AdsContentLoader::Load(const std::filesystem::path& root) {
+  return GuardedLoad(std::string(File), [&] { return Read(root); });
+}
+
+AdsSettings AdsContentLoader::Read(const std::filesystem::path& root) {
   AdsSettings out;
   HouseAdsConfig& sdk = out.houseSdk;
 
-  const JsonReader file = JsonReader::Load(root, SdkFile);
+  const JsonReader file = JsonReader::Load(root, std::string(File));
   file.AllowOnly({"testMode", "enableEditorTesting", "loadTimeoutSeconds", "fillRate", "latencySeconds",
                   "neverAnswerRate", "failureKinds", "showFailureRate", "initLatencySeconds"});
   out.testMode = file.Get("testMode", out.testMode);
@@ -62,7 +67,7 @@ AdsSettings AdsContentLoader::Load(const std::filesystem::path& root) {
     }
   }
 
-  const JsonReader promos = JsonReader::Load(root, PromosFile);
+  const JsonReader promos = JsonReader::Load(root, std::string(PromosFile));
   promos.AllowOnly({"promos"});
   for (const JsonReader& p : promos["promos"].NonEmptyItems()) {
     p.AllowOnly({"id", "title", "captions", "durationSeconds", "scene", "icon", "background", "accent"});

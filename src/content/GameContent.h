@@ -1,5 +1,6 @@
 // All of the game's authored content, loaded and checked once at start: the level and truck
-// catalogues with their templates. Loading either succeeds whole or gives one error line.
+// catalogues with their templates, and what each loader of content/ reads (one loader class per
+// file kind, each returning a ContentResult). Loading either succeeds whole or gives one error line.
 #pragma once
 
 #include <filesystem>
@@ -75,14 +76,6 @@ class GameContent : public TemplateFactory {
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override;
 
  private:
-  static constexpr std::string_view SoundsFile = "content/sounds/sounds.json";
-  static constexpr std::string_view SettingsFile = "content/settings/build.json";
-  static constexpr std::string_view TuningFile = "content/settings/tuning.json";
-  void LoadTuning();
-  static constexpr size_t kMaxSounds = 64;
-  static constexpr size_t kMaxClipsPerSound = 16;
-  void LoadSounds();
-  void LoadSettings();
   std::filesystem::path ClipFile(const std::string& name) const;
 
   std::filesystem::path root;

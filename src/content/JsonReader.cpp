@@ -146,7 +146,7 @@ std::string Number(float v) {
   return buf;
 }
 
-std::string JoinNames(std::initializer_list<std::string_view> names) {
+std::string JoinNames(std::span<const std::string_view> names) {
   std::string out;
   for (auto n : names) {
     if (!out.empty()) out += ", ";
@@ -212,6 +212,10 @@ JsonReader JsonReader::operator[](std::string_view name) const {
 }
 
 void JsonReader::AllowOnly(std::initializer_list<std::string_view> names) const {
+  AllowOnly(std::span<const std::string_view>(names.begin(), names.size()));
+}
+
+void JsonReader::AllowOnly(std::span<const std::string_view> names) const {
   ExpectObject();
   for (auto it = node->begin(); it != node->end(); ++it) {
     bool known = false;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -54,6 +55,7 @@ class JsonReader {
   JsonReader operator[](std::string_view name) const;
   // Throws on any field whose name is not listed, so a misspelt field is an error, not ignored.
   void AllowOnly(std::initializer_list<std::string_view> names) const;
+  void AllowOnly(std::span<const std::string_view> names) const;
 
   // --- arrays ---
   bool IsArray() const { return node->is_array(); }

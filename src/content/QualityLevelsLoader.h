@@ -7,18 +7,19 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/ContentResult.h"
 #include "platform/render/QualityLevel.h"
 
 namespace rr {
 
 class QualityLevelsLoader {
  public:
-  static constexpr const char* File = "content/settings/quality.json";
-  // Throws ContentError naming the file and field of the first fault.
-  static std::vector<QualityLevel> Load(const std::filesystem::path& root);
+  static constexpr std::string_view File = "content/settings/quality.json";
+  // `root` holds content/.
+  static ContentResult<std::vector<QualityLevel>> Load(const std::filesystem::path& root);
 };
 
 }  // namespace rr

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "content/ContentError.h"
+#include "content/FieldReader.h"
 #include "content/JsonReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -202,70 +203,64 @@ std::shared_ptr<const TruckDescription> TruckTemplateLoader::ParseDescription(st
 VehicleTuning TruckTemplateLoader::ReadTuning(const JsonReader& j) {
   // Each field's range: wide enough for any road truck from a light van to a heavy tractor, and
   // narrow enough that the physics stays finite and the truck stays on its wheels.
-  struct FloatField {
-    const char* name;
-    float VehicleTuning::*member;
-    float min, max;
+  using V = VehicleTuning;
+  using F = FieldReader<V>;
+  static const F fields{
+      {"mass", &V::mass, kMinMass, kMaxMass},
+      {"topSpeed", &V::topSpeed, 5.0f, 400.0f},
+      {"reverseTopSpeed", &V::reverseTopSpeed, 1.0f, 100.0f},
+      {"engineTorque", &V::engineTorque, 10.0f, 100000.0f},
+      {"driveRatio", &V::driveRatio, 0.1f, 50.0f},
+      {"topSpeedFade", &V::topSpeedFade, 0.0f, 1.0f},
+      {"brakeForce", &V::brakeForce, 0.0f, 2000000.0f},
+      {"handbrakeForce", &V::handbrakeForce, 0.0f, 2000000.0f},
+      {"coastForce", &V::coastForce, 0.0f, 200000.0f},
+      {"engineBraking", &V::engineBraking, 0.0f, 100000.0f},
+      {"cameraDistance", &V::cameraDistance, 0.0f, 100.0f},
+      {"cameraHeight", &V::cameraHeight, 0.0f, 50.0f},
+      {"cameraLookAhead", &V::cameraLookAhead, 0.0f, 100.0f},
+      {"idleRpm", &V::idleRpm, 100.0f, 10000.0f},
+      {"maxRpm", &V::maxRpm, 200.0f, 20000.0f},
+      {"maxSteerAngle", &V::maxSteerAngle, 1.0f, 80.0f},
+      {"highSpeedSteerAngle", &V::highSpeedSteerAngle, 0.0f, 80.0f},
+      {"steerSpeed", &V::steerSpeed, 1.0f, 2000.0f},
+      {"wheelRadius", &V::wheelRadius, kMinWheelRadius, kMaxWheelRadius},
+      {"wheelWidth", &V::wheelWidth, 0.05f, 3.0f},
+      {"suspensionRestLength", &V::suspensionRestLength, 0.01f, 3.0f},
+      {"suspensionTravel", &V::suspensionTravel, 0.01f, 2.0f},
+      {"suspensionStiffness", &V::suspensionStiffness, 1.0f, 2000.0f},
+      {"dampingCompression", &V::dampingCompression, 0.0f, 200.0f},
+      {"dampingRelaxation", &V::dampingRelaxation, 0.0f, 200.0f},
+      {"tyreGrip", &V::tyreGrip, 0.05f, 10.0f},
+      {"rollInfluence", &V::rollInfluence, 0.0f, 1.0f},
+      {"antiRollStiffness", &V::antiRollStiffness, 0.0f, 10000000.0f},
+      {"centerOfMass", &V::centerOfMass, -kMaxOffset, kMaxOffset},
+      {"chassisSize", &V::chassisSize, 0.1f, 2.0f * kMaxOffset},
+      {"chassisCenter", &V::chassisCenter, -kMaxOffset, kMaxOffset},
+      F::Rule([](const JsonReader& t, const V& v) {
+        if (!(v.maxRpm > v.idleRpm)) t["maxRpm"].Fail("expected more than idleRpm");
+      }),
+      {"wheels",
+       [](const JsonReader& f, V& v) {
+         v.wheels.clear();
+         for (const JsonReader& w : f.NonEmptyItems(kMaxWheels)) {
+           static const FieldReader<WheelSpec> wheel{
+               FieldReader<WheelSpec>::Field("position", &WheelSpec::position, -kMaxOffset, kMaxOffset).Required(),
+               {"steered", &WheelSpec::steered},
+               {"driven", &WheelSpec::driven},
+               {"handbrake", &WheelSpec::handbrake},
+           };
+           v.wheels.push_back(wheel.Read(w));
+         }
+       }},
+      F::Rule([](const JsonReader& t, const V& v) {
+        if (v.wheels.size() < 2) t["wheels"].Fail("a truck needs at least two wheels");
+        bool driven = false;
+        for (const WheelSpec& w : v.wheels) driven = driven || w.driven;
+        if (!driven) t["wheels"].Fail("no wheel is driven");
+      }),
   };
-  static const FloatField floats[] = {
-      {"mass", &VehicleTuning::mass, kMinMass, kMaxMass},
-      {"topSpeed", &VehicleTuning::topSpeed, 5.0f, 400.0f},
-      {"reverseTopSpeed", &VehicleTuning::reverseTopSpeed, 1.0f, 100.0f},
-      {"engineTorque", &VehicleTuning::engineTorque, 10.0f, 100000.0f},
-      {"driveRatio", &VehicleTuning::driveRatio, 0.1f, 50.0f},
-      {"topSpeedFade", &VehicleTuning::topSpeedFade, 0.0f, 1.0f},
-      {"brakeForce", &VehicleTuning::brakeForce, 0.0f, 2000000.0f},
-      {"handbrakeForce", &VehicleTuning::handbrakeForce, 0.0f, 2000000.0f},
-      {"coastForce", &VehicleTuning::coastForce, 0.0f, 200000.0f},
-      {"engineBraking", &VehicleTuning::engineBraking, 0.0f, 100000.0f},
-      {"cameraDistance", &VehicleTuning::cameraDistance, 0.0f, 100.0f},
-      {"cameraHeight", &VehicleTuning::cameraHeight, 0.0f, 50.0f},
-      {"cameraLookAhead", &VehicleTuning::cameraLookAhead, 0.0f, 100.0f},
-      {"idleRpm", &VehicleTuning::idleRpm, 100.0f, 10000.0f},
-      {"maxRpm", &VehicleTuning::maxRpm, 200.0f, 20000.0f},
-      {"maxSteerAngle", &VehicleTuning::maxSteerAngle, 1.0f, 80.0f},
-      {"highSpeedSteerAngle", &VehicleTuning::highSpeedSteerAngle, 0.0f, 80.0f},
-      {"steerSpeed", &VehicleTuning::steerSpeed, 1.0f, 2000.0f},
-      {"wheelRadius", &VehicleTuning::wheelRadius, kMinWheelRadius, kMaxWheelRadius},
-      {"wheelWidth", &VehicleTuning::wheelWidth, 0.05f, 3.0f},
-      {"suspensionRestLength", &VehicleTuning::suspensionRestLength, 0.01f, 3.0f},
-      {"suspensionTravel", &VehicleTuning::suspensionTravel, 0.01f, 2.0f},
-      {"suspensionStiffness", &VehicleTuning::suspensionStiffness, 1.0f, 2000.0f},
-      {"dampingCompression", &VehicleTuning::dampingCompression, 0.0f, 200.0f},
-      {"dampingRelaxation", &VehicleTuning::dampingRelaxation, 0.0f, 200.0f},
-      {"tyreGrip", &VehicleTuning::tyreGrip, 0.05f, 10.0f},
-      {"rollInfluence", &VehicleTuning::rollInfluence, 0.0f, 1.0f},
-      {"antiRollStiffness", &VehicleTuning::antiRollStiffness, 0.0f, 10000000.0f},
-  };
-  j.AllowOnly({"mass", "topSpeed", "reverseTopSpeed", "engineTorque", "driveRatio", "topSpeedFade", "brakeForce",
-               "handbrakeForce", "coastForce", "engineBraking", "cameraDistance", "cameraHeight", "cameraLookAhead", "idleRpm", "maxRpm", "maxSteerAngle", "highSpeedSteerAngle",
-               "steerSpeed", "wheelRadius", "wheelWidth", "suspensionRestLength", "suspensionTravel",
-               "suspensionStiffness", "dampingCompression", "dampingRelaxation", "tyreGrip", "rollInfluence",
-               "antiRollStiffness", "centerOfMass", "chassisSize", "chassisCenter", "wheels"});
-  VehicleTuning t;
-  for (const FloatField& f : floats)
-    if (j.Has(f.name)) t.*f.member = j[f.name].Float(f.min, f.max);
-  if (j.Has("centerOfMass")) t.centerOfMass = j["centerOfMass"].Vector3(-kMaxOffset, kMaxOffset);
-  if (j.Has("chassisCenter")) t.chassisCenter = j["chassisCenter"].Vector3(-kMaxOffset, kMaxOffset);
-  if (j.Has("chassisSize")) t.chassisSize = j["chassisSize"].Vector3(0.1f, 2.0f * kMaxOffset);
-  if (!(t.maxRpm > t.idleRpm)) j["maxRpm"].Fail("expected more than idleRpm");
-  if (j.Has("wheels")) {
-    t.wheels.clear();
-    for (const JsonReader& w : j["wheels"].NonEmptyItems(kMaxWheels)) {
-      w.AllowOnly({"position", "steered", "driven", "handbrake"});
-      WheelSpec spec;
-      spec.position = w["position"].Vector3(-kMaxOffset, kMaxOffset);
-      spec.steered = w.Get("steered", false);
-      spec.driven = w.Get("driven", false);
-      spec.handbrake = w.Get("handbrake", false);
-      t.wheels.push_back(spec);
-    }
-  }
-  if (t.wheels.size() < 2) j["wheels"].Fail("a truck needs at least two wheels");
-  bool driven = false;
-  for (const WheelSpec& w : t.wheels) driven = driven || w.driven;
-  if (!driven) j["wheels"].Fail("no wheel is driven");
-  return t;
+  return fields.Read(j);
 }
 
 std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonReader& j) {

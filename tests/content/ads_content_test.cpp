@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AdsContentLoader.h"
-#include "content/ContentError.h"
 #include "content/GameContent.h"
 
 namespace rr {
@@ -18,7 +17,9 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 TEST(AdsContent, TheShippedPromosLastSixToFifteenSecondsAndTheSdkIsSetUp) {
-  const AdsSettings ads = AdsContentLoader::Load(GameContent::DefaultRoot());
+  const auto loaded = AdsContentLoader::Load(GameContent::DefaultRoot());
+  ASSERT_TRUE(loaded.Ok()) << loaded.error;
+  const AdsSettings& ads = loaded.value;
   ASSERT_GE(ads.houseSdk.promos.size(), 3u);
   for (const HousePromo& p : ads.houseSdk.promos) {
     EXPECT_GE(p.durationSeconds, 6.0f) << p.id;
@@ -50,12 +51,9 @@ TEST_P(DamagedAdsContent, GivesOneLineNamingTheFileAndTheField) {
   json doc = json::parse(std::ifstream(file));
   d.change(doc);
   std::ofstream(file) << doc.dump(2);
-  try {
-    AdsContentLoader::Load(root);
-    ADD_FAILURE() << "loaded";
-  } catch (const ContentError& e) {
-    EXPECT_EQ(std::string(e.what()), d.expected);
-  }
+  const auto loaded = AdsContentLoader::Load(root);
+  ASSERT_FALSE(loaded.Ok()) << "loaded";
+  EXPECT_EQ(loaded.Message(), d.expected);
 }
 
 const char* kPromos = "content/ads/promos.json";

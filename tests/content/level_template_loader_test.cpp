@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/LevelTemplateBuilder.h"
 #include "content/LevelTemplateLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -93,11 +94,11 @@ TEST(LevelTemplateLoaderTest, BuildsTheRouteHandlerAndTheContractOfTheLevelRoot)
   SceneObject* loaderZone = h->jointLoaderTrigger[1]->FindChild("Zone");
   ASSERT_NE(loaderZone, nullptr);
   EXPECT_EQ(loaderZone->tag, "LoaderTrigger");
-  EXPECT_FLOAT_EQ(Height(*loaderZone), LevelTemplateLoader::kDriveZoneHeight);
+  EXPECT_FLOAT_EQ(Height(*loaderZone), LevelTemplateBuilder::kDriveZoneHeight);
   SceneObject* depot = h->points[1].Get();
   EXPECT_EQ(depot->tag, "Load");
   EXPECT_TRUE(depot->GetComponent<BoxCollider>()->isTrigger);
-  EXPECT_FLOAT_EQ(Height(*depot), LevelTemplateLoader::kParkZoneHeight);
+  EXPECT_FLOAT_EQ(Height(*depot), LevelTemplateBuilder::kParkZoneHeight);
   EXPECT_NEAR(depot->transform.EulerAngles().y, 45.0f, 1e-3f);
   EXPECT_EQ(root.Find("Zones/pump")->tag, "Fuel");
   EXPECT_EQ(root.Find("Zones/pit")->tag, "Fail");

@@ -1,0 +1,60 @@
+// Turns a read level (LevelFile) into the level's template: the route handler on the root with its
+// points, arrows, loader stations and cargo, the tagged zones, hurdles, coins, props, ground and
+// roads; and into the layout, what the same level places on the ground as the template builds it.
+// Building never fails: everything was checked when the file was read.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/LevelFile.h"
+#include "content/LevelLayout.h"
+#include "platform/core/ObjectTemplate.h"
+
+namespace rr {
+
+class LevelHandler;
+class SceneObject;
+
+class LevelTemplateBuilder {
+ public:
+  // The boxes the level builds its zones from.
+  static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body
+  static constexpr float kParkZoneHeight = 0.15f;   // below the truck's body, under its ray
+
+  // A template that builds the level afresh on each instance; it keeps the level it was made from.
+  static ObjectTemplate Template(std::shared_ptr<const LevelFile> level);
+  // What the level places on the ground, for the level picture and the level checks.
+  static LevelLayout Layout(const LevelFile& level);
+
+ private:
+  LevelTemplateBuilder(const LevelFile& level, SceneObject& root);
+
+  // One section of the file at a time, in the order of the root's children (child 0 is the
+  // spawner, child 1 the finish camera's pose).
+  void Build();
+  void BuildSky();
+  void BuildMarkers();
+  void BuildGround();
+  void BuildRoads();
+  void BuildCargoChoice();
+  void BuildLoaders();
+  void BuildZones();
+  void BuildRoute();
+  void BuildPickPoint();
+  void BuildCutScene();
+  void BuildHurdles();
+  void BuildCoins();
+  void BuildProps();
+
+  const LevelFile& L;
+  SceneObject& root;
+  LevelHandler& handler;
+  // Made by one section, used by a later one.
+  SceneObject* ownLoader = nullptr;
+  std::vector<SceneObject*> zoneObjects;
+  SceneObject* pick = nullptr;
+  SceneObject* cargo = nullptr;
+};
+
+}  // namespace rr
