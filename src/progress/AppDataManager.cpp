@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "progress/SaveKeys.h"
 #include "progress/SaveStore.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -51,11 +52,15 @@ int AppDataManager::COINS(World& world) { return SaveStore::GetInt(world, SaveKe
 void AppDataManager::SetCOINS(World& world, int value) {
   const int previous = COINS(world);
   SaveStore::SetInt(world, SaveKeys::COINS, value);
-  auto* listeners = world.GetService<CoinsListeners>();
-  if (!listeners) return;
-  // A copy: a listener may subscribe or unsubscribe while it is called.
-  const auto entries = listeners->list->entries;
-  for (const auto& l : entries) l.fn(previous, value);
+  if (!world.GetService<CoinsListeners>()) return;
+  // Inside a transaction the top bar hears of the change once it is saved, and never if it is not.
+  SaveTransaction::AfterCommit(world, [&world, previous, value] {
+    auto* listeners = world.GetService<CoinsListeners>();
+    if (!listeners) return;
+    // A copy: a listener may subscribe or unsubscribe while it is called.
+    const auto entries = listeners->list->entries;
+    for (const auto& l : entries) l.fn(previous, value);
+  });
 }
 
 void AppDataManager::AddCOINS(World& world, int64_t delta) {
