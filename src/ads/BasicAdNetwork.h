@@ -19,6 +19,8 @@ class BasicAdNetwork : public Component {
   virtual bool IsVideoAdRequested() { return false; }
   // A rewarded video is ready to show.
   virtual bool IsVideoAdLoaded() { return false; }
+  // A video this network showed has not answered yet (it plays).
+  virtual bool IsVideoAdShowing() { return false; }
 
   // Networks are told apart by kind (their concrete class): two adapters of one class are one network.
   bool SameKind(const BasicAdNetwork& other) const;

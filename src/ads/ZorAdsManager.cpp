@@ -128,6 +128,14 @@ TimedRoutine ZorAdsManager::RetryAfter(float seconds) {
 }
 
 void ZorAdsManager::ShowVideoAd(RewardedVideoAction onComplete, RewardedVideoAction onNotAvailable) {
+  // While a video plays (no answer of its show yet) a new show is refused: the one that plays
+  // keeps its reward, and the new one is told no video is available.
+  if (BasicAdNetwork* showing = showingNetwork.Get(); showing && showing->IsVideoAdShowing()) {
+    ++showsRefused;
+    GetWorld().log.Info("A rewarded video is playing: show refused");
+    if (onNotAvailable) onNotAvailable();
+    return;
+  }
   rewardedVideoCompleteAction = std::move(onComplete);
   rewardedVideoNotAvailableAction = std::move(onNotAvailable);
 

@@ -37,7 +37,9 @@ class ZorAdsManager : public Component {
 
   // Shows a rewarded video if one is ready. `onComplete` runs once the video has been watched to
   // the end and never otherwise; `onNotAvailable` runs at once when no video is ready (then a new
-  // load is asked for). Each call replaces the callbacks of the one before. Either may be empty.
+  // load is asked for). Each call replaces the callbacks of the one before, except one made while
+  // a video plays: that one is refused (onNotAvailable runs) and the playing video keeps its
+  // reward. Either may be empty.
   void ShowVideoAd(RewardedVideoAction onComplete, RewardedVideoAction onNotAvailable = {});
   // True while a loaded video waits in the ready queue (a watch button is drawn greyed otherwise).
   bool IsVideoAdAvailable() const;
@@ -65,6 +67,8 @@ class ZorAdsManager : public Component {
   // The wait before the next retry: 1, 2, 4 ... s, at most maxRetryDelaySeconds.
   float NextRetryDelay() const;
   int RewardsPaid() const { return rewardsPaid; }
+  // Shows asked while a video played, and refused.
+  int ShowsRefused() const { return showsRefused; }
 
   void OnCreate() override;
 
@@ -87,6 +91,7 @@ class ZorAdsManager : public Component {
   std::vector<Ref<BasicAdNetwork>> failedInRound;
   int failedRounds = 0;
   int rewardsPaid = 0;
+  int showsRefused = 0;
   RoutineHandle retryRoutine;
 };
 

@@ -14,6 +14,22 @@ namespace rr {
 
 namespace {
 std::string Name(std::string_view v) { return std::string(v); }
+
+// The listener of one show: its answers reach the adapter with the show's token.
+class ShowAnswers : public AdsSdkListener {
+ public:
+  ShowAnswers(std::weak_ptr<ZorNovaAdsImplementation> adapter, int token) : adapter(std::move(adapter)), token(token) {}
+  void OnShowFailure(const std::string& placement, AdsShowError error, const std::string& message) override {
+    if (auto a = adapter.lock()) a->OnShowAnswerFailure(token, placement, error, message);
+  }
+  void OnShowComplete(const std::string& placement, AdsShowCompletionState state) override {
+    if (auto a = adapter.lock()) a->OnShowAnswerComplete(token, placement, state);
+  }
+
+ private:
+  std::weak_ptr<ZorNovaAdsImplementation> adapter;
+  int token;
+};
 }  // namespace
 
 std::shared_ptr<AdsSdkListener> ZorNovaAdsImplementation::Listener() {
@@ -23,6 +39,27 @@ std::shared_ptr<AdsSdkListener> ZorNovaAdsImplementation::Listener() {
                                                     std::weak_ptr<AdsSdkListener>(self));
   }
   return listener;
+}
+
+std::shared_ptr<AdsSdkListener> ZorNovaAdsImplementation::ShowListener(int token) {
+  auto self = std::static_pointer_cast<ZorNovaAdsImplementation>(shared_from_this());
+  return MainThreadListener::Owning(AdsCallbackQueue::Install(GetWorld()), std::make_shared<ShowAnswers>(self, token));
+}
+
+bool ZorNovaAdsImplementation::IsCurrentShow(int token) {
+  if (token != 0 && token == showToken) return true;
+  ++staleShowAnswers;
+  GetWorld().log.Info("Nova Ads: an answer of an earlier show, ignored");
+  return false;
+}
+
+void ZorNovaAdsImplementation::OnShowAnswerFailure(int token, const std::string& placement, AdsShowError error,
+                                                   const std::string& message) {
+  if (IsCurrentShow(token)) OnNovaAdsShowFailure(placement, error, message);
+}
+
+void ZorNovaAdsImplementation::OnShowAnswerComplete(int token, const std::string& placement, AdsShowCompletionState state) {
+  if (IsCurrentShow(token)) OnNovaAdsShowComplete(placement, state);
 }
 
 void ZorNovaAdsImplementation::InitializeAdNetwork() {
@@ -65,9 +102,14 @@ TimedRoutine ZorNovaAdsImplementation::LoadTimeout(float seconds) {
 }
 
 void ZorNovaAdsImplementation::ShowVideoAd() {
-  showInProgress = true;
+  // A show asked while one plays is refused; the one that plays goes on untouched.
+  if (showToken != 0) {
+    GetWorld().log.Warning("Nova Ads: a video is playing; show refused");
+    return;
+  }
+  showToken = ++lastShowToken;
   loadSinceShow = false;
-  if (sdk) sdk->Show(rewardedVideoAdUnitId, Listener());
+  if (sdk) sdk->Show(rewardedVideoAdUnitId, ShowListener(showToken));
   videoRequested = false;
   videoLoaded = false;
   if (!sdk) OnNovaAdsShowFailure(rewardedVideoAdUnitId, AdsShowError::NotInitialized, "no advertising SDK");
@@ -109,14 +151,14 @@ void ZorNovaAdsImplementation::OnNovaAdsFailedToLoad(const std::string& adUnitId
 void ZorNovaAdsImplementation::OnNovaAdsShowFailure(const std::string& adUnitId, AdsShowError error,
                                                     const std::string& message) {
   GetWorld().log.Info("Error showing Ad Unit " + adUnitId + ": " + Name(AdsErrorName(error)) + " - " + message);
-  if (adUnitId == rewardedVideoAdUnitId) showInProgress = false;
+  if (adUnitId == rewardedVideoAdUnitId) showToken = 0;
 }
 
 void ZorNovaAdsImplementation::OnNovaAdsShowComplete(const std::string& adUnitId, AdsShowCompletionState state) {
   // Only the end of the show this adapter started counts: a second completion, one for a show
   // that failed or was skipped, or one for no show at all pays nothing and changes nothing.
-  if (adUnitId != rewardedVideoAdUnitId || !showInProgress) return;
-  showInProgress = false;
+  if (adUnitId != rewardedVideoAdUnitId || showToken == 0) return;
+  showToken = 0;
   if (state == AdsShowCompletionState::Completed) {
     GetWorld().log.Info("Nova Ads Rewarded Ad Completed");
     if (auto* manager = Object().GetComponent<ZorAdsManager>()) manager->VideoAdCompleted(*this);

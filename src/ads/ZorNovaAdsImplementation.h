@@ -34,10 +34,20 @@ class ZorNovaAdsImplementation : public BasicAdNetwork, public AdsSdkListener {
   void ShowVideoAd() override;
   bool IsVideoAdRequested() override { return videoRequested; }
   bool IsVideoAdLoaded() override { return videoLoaded; }
+  bool IsVideoAdShowing() override { return showToken != 0; }
 
   // A load is waiting for the SDK's answer; a show is on screen.
   bool LoadPending() const { return loadPending; }
-  bool ShowInProgress() const { return showInProgress; }
+  bool ShowInProgress() const { return showToken != 0; }
+  // The token of the show on screen (0 when none): every show gets a new one, and the SDK's
+  // answers of a show carry the token of their show, so an answer of an earlier show is ignored.
+  int ShowToken() const { return showToken; }
+  // Answers of the show with `token` (main thread); the SDK reaches them through the listener
+  // made for that show.
+  void OnShowAnswerFailure(int token, const std::string& placement, AdsShowError error, const std::string& message);
+  void OnShowAnswerComplete(int token, const std::string& placement, AdsShowCompletionState state);
+  // Answers that came for a show other than the one on screen, and were ignored.
+  int StaleShowAnswers() const { return staleShowAnswers; }
 
   // Listener callbacks (main thread).
   void OnInitializationComplete() override;
@@ -67,12 +77,16 @@ class ZorNovaAdsImplementation : public BasicAdNetwork, public AdsSdkListener {
  private:
   void LoadAd(const std::string& adUnitID);
   std::shared_ptr<AdsSdkListener> Listener();
+  std::shared_ptr<AdsSdkListener> ShowListener(int token);
+  bool IsCurrentShow(int token);
   TimedRoutine LoadTimeout(float seconds);
 
   bool videoRequested = false;
   bool videoLoaded = false;
   bool loadPending = false;
-  bool showInProgress = false;
+  int showToken = 0;
+  int lastShowToken = 0;
+  int staleShowAnswers = 0;
   bool loadSinceShow = false;
   RoutineHandle timeoutRoutine;
   std::shared_ptr<AdsSdkListener> listener;

@@ -25,7 +25,13 @@ void CalendarDriveCommand::AddTo(DriveProtocol& protocol) {
       if (!date) throw DriveProtocol::DriveError("set is a date YYYY-MM-DD");
       manual->Set(*date);
     }
-    if (r.Has("days")) manual->AddDays(r.Int("days", -36500, 36500, 0));
+    if (r.Has("days")) {
+      // Steps add up: the sum stays within the years 1 to 9999, so the day count never overflows.
+      const long long next = static_cast<long long>(manual->Today().DayNumber()) + r.Int("days", -36500, 36500, 0);
+      if (next < LocalDate::Parse("0001-01-01")->DayNumber() || next > LocalDate::Parse("9999-12-31")->DayNumber())
+        throw DriveProtocol::DriveError("days would leave the years 1 to 9999");
+      manual->AddDays(static_cast<int>(next - manual->Today().DayNumber()));
+    }
     r.out["today"] = DateSource::Of(world).Today().ToString();
     if (auto* calendar = world.FindComponent<DailyRewardCalendar>()) r.out["claimable"] = calendar->ClaimableDay();
   });

@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -41,6 +43,18 @@ CLI::Validator Folder(bool mustExist) {
       "DIR");
 }
 
+// A number that is a number: "nan" passes every range check, so it is refused here.
+CLI::Validator Finite() {
+  return CLI::Validator(
+      [](std::string& s) -> std::string {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return "\"" + s + "\" is not a number";
+        return {};
+      },
+      "NUMBER");
+}
+
 CLI::Validator NonEmpty(const char* what) {
   return CLI::Validator([what](std::string& s) -> std::string { return s.empty() ? std::string("an empty ") + what : ""; },
                         "TEXT");
@@ -56,6 +70,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_flag("--list-levels", o.listLevels, "Print every level as MODE:N with its name and description (tab-separated), one a line, and exit");
   app.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the level and print the run's events");
   app.add_option("--pace", o.pace, "The autopilot drives at this share of its pace, 0.1 to 1 (1)")
+      ->check(Finite())
       ->check(CLI::Range(0.1, 1.0));
   auto* map = app.add_option("--map", o.mapFile, "Draw this level file (content/levels/NAME.json) from above and exit")
                    ->check(NonEmpty("level file"));
@@ -79,6 +94,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--seed", o.seed, "Seed of the random source (repeatable runs)")
       ->check(WholeNumber(0, std::numeric_limits<unsigned long long>::max()));
   try {
+    // "--data-dir=" would take the next argument as its value: an empty value is refused.
+    for (int i = 1; i < argc; ++i) {
+      const std::string_view arg = argv[i];
+      if (arg.starts_with("--") && arg.size() > 3 && arg.back() == '=' && arg.find('=') == arg.size() - 1)
+        throw CLI::ValidationError(std::string(arg.substr(0, arg.size() - 1)), "an empty value after '='");
+    }
     app.parse(argc, argv);
     // A screenshot is a rendered frame, and a headless run renders none.
     if (!o.screenshot.empty() && (o.headless || o.drive))

@@ -19,6 +19,7 @@
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
+#include "progress/SaveNotices.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
@@ -49,18 +50,27 @@ bool Game::Prepare() {
   content = std::make_unique<GameContent>(ContentRoot());
   if (!content->Load()) {
     std::fprintf(stderr, "rigrun: bad content: %s\n", content->Error().c_str());
+    prepareError = "bad content";
     return false;
   }
   if (!world) world = std::make_unique<World>();
   // Log lines go to standard error, except while standard output speaks the line protocol.
   world->log.SetEcho(!options.drive);
+  const auto path = SavePath::Prepare(options.dataDir, world->log);
+  // A second copy on the same save would show a fresh profile or lose its own progress: it stops.
+  if (std::string why; !path.empty() && dataDirLock.Acquire(path.parent_path(), why) == DataDirLock::Result::HeldByAnother) {
+    prepareError = "the game is already running with the save in '" + path.parent_path().string() + "'";
+    std::fprintf(stderr, "rigrun: %s\n", prepareError.c_str());
+    return false;
+  }
   if (options.seed) world->random.Seed(options.seed);
   else world->random.Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-  std::shared_ptr<KeyValueStore> store;
-  const auto path = SavePath::Prepare(options.dataDir, world->log);
-  store = std::make_shared<SqliteKeyValueStore>(path, world->log);
+  auto store = std::make_shared<SqliteKeyValueStore>(path, world->log);
+  const bool readOnly = store->IsReadOnly();
   PlatformSetup::InstallHeadless(*world, store);
+  // The menu says so once.
+  if (readOnly) SaveNotices::Of(*world).NoteReadOnly();
   if (auto* app = world->GetService<Application>()) {
     if (!content->qualityLevels.empty()) app->qualityLevels = content->qualityLevels;
     app->qualityOverride = options.quality;
@@ -98,7 +108,7 @@ std::unique_ptr<DesktopApp> Game::OpenDesktop(const DesktopOptions& desktop, std
   const bool opened = app->OpenWindow(error);
   const auto [ok, ms] = ready.get();
   if (!ok) {
-    error = "bad content";  // the details are printed already
+    error = prepareError;  // the details are printed already
     return nullptr;
   }
   if (!opened) return nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "platform/store/DataDirLock.h"
 
 namespace rr {
 
@@ -33,6 +34,8 @@ class Game {
   // Null (with `error`) when either fails; after bad content, Prepared() is false.
   std::unique_ptr<DesktopApp> OpenDesktop(const DesktopOptions& desktop, std::string& error);
   bool Prepared() const { return prepared; }
+  // Why Prepare failed, in a line for the player ("bad content", the save in use elsewhere).
+  const std::string& PrepareError() const { return prepareError; }
   // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
   bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
@@ -52,9 +55,12 @@ class Game {
   std::filesystem::path ContentRoot() const;
 
   AppOptions options;
+  // Held from Prepare until the world (and its store) is gone: declared before the world.
+  DataDirLock dataDirLock;
   std::unique_ptr<World> world;
   std::unique_ptr<GameContent> content;
   bool prepared = false;
+  std::string prepareError;
 };
 
 }  // namespace rr

@@ -15,6 +15,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -32,16 +33,31 @@ PixelImage ImageFiles::Load(const std::string& file) {
   return img;
 }
 
+namespace {
+// stb's own file writer does not look at fwrite's and fclose's results: a full disk wrote nothing
+// and "succeeded". The PNG is made in memory and written here, every step checked.
+bool WritePngFile(const std::string& file, const unsigned char* pixels, int w, int h, int channels) {
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(pixels, w * channels, w, h, channels, &length);
+  if (!png) return false;
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  bool ok = f && std::fwrite(png, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+  if (f) ok = std::fclose(f) == 0 && ok;
+  STBIW_FREE(png);
+  return ok;
+}
+}  // namespace
+
 bool ImageFiles::WritePng(const std::string& file, const PixelImage& image) {
   if (image.Empty()) return false;
   stbi_write_png_compression_level = 9;
   bool opaque = true;
   for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-  if (!opaque) return stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+  if (!opaque) return WritePngFile(file, image.rgba.data(), image.width, image.height, 4);
   // Screenshots are opaque: without the alpha channel the file is a good deal smaller.
   std::vector<uint8_t> rgb(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
   for (size_t p = 0, q = 0; q < rgb.size(); p += 4, q += 3) std::memcpy(&rgb[q], &image.rgba[p], 3);
-  return stbi_write_png(file.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3) != 0;
+  return WritePngFile(file, rgb.data(), image.width, image.height, 3);
 }
 
 }  // namespace rr

@@ -12,6 +12,7 @@
 #include "progress/ListenerList.h"
 #include "progress/SaveKeys.h"
 #include "progress/SaveStore.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -43,7 +44,11 @@ int AppDataManager::COINS(World& world) { return SaveStore::GetInt(world, SaveKe
 void AppDataManager::SetCOINS(World& world, int value) {
   const int previous = COINS(world);
   SaveStore::SetInt(world, SaveKeys::COINS, value);
-  if (auto* listeners = world.GetService<CoinsListeners>()) listeners->list.Notify(previous, value);
+  if (!world.GetService<CoinsListeners>()) return;
+  // Inside a transaction the top bar hears of the change once it is saved, and never if it is not.
+  SaveTransaction::AfterCommit(world, [&world, previous, value] {
+    if (auto* listeners = world.GetService<CoinsListeners>()) listeners->list.Notify(previous, value);
+  });
 }
 
 void AppDataManager::AddCOINS(World& world, int64_t delta) {

@@ -42,7 +42,7 @@ class AppDataManager : public Component {
   // "COINS", default 500.
   static int COINS(World& world);
   // Stores `value`, then tells every coins listener of that world (the top bar) the previous and
-  // new balance. Does not clamp: callers check affordability before they subtract.
+  // new balance; inside a SaveTransaction, once it has committed. Does not clamp: callers check affordability before they subtract.
   static void SetCOINS(World& world, int value);
   // COINS + delta, saturating at the 32-bit limits instead of wrapping. Use it to pay rewards.
   static void AddCOINS(World& world, int64_t delta);

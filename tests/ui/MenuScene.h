@@ -15,7 +15,7 @@
 #include "platform/calendar/ManualDateSource.h"
 #include "platform/core/World.h"
 #include "platform/haptics/LogHapticDevice.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/FaultyKeyValueStore.h"
 #include "platform/store/StoreService.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
@@ -38,7 +38,8 @@ class MenuScene : public ::testing::Test {
   }
   static void TearDownTestSuite() { content.reset(); }
 
-  std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+  // Commits fail when a test sets failCommits (a full disk).
+  std::shared_ptr<FaultyKeyValueStore> store = std::make_shared<FaultyKeyValueStore>();
   std::shared_ptr<NullAudioDevice> audio = std::make_shared<NullAudioDevice>();
   std::shared_ptr<ManualDateSource> clock = std::make_shared<ManualDateSource>(LocalDate{2026, 12, 24});
   std::shared_ptr<ScriptedAdsSdk> ads = std::make_shared<ScriptedAdsSdk>();

@@ -4,7 +4,8 @@ namespace rr {
 
 template <class F>
 void MainThreadListener::Forward(F call) {
-  queue->Post([t = target, call = std::move(call)] {
+  // An owned listener lives until its queued answers are delivered, even when the SDK has let go.
+  queue->Post([t = target, keep = owned, call = std::move(call)] {
     if (auto listener = t.lock()) call(*listener);
   });
 }

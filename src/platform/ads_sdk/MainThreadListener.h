@@ -13,6 +13,14 @@ class MainThreadListener : public AdsSdkListener {
  public:
   MainThreadListener(std::shared_ptr<AdsCallbackQueue> queue, std::weak_ptr<AdsSdkListener> target)
       : queue(std::move(queue)), target(std::move(target)) {}
+  // A listener that keeps `owned` alive for as long as the SDK keeps it: a listener made for one
+  // call (one show), which nothing else holds.
+  static std::shared_ptr<MainThreadListener> Owning(std::shared_ptr<AdsCallbackQueue> queue,
+                                                    std::shared_ptr<AdsSdkListener> owned) {
+    auto l = std::make_shared<MainThreadListener>(std::move(queue), std::weak_ptr<AdsSdkListener>(owned));
+    l->owned = std::move(owned);
+    return l;
+  }
 
   void OnInitializationComplete() override;
   void OnInitializationFailed(AdsInitializationError error, const std::string& message) override;
@@ -29,6 +37,7 @@ class MainThreadListener : public AdsSdkListener {
 
   std::shared_ptr<AdsCallbackQueue> queue;
   std::weak_ptr<AdsSdkListener> target;
+  std::shared_ptr<AdsSdkListener> owned;
 };
 
 }  // namespace rr

@@ -93,6 +93,15 @@ bool ScriptedAdsSdk::FinishHeldShow(AdsShowCompletionState state, bool foreignTh
   return true;
 }
 
+bool ScriptedAdsSdk::AnswerHeldShow(size_t index, AdsShowCompletionState state, bool failed, bool keep) {
+  if (index >= heldShows.size()) return false;
+  Held show = heldShows[index];
+  if (!keep) heldShows.erase(heldShows.begin() + static_cast<std::ptrdiff_t>(index));
+  if (failed) show.listener->OnShowFailure(show.placement, AdsShowError::VideoPlayerError, "scripted failure");
+  else show.listener->OnShowComplete(show.placement, state);
+  return true;
+}
+
 void ScriptedAdsSdk::SendLoaded(const std::string& placement) {
   if (lastListener) lastListener->OnAdLoaded(placement);
 }

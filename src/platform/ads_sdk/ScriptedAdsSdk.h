@@ -56,6 +56,10 @@ class ScriptedAdsSdk : public AdsSdk {
   // Answers the oldest held load or ends the oldest held show; false when none is held.
   bool AnswerHeldLoad(bool fill, AdsLoadError error = AdsLoadError::NoFill, bool foreignThread = false);
   bool FinishHeldShow(AdsShowCompletionState state, bool foreignThread = false);
+  // Answers the held show at `index` (0 the oldest) with `state`, or with a show failure when
+  // `failed`; with `keep` the show stays held, so it can answer again (a duplicate, a late
+  // answer). False when there is no such show.
+  bool AnswerHeldShow(size_t index, AdsShowCompletionState state, bool failed = false, bool keep = false);
   size_t HeldLoads() const { return heldLoads.size(); }
   size_t HeldShows() const { return heldShows.size(); }
   // Out-of-order answers to the last listener seen, for a placement of the test's choosing.

@@ -1,5 +1,6 @@
 // The persistent key-value store the game keeps its progress in. Each value keeps its type: a
-// read of a key holding another type gives the default. Every Set is durable when it returns.
+// read of a key holding another type gives the default. A Set outside a transaction is durable
+// when it returns; the Sets of a transaction are stored together at its commit, or not at all.
 #pragma once
 
 #include <string>
@@ -24,6 +25,33 @@ class KeyValueStore {
   virtual std::vector<std::string> Keys() const = 0;
   // Brings the file to a safe state on disk (scene load, quit); a no-op where nothing is pending.
   virtual void Sync() {}
+
+  // --- transactions; StoreTransaction is the scoped way to use them ---
+  // Opens a transaction, or joins the one already open (a nested Begin).
+  void BeginTransaction();
+  // Ends one level. An inner level only hands its writes to the outer one and gives true (unless
+  // the transaction is already doomed). The outermost stores every write of the transaction and
+  // gives true, or stores none, puts every value back as it was at Begin and gives false with the
+  // reason in CommitError().
+  bool CommitTransaction();
+  // Ends one level and undoes the whole transaction: an inner rollback dooms the outer one, whose
+  // commit then fails.
+  void RollbackTransaction();
+  bool InTransaction() const { return depth > 0; }
+  // Why the last failed commit failed, in words for the player ("the disk is full").
+  const std::string& CommitError() const { return commitError; }
+
+ protected:
+  // The outermost level, for a store to implement. A store without them keeps every Set durable
+  // on its own, and a commit of it always succeeds.
+  virtual void BeginOuter() {}
+  virtual bool CommitOuter(std::string& error) { return true; }
+  virtual void RollbackOuter() {}
+
+ private:
+  int depth = 0;
+  bool doomed = false;
+  std::string commitError;
 };
 
 }  // namespace rr

@@ -53,4 +53,14 @@ void MemoryKeyValueStore::DeleteKey(std::string_view key) {
   if (it != values.end()) values.erase(it);
 }
 
+bool MemoryKeyValueStore::CommitOuter(std::string&) {
+  before.reset();
+  return true;
+}
+
+void MemoryKeyValueStore::RollbackOuter() {
+  if (before) values = std::move(*before);
+  before.reset();
+}
+
 }  // namespace rr

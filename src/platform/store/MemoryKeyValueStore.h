@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,13 @@ class MemoryKeyValueStore final : public KeyValueStore {
   size_t Size() const { return values.size(); }
   void Clear() { values.clear(); }
 
+ protected:
+  // A transaction keeps a copy of the values as they were at its start and puts it back on a
+  // rollback; a commit always succeeds.
+  void BeginOuter() override { before = values; }
+  bool CommitOuter(std::string&) override;
+  void RollbackOuter() override;
+
  private:
   // Transparent hashing, so a lookup by string_view allocates nothing.
   struct KeyHash {
@@ -41,7 +49,9 @@ class MemoryKeyValueStore final : public KeyValueStore {
   template <class T>
   const T* Find(std::string_view key) const;
 
-  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
+  using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+  Map values;
+  std::optional<Map> before;
 };
 
 }  // namespace rr

@@ -77,6 +77,24 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
+// A failed write in words for the player.
+std::string WriteErrorWords(sqlite3* db, int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return "the save file is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program holds the save file";
+    case SQLITE_IOERR:
+      return "the disk could not be written";
+    default:
+      return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
+}
+
 int QueryInt(sqlite3* db, const char* sql, long long& out) {
   std::string text;
   int rc = QueryText(db, sql, text);
@@ -112,8 +130,38 @@ void SqliteKeyValueStore::Open() {
   if (verdict == Verdict::Unavailable) {
     Close();
     cache.Clear();
+    // A file we may not write is still read: the progress shows as it is and the file is left
+    // untouched.
+    std::string readError;
+    if (OpenReadOnly(readError)) {
+      log.Warning("Save file " + Quoted(path) + " cannot be written (" + reason +
+                  "); progress is read from it but will not be saved this run");
+      return;
+    }
     log.Error("Cannot open save file " + Quoted(path) + " (" + reason + "); saved data will last for this run only");
   }
+}
+
+bool SqliteKeyValueStore::OpenReadOnly(std::string& error) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) return false;
+  // First as it is, with its WAL; when the WAL cannot be read beside it (a read-only folder
+  // holding a -wal), the main file alone.
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    const std::string uri = "file:" + path.string() + query;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    cache.Clear();
+    const bool loaded = rc == SQLITE_OK && LoadValues(error);
+    if (!loaded && error.empty() && db) error = sqlite3_errmsg(db);
+    Close();
+    if (loaded) {
+      readOnly = true;
+      return true;
+    }
+  }
+  cache.Clear();
+  return false;
 }
 
 SqliteKeyValueStore::Verdict SqliteKeyValueStore::CheckFile(std::string& reason) {
@@ -362,14 +410,49 @@ void SqliteKeyValueStore::DeleteKey(std::string_view key) {
 
 void SqliteKeyValueStore::ReportWrite(int rc, std::string_view what, std::string_view key) {
   if (rc == SQLITE_DONE) {
-    writesFailing = false;
+    if (!InTransaction()) writesFailing = false;
     return;
   }
+  // A write that fails inside a transaction fails the whole of it at its commit.
+  if (InTransaction() && transactionError.empty()) transactionError = WriteErrorWords(db, rc);
   // The value stays in memory for this run; the game never sees a failed write.
   if (!writesFailing)
     log.Error("Could not " + std::string(what) + " '" + std::string(key) + "' in save file " + Quoted(path) + ": " +
               sqlite3_errmsg(db));
   writesFailing = true;
+}
+
+void SqliteKeyValueStore::BeginOuter() {
+  cache.BeginTransaction();
+  transactionError.clear();
+  if (!db) return;
+  // IMMEDIATE: the write lock is taken now, so a commit can fail only for the disk.
+  if (int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    transactionError = WriteErrorWords(db, rc);
+}
+
+bool SqliteKeyValueStore::CommitOuter(std::string& error) {
+  if (!db) return cache.CommitTransaction();
+  int rc = SQLITE_OK;
+  if (transactionError.empty()) {
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+      writesFailing = false;
+      return cache.CommitTransaction();
+    }
+    transactionError = WriteErrorWords(db, rc);
+  }
+  error = transactionError;
+  log.Error("Could not save a change to save file " + Quoted(path) + ": " + error + "; none of it was kept");
+  writesFailing = true;
+  RollbackOuter();
+  return false;
+}
+
+void SqliteKeyValueStore::RollbackOuter() {
+  // A failed COMMIT may have ended the transaction already; then there is nothing to roll back.
+  if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  cache.RollbackTransaction();
 }
 
 void SqliteKeyValueStore::Sync() {

@@ -7,8 +7,13 @@
 // since the last checkpoint (never corrupt the file): Sync() checkpoints with fsync, and the game
 // calls it at scene loads and at quit. Automatic checkpoints are off so no Set pays for one.
 //
-// The file is locked for as long as the store is open: another process (a second copy of the
-// game) cannot open it and runs from memory instead, with an error line.
+// Transactions (StoreTransaction) run as BEGIN IMMEDIATE ... COMMIT, with the values in memory put
+// back as they were when the commit fails.
+//
+// The file is locked for as long as the store is open: another process cannot open it and runs
+// from memory instead, with an error line (the game itself keeps a second copy out with a lock on
+// the data folder, DataDirLock). A file that cannot be written (read-only file, folder or file
+// system) is read and left untouched: see IsReadOnly.
 #pragma once
 
 #include <filesystem>
@@ -51,13 +56,22 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
   // False when values last for this run only (the file could not be opened for writing).
   bool IsPersistent() const { return db != nullptr; }
+  // The file could not be opened for writing but was read: its values are shown, changes last for
+  // this run only, and the file is not touched.
+  bool IsReadOnly() const { return readOnly; }
   const std::filesystem::path& Path() const { return path; }
   // Where a damaged file was moved when the store opened; empty when none was.
   const std::filesystem::path& SetAsidePath() const { return setAsidePath; }
 
+ protected:
+  void BeginOuter() override;
+  bool CommitOuter(std::string& error) override;
+  void RollbackOuter() override;
+
  private:
   enum class Verdict { Usable, Damaged, Unavailable };
   void Open();
+  bool OpenReadOnly(std::string& error);
   bool OpenConnection(std::string& error);
   Verdict CheckFile(std::string& reason);
   Verdict CheckDatabase(std::string& reason);
@@ -78,6 +92,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
   MemoryKeyValueStore cache;
   // A failing disk logs once, not on every Set, until a write succeeds again.
   bool writesFailing = false;
+  bool readOnly = false;
+  // The first failure inside the open transaction, in the player's words; empty while none.
+  std::string transactionError;
 };
 
 }  // namespace rr

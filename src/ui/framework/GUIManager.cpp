@@ -1,5 +1,6 @@
 // The screen manager: collection, the navigation stack and its show/hide rules.
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/SaveNoticeLine.h"
 
 #include <string>
 
@@ -46,7 +47,10 @@ void GUIManager::CollectPanels() {
 
 void GUIManager::OnStart() {
   // A duplicate waits for its deferred destruction and must not touch the scene's screens.
-  if (registered) StartGUI();
+  if (!registered) return;
+  StartGUI();
+  const auto canvases = GetWorld().FindComponents<Canvas>();
+  if (!canvases.empty()) SaveNoticeLine::AddTo(canvases.front()->Object());
 }
 
 void GUIManager::StartGUI() {

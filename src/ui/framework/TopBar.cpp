@@ -14,6 +14,7 @@
 #include "progress/SaveKeys.h"
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -125,7 +126,9 @@ void TopBar::Button_AddFreeCoinsClicked() {
   // The reward may come after this bar is gone; the world is still there.
   ads->ShowVideoAd([world = &GetWorld()] {
     const AppDataManager* data = AppDataManager::Instance.Get();
+    SaveTransaction save(*world);
     AppDataManager::AddCOINS(*world, data ? data->freeCurrencyReward : 1000);
+    save.Commit();
   });
 }
 

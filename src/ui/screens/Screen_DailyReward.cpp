@@ -8,6 +8,7 @@
 #include "progress/AppDataManager.h"
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -45,19 +46,29 @@ void Screen_DailyReward::OnActivate() {
 }
 
 void Screen_DailyReward::Button_ClaimClicked() {
-  if (auto* c = calendar.Get()) c->ClaimPrize();
+  if (auto* c = calendar.Get()) {
+    // The day and its prize in one commit: a failed save spends no day and pays nothing.
+    SaveTransaction save(GetWorld());
+    if (c->ClaimPrize() && !save.Commit()) c->RefreshDays();
+  }
   ButtonFeedback::Press();
 }
 
 void Screen_DailyReward::PrizeClaimed(int day) {
-  if (auto* panel = rewardPanel.Get()) panel->SetActive(true);
-  ButtonFeedback::Sound(SoundType::Rewarded);
   const int coins = calendar ? calendar->CoinsOfDay(day) : 0;
-  if (auto* t = rewardText.Get()) t->text = "You got " + std::to_string(coins) + " coins!";
   AppDataManager::AddCOINS(GetWorld(), coins);
-  for (auto& c : coinImages)
-    if (auto* o = c.Get()) o->SetActive(false);
-  StartRoutine(CoinAnimation());
+  // The prize is shown once it is saved.
+  Ref<Screen_DailyReward> self(*this);
+  SaveTransaction::AfterCommit(GetWorld(), [self, coins] {
+    Screen_DailyReward* screen = self.Get();
+    if (!screen) return;
+    if (auto* panel = screen->rewardPanel.Get()) panel->SetActive(true);
+    ButtonFeedback::Sound(SoundType::Rewarded);
+    if (auto* t = screen->rewardText.Get()) t->text = "You got " + std::to_string(coins) + " coins!";
+    for (auto& c : screen->coinImages)
+      if (auto* o = c.Get()) o->SetActive(false);
+    screen->StartRoutine(screen->CoinAnimation());
+  });
 }
 
 TimedRoutine Screen_DailyReward::CoinAnimation() {

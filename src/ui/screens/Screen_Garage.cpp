@@ -13,6 +13,7 @@
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -115,10 +116,14 @@ void Screen_Garage::Button_RightClicked() {
 
 void Screen_Garage::Button_BuyVehicleClicked() {
   VehiclesManager* vehicles = VehiclesManager::Instance.Get();
-  if (vehicles && currentVehicle && !vehicles->IsVehicleUnlocked(*currentVehicle) &&
-      AppDataManager::TrySpendCOINS(GetWorld(), currentVehicle->vehiclePrice)) {
-    vehicles->UnlockVehicle(*currentVehicle);
-    CreateVehicle(currentVehicle);
+  if (vehicles && currentVehicle && !vehicles->IsVehicleUnlocked(*currentVehicle)) {
+    // The coins and the truck in one commit: a failed save takes no coins and gives no truck.
+    SaveTransaction save(GetWorld());
+    if (AppDataManager::TrySpendCOINS(GetWorld(), currentVehicle->vehiclePrice)) {
+      vehicles->UnlockVehicle(*currentVehicle);
+      save.Commit();
+      CreateVehicle(currentVehicle);
+    }
   }
   ButtonFeedback::Press();
 }
@@ -132,12 +137,13 @@ void Screen_Garage::Button_WatchVideoAds() {
     VehiclesManager* vehicles = VehiclesManager::Instance.Get();
     if (!garage || !vehicles || !garage->currentVehicle) return;
     const VehicleRef vehicle = garage->currentVehicle;
+    // The count and the unlock it earns in one commit.
+    SaveTransaction save(garage->GetWorld());
     const int watched = vehicles->GetVehicleWatchedVideos(*vehicle) + 1;
     vehicles->SetVehicleWatchedVideos(*vehicle, watched);
-    if (watched >= vehicle->totalRewardVideoAds) {
-      vehicles->UnlockVehicle(*vehicle);
-      garage->CreateVehicle(vehicle);
-    }
+    if (watched >= vehicle->totalRewardVideoAds) vehicles->UnlockVehicle(*vehicle);
+    if (!save.Commit()) return;
+    if (watched >= vehicle->totalRewardVideoAds) garage->CreateVehicle(vehicle);
     SetText(garage->text_WatchAds, WatchText(watched, vehicle->totalRewardVideoAds));
   });
 }

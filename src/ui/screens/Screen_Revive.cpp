@@ -9,6 +9,7 @@
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/RewardedVideo.h"
 #include "ui/screens/ScreenActions.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -50,9 +51,13 @@ void Screen_Revive::Button_ReviveFromCurrencyClicked() {
   const int price = Price();
   const int balance = AppDataManager::COINS(GetWorld());
   if (balance >= price && price >= 0) {
-    GetWorld().time.timeScale = 1.0f;
+    // No revive without the coins saved as paid.
+    SaveTransaction save(GetWorld());
     AppDataManager::SetCOINS(GetWorld(), balance - price);
-    Revive();
+    if (save.Commit()) {
+      GetWorld().time.timeScale = 1.0f;
+      Revive();
+    }
   }
   ButtonFeedback::Press();
 }

@@ -12,6 +12,7 @@
 #include "progress/AvatarManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
+#include "progress/SaveTransaction.h"
 
 namespace rr {
 
@@ -148,7 +149,9 @@ void UI_AvatarSelection::SelectAvatar(SceneObject& tile) {
   const UserAvatar* avatar = manager->GetAvatar(id);
   if (!avatar) return;
   if (manager->DoesUserOwnAvatar(id)) {
+    SaveTransaction save(GetWorld());
     manager->SetCurrentAvatar(id);
+    if (!save.Commit()) return;
     currentAvatar = manager->GetCurrentAvatarID();
     ShowOnTopBar();
     StartRoutine(SelectAvatarObject());
@@ -157,9 +160,12 @@ void UI_AvatarSelection::SelectAvatar(SceneObject& tile) {
   if (avatar->type == UserAvatar::BuyType::SOFT) {
     // Copied: the rebuild below must not read a catalogue entry through a stale pointer.
     const UserAvatar bought = *avatar;
+    // The coins, the avatar worn and the avatar owned in one commit.
+    SaveTransaction save(GetWorld());
     if (!manager->CanUserBuyItem(bought.price, 0)) return;
     GetWorld().log.Info("Buying avatar");
     manager->BuyAvatar(bought.ID, bought.price, 0);
+    if (!save.Commit()) return;
     currentAvatar = manager->GetCurrentAvatarID();
     RefreshAvatars();
     StartRoutine(SelectAvatarObject());
