@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "desktop/FrameProfiler.h"
-#include "desktop/GlDriverWarmup.h"
-#include "desktop/TextureCache.h"
+#include "desktop/gl/GlDriverWarmup.h"
+#include "desktop/profiling/FrameProfiler.h"
+#include "desktop/render/TextureCache.h"
 #include "platform/core/Math.h"
 
 namespace rr {

@@ -11,7 +11,7 @@
 #include "PictureChecks.h"
 #include "app/Game.h"
 #include "desktop/DesktopApp.h"
-#include "desktop/ImageFiles.h"
+#include "desktop/image/ImageFiles.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"

@@ -18,9 +18,9 @@
 
 #include "DemoScene.h"
 #include "desktop/DesktopApp.h"
-#include "desktop/ImageFiles.h"
-#include "desktop/SceneRenderer.h"
-#include "desktop/SdlWindow.h"
+#include "desktop/image/ImageFiles.h"
+#include "desktop/render/SceneRenderer.h"
+#include "desktop/system/SdlWindow.h"
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GeneratedSprites.h"
