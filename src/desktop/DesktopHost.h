@@ -1,13 +1,13 @@
-// The desktop game: opens the window, installs the desktop backends into a World (audio, rumble,
-// application, the UI event system) and runs the loop: poll events -> world.Frame(real delta),
-// whose render hook draws the 3D view and the UI -> present. The game's logic stays in
-// World::Frame; this class only feeds and draws it.
+// Hosts the game on the desktop: opens the window, installs the desktop backends into a World
+// (audio, rumble, application, the UI event system) and runs the loop: poll events ->
+// world.Frame(real delta), whose render hook draws the 3D view and the UI -> present. The game's
+// logic stays in World::Frame; this class only feeds and draws it.
 //
 //   World world;  ... register scenes ...
-//   DesktopApp app(world, options);
-//   if (!app.Start(error)) { print error; return 1; }
+//   DesktopHost host(world, options);
+//   if (!host.Start(error)) { print error; return 1; }
 //   world.LoadScene("MainMenu");
-//   return app.Run();
+//   return host.Run();
 #pragma once
 
 #include <functional>
@@ -32,7 +32,7 @@ class UiFontAtlas;
 class GlProgramCache;
 class UiEventSystem;
 class SdlAudioDevice;
-class DesktopApplication;
+class SdlApplication;
 struct PixelImage;
 struct RenderStats;
 
@@ -70,12 +70,12 @@ struct DesktopOptions {
   std::string programCacheDir;
 };
 
-class DesktopApp {
+class DesktopHost {
  public:
-  DesktopApp(World& world, DesktopOptions options);
-  ~DesktopApp();
-  DesktopApp(const DesktopApp&) = delete;
-  DesktopApp& operator=(const DesktopApp&) = delete;
+  DesktopHost(World& world, DesktopOptions options);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
 
   // Opens the window and its GL context (false with a message for the player: no display points
   // at --headless) and starts baking the fonts on a worker thread. It touches nothing of the
@@ -126,7 +126,7 @@ class DesktopApp {
   std::unique_ptr<UiRenderer> uiRenderer;
   std::unique_ptr<SdlInput> input;
   std::shared_ptr<UiEventSystem> ui;
-  std::shared_ptr<DesktopApplication> application;
+  std::shared_ptr<SdlApplication> application;
   std::unique_ptr<PixelImage> captured;
   GlDriverWarmup driverWarmup;
   std::unique_ptr<GlProgramCache> programCache;

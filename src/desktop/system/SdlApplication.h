@@ -5,9 +5,9 @@
 
 namespace rr {
 
-class DesktopApplication final : public Application {
+class SdlApplication final : public Application {
  public:
-  explicit DesktopApplication(World* world) : Application(world) { platform = PlatformKind::Desktop; }
+  explicit SdlApplication(World* world) : Application(world) { platform = PlatformKind::Desktop; }
   // Through SDL_OpenURL, which hands the address to the desktop's handler without a shell.
   bool OpenUrl(std::string_view url) override;
 };

@@ -1,5 +1,5 @@
 // Wiring of the desktop backends and the main loop.
-#include "desktop/DesktopApp.h"
+#include "desktop/DesktopHost.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -20,9 +20,9 @@
 #include "desktop/image/ImageFiles.h"
 #include "desktop/render/SceneRenderer.h"
 #include "desktop/render/TextureCache.h"
-#include "desktop/system/DesktopApplication.h"
 #include "desktop/system/GamepadHapticDevice.h"
 #include "desktop/system/MallocPhases.h"
+#include "desktop/system/SdlApplication.h"
 #include "desktop/system/SdlAudioDevice.h"
 #include "desktop/system/SdlInput.h"
 #include "desktop/system/SdlWindow.h"
@@ -50,13 +50,13 @@ void LimitSoftwareRendererThreads() {
 
 }  // namespace
 
-DesktopApp::DesktopApp(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {
+DesktopHost::DesktopHost(World& w, DesktopOptions o) : world(w), options(std::move(o)), captured(std::make_unique<PixelImage>()) {
   LimitSoftwareRendererThreads();
 }
 
-DesktopApp::~DesktopApp() { Shutdown(); }
+DesktopHost::~DesktopHost() { Shutdown(); }
 
-bool DesktopApp::OpenWindow(std::string& error) {
+bool DesktopHost::OpenWindow(std::string& error) {
   if (window) return true;
   driverWarmup.Begin();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -97,13 +97,13 @@ bool DesktopApp::OpenWindow(std::string& error) {
   return true;
 }
 
-void DesktopApp::NoteBesideWindow(const char* step, double ms) { profiler.MarkBeside(step, ms); }
+void DesktopHost::NoteBesideWindow(const char* step, double ms) { profiler.MarkBeside(step, ms); }
 
-bool DesktopApp::Start(std::string& error) {
+bool DesktopHost::Start(std::string& error) {
   if (!window && !OpenWindow(error)) return false;
   // Whatever ran beside the window and was not done when it opened, waited for here.
   profiler.MarkStartup("content and save");
-  application = std::make_shared<DesktopApplication>(&world);
+  application = std::make_shared<SdlApplication>(&world);
   // The quality levels are the game's, whichever backend's application holds them.
   if (const Application* before = world.GetService<Application>()) application->CopyQualityFrom(*before);
   // Resources keep coming from the content the game was started with.
@@ -177,7 +177,7 @@ bool DesktopApp::Start(std::string& error) {
   return true;
 }
 
-void DesktopApp::Shutdown() {
+void DesktopHost::Shutdown() {
   if (renderHook) world.RemoveFrameHook(renderHook);
   renderHook = 0;
   if (running) {
@@ -208,7 +208,7 @@ void DesktopApp::Shutdown() {
   sdlInitialised = false;
 }
 
-void DesktopApp::RenderHook() {
+void DesktopHost::RenderHook() {
   if (!window) return;
   const double t0 = FrameProfiler::ThreadCpuMs();
   const Vec2 drawable = window->DrawableSize();
@@ -286,21 +286,21 @@ void DesktopApp::RenderHook() {
   }
 }
 
-bool DesktopApp::CaptureNextFrame() {
+bool DesktopHost::CaptureNextFrame() {
   captureRequested = window != nullptr;
   return captureRequested;
 }
 
-const PixelImage& DesktopApp::Captured() const { return *captured; }
+const PixelImage& DesktopHost::Captured() const { return *captured; }
 
-const RenderStats& DesktopApp::SceneStats() const {
+const RenderStats& DesktopHost::SceneStats() const {
   static const RenderStats none;
   return scene ? scene->Stats() : none;
 }
 
-bool DesktopApp::WriteScreenshot(const std::string& path) const { return ImageFiles::WritePng(path, *captured); }
+bool DesktopHost::WriteScreenshot(const std::string& path) const { return ImageFiles::WritePng(path, *captured); }
 
-bool DesktopApp::Step(float realDelta) {
+bool DesktopHost::Step(float realDelta) {
   if (!window) return false;
   SDL_Event e;
   bool keepGoing = true;
@@ -327,7 +327,7 @@ bool DesktopApp::Step(float realDelta) {
   return keepGoing && !world.QuitRequested();
 }
 
-int DesktopApp::Run() {
+int DesktopHost::Run() {
   if (!window) return 1;
   profiler.MarkStartup("scene");
   using Clock = std::chrono::steady_clock;

@@ -1,5 +1,5 @@
 // Opening addresses on the desktop.
-#include "desktop/system/DesktopApplication.h"
+#include "desktop/system/SdlApplication.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@
 
 namespace rr {
 
-bool DesktopApplication::OpenUrl(std::string_view url) {
+bool SdlApplication::OpenUrl(std::string_view url) {
   Application::OpenUrl(url);
   const std::string u(url);
   if (SDL_OpenURL(u.c_str()) == 0) return true;
