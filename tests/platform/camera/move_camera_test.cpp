@@ -2,11 +2,11 @@
 // the pitch follows vertical drags within its limits, and the garage keeps its start-up yaw.
 #include <gtest/gtest.h>
 
+#include "platform/camera/DragCamera.h"
+#include "platform/camera/MoveCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/vehicle/DragCamera.h"
-#include "platform/vehicle/MoveCamera.h"
 
 namespace rr {
 namespace {

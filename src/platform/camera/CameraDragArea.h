@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/vehicle/ChaseCamera.h"
 
 namespace rr {
 

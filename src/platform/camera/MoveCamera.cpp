@@ -1,4 +1,4 @@
-#include "platform/vehicle/MoveCamera.h"
+#include "platform/camera/MoveCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/vehicle/CameraDragArea.h"
+#include "platform/camera/CameraDragArea.h"
 
 #include "platform/core/World.h"
 

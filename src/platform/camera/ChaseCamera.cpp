@@ -1,4 +1,4 @@
-#include "platform/vehicle/ChaseCamera.h"
+#include "platform/camera/ChaseCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/vehicle/DragCamera.h"
+#include "platform/camera/DragCamera.h"
 
+#include "platform/camera/MoveCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/vehicle/MoveCamera.h"
 
 namespace rr {
 
