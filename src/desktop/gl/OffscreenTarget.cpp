@@ -1,4 +1,4 @@
-// Renderbuffers, the resolve and the copy to the window.
+// Renderbuffers, the resolve and the copy to the window (its shaders: shaders/ beside this file).
 #include "desktop/gl/OffscreenTarget.h"
 
 #include <epoxy/gl.h>
@@ -9,32 +9,10 @@
 
 #include "desktop/gl/GlProgram.h"
 #include "desktop/gl/WindowOrderTexture.h"
+#include "desktop/gl/shaders/copy.frag.h"
+#include "desktop/gl/shaders/copy.vert.h"
 
 namespace rr {
-namespace {
-
-// The copy: the window as a rectangle of two triangles and the picture's texels straight through,
-// which a software renderer fills a row at a time; any other arithmetic in the shader and it
-// shades every pixel on its own.
-const char* kCopyVs = R"(#version 300 es
-out vec2 v_uv;
-void main() {
-  int c = gl_VertexID < 3 ? gl_VertexID : 6 - gl_VertexID;  // corners 0 1 2, 3 2 1
-  vec2 q = vec2(float(c & 1), float(c >> 1));
-  v_uv = q;
-  gl_Position = vec4(q * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kCopyFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-uniform sampler2D u_picture;
-out vec4 fragColor;
-void main() { fragColor = texture(u_picture, v_uv); }
-)";
-
-}  // namespace
 
 OffscreenTarget::OffscreenTarget() = default;
 
@@ -77,7 +55,7 @@ bool OffscreenTarget::Prepare(int w, int h, int s) {
   if (!copy) {
     copy = std::make_unique<GlProgram>();
     std::string error;
-    if (!copy->Build(kCopyVs, kCopyFs, error)) {
+    if (!copy->Build(shaders::kCopyVert, shaders::kCopyFrag, error)) {
       copy.reset();
       return false;
     }

@@ -1,5 +1,5 @@
 // The 3D pass: a lit program (with and without a texture) for meshes, zones and shadows, a sky
-// pass and a particle pass.
+// pass and a particle pass. Their shaders are the files in shaders/ beside this one.
 #include "desktop/render/SceneRenderer.h"
 
 #include "desktop/render/FogClearPlane.h"
@@ -12,6 +12,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/render/shaders/lit.frag.h"
+#include "desktop/render/shaders/lit.vert.h"
+#include "desktop/render/shaders/particle.frag.h"
+#include "desktop/render/shaders/particle.vert.h"
+#include "desktop/render/shaders/sky.frag.h"
+#include "desktop/render/shaders/sky.vert.h"
+#include "desktop/render/shaders/sun.frag.h"
+#include "desktop/render/shaders/sun.vert.h"
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -24,183 +32,6 @@
 
 namespace rr {
 namespace {
-
-// Lighting is worked out per vertex: the meshes are flat-faced boxes, wedges and planes under one
-// directional sun, so per-pixel lighting would cost every pixel a lot for a look that barely
-// differs (and software GL and small phone GPUs are fill-bound). Fog stays per pixel because the
-// ground and road planes are hundreds of metres across.
-const char* kLitVs = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_normalMatrix;
-uniform mat4 u_viewProjection;
-uniform vec3 u_eye;
-uniform vec3 u_toSun;
-uniform vec3 u_sunColor;
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientGround;
-uniform vec3 u_emissive;
-uniform float u_shininess;
-uniform int u_unlit;
-uniform int u_twoSided;
-out vec3 v_light;
-out vec3 v_add;
-out vec3 v_fromEye;
-#ifdef TEXTURED
-uniform vec2 u_uvScale;
-uniform vec2 u_uvOffset;
-out vec2 v_uv;
-#endif
-void main() {
-  vec4 w = u_model * vec4(a_position, 1.0);
-  v_fromEye = w.xyz - u_eye;
-#ifdef TEXTURED
-  v_uv = a_uv * u_uvScale + u_uvOffset;
-#endif
-  gl_Position = u_viewProjection * w;
-  if (u_unlit != 0) {
-    v_light = vec3(1.0);
-    v_add = u_emissive;
-    return;
-  }
-  vec3 n = normalize(mat3(u_normalMatrix) * a_normal);
-  vec3 toEye = normalize(-v_fromEye);
-  // A two-sided plane seen from below is lit on the side that faces the eye.
-  if (u_twoSided != 0 && dot(n, toEye) < 0.0) n = -n;
-  float ndl = dot(n, u_toSun);
-  // Wrapped diffuse: soft terminator, no pitch-black sides.
-  float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
-  vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-  v_light = ambient + u_sunColor * diffuse * 0.8;
-  v_add = u_emissive;
-  // Highlight and rim depend on the eye: on planes (ground, roads, water, hundreds of metres
-  // across) their corner values would smear over the whole surface, so only meshes get them.
-  if (u_twoSided == 0) {
-    vec3 h = normalize(toEye + u_toSun);
-    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, u_shininess)) * u_shininess * step(0.0, ndl);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
-    v_add += u_sunColor * specular * 0.5 + vec3(rim);
-  }
-}
-)";
-
-const char* kLitFs = R"(#version 300 es
-precision highp float;
-in vec3 v_light;
-in vec3 v_add;
-in vec3 v_fromEye;
-uniform vec4 u_color;
-uniform vec3 u_fogColor;
-uniform vec2 u_fog;  // start, 1 / (end - start)
-#ifdef TEXTURED
-in vec2 v_uv;
-uniform sampler2D u_texture;
-#endif
-out vec4 fragColor;
-void main() {
-  vec4 base = u_color;
-#ifdef TEXTURED
-  base *= texture(u_texture, v_uv);
-#endif
-  vec3 c = base.rgb * v_light + v_add;
-#ifdef FOG
-  float f = clamp((length(v_fromEye) - u_fog.x) * u_fog.y, 0.0, 1.0);
-  fragColor = vec4(mix(c, u_fogColor, f * f), base.a);
-#else
-  fragColor = vec4(c, base.a);
-#endif
-}
-)";
-
-// The sky is drawn after the opaque meshes at the far plane, where nothing covers it. Its outline
-// is a dome of directions around the eye cut off below the horizon where the ground surely covers
-// everything (the pixels under the ground would pay for the depth test alone otherwise). Points on
-// the dome's flat faces interpolate exactly, so each pixel normalises its own view direction. The
-// sun's disc and glow are added in a pass of their own, over a square around the sun only.
-const char* kSkyVs = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-uniform mat4 u_viewProjection;
-uniform float u_lowest;
-out vec3 v_dir;
-void main() {
-  float e = mix(u_lowest, 1.5707963, a_position.y);
-  v_dir = vec3(a_position.x * cos(e), sin(e), a_position.z * cos(e));
-  gl_Position = (u_viewProjection * vec4(v_dir, 0.0)).xyww;
-}
-)";
-
-const char* kSkyFs = R"(#version 300 es
-precision highp float;
-in vec3 v_dir;
-uniform vec3 u_top;
-uniform vec3 u_horizon;
-uniform vec3 u_below;
-out vec4 fragColor;
-void main() {
-  float t = v_dir.y * inversesqrt(dot(v_dir, v_dir));
-  vec3 c = t >= 0.0 ? mix(u_horizon, u_top, sqrt(t)) : mix(u_horizon, u_below, clamp(-t * 6.0, 0.0, 1.0));
-  fragColor = vec4(c, 1.0);
-}
-)";
-
-// A square on the plane that touches the sphere of directions at the sun, 40 degrees to each side:
-// farther out the glow adds less than a step of colour. Points on a plane interpolate exactly,
-// so the pixels only normalise their direction.
-const char* kSunVs = R"(#version 300 es
-uniform mat4 u_viewProjection;
-uniform vec3 u_toSun;
-uniform vec3 u_right;
-uniform vec3 u_up;
-out vec3 v_dir;
-void main() {
-  const vec2 corners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0), vec2(1.0, 1.0),
-                                  vec2(-1.0, 1.0));
-  vec2 c = corners[gl_VertexID] * 0.84;
-  v_dir = u_toSun + u_right * c.x + u_up * c.y;
-  gl_Position = (u_viewProjection * vec4(v_dir, 0.0)).xyww;
-}
-)";
-
-const char* kSunFs = R"(#version 300 es
-precision highp float;
-in vec3 v_dir;
-uniform vec3 u_toSun;
-uniform vec3 u_sunColor;
-out vec4 fragColor;
-void main() {
-  // The disc and glow as powers of the cosine by repeated squaring (cheaper than pow).
-  float s = max(dot(normalize(v_dir), u_toSun), 0.0);
-  float s4 = s * s; s4 *= s4;
-  float s16 = s4 * s4; s16 *= s16;
-  float s512 = s16 * s16; s512 *= s512; s512 *= s512; s512 *= s512; s512 *= s512;
-  fragColor = vec4(u_sunColor * (s512 * 1.2 + s16 * 0.18), 0.0);
-}
-)";
-
-const char* kParticleVs = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-uniform mat4 u_viewProjection;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-  v_uv = a_uv;
-  v_color = a_color;
-  gl_Position = u_viewProjection * vec4(a_position, 1.0);
-}
-)";
-
-const char* kParticleFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-out vec4 fragColor;
-void main() { fragColor = v_color * texture(u_texture, v_uv); }
-)";
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -242,9 +73,10 @@ bool SceneRenderer::Init(std::string& error) {
   // Plain and textured, each without and with fog (what lies nearer than the fog's start needs none).
   const char* litDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
   for (int i = 0; i < 4; ++i)
-    if (!lit[i].Build(kLitVs, kLitFs, error, litDefines[i])) return false;
-  if (!sky.Build(kSkyVs, kSkyFs, error) || !sun.Build(kSunVs, kSunFs, error) ||
-      !particles.Build(kParticleVs, kParticleFs, error))
+    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, litDefines[i])) return false;
+  if (!sky.Build(shaders::kSkyVert, shaders::kSkyFrag, error) ||
+      !sun.Build(shaders::kSunVert, shaders::kSunFrag, error) ||
+      !particles.Build(shaders::kParticleVert, shaders::kParticleFrag, error))
     return false;
   for (MeshKind k : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Plane, MeshKind::Wedge, MeshKind::Sphere,
                      MeshKind::Arrow, MeshKind::Zone}) {

@@ -1,4 +1,5 @@
-// ImGui draw lists to GL: one streamed vertex and index buffer, scissor per command.
+// ImGui draw lists to GL: one streamed vertex and index buffer, scissor per command. The shaders
+// are the files in shaders/ beside this one.
 #include "desktop/ui/UiDrawListRenderer.h"
 
 #include <epoxy/gl.h>
@@ -10,66 +11,14 @@
 
 #include "desktop/gl/WindowOrderTexture.h"
 #include "desktop/image/MipChain.h"
+#include "desktop/ui/shaders/layer.frag.h"
+#include "desktop/ui/shaders/layer.vert.h"
+#include "desktop/ui/shaders/plain.frag.h"
+#include "desktop/ui/shaders/ui.frag.h"
+#include "desktop/ui/shaders/ui.vert.h"
 
 namespace rr {
 namespace {
-
-const char* kUiVs = R"(#version 300 es
-layout(location = 0) in vec2 a_position;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-uniform vec2 u_scale;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-  v_uv = a_uv;
-  v_color = a_color;
-  // Window pixels (origin top left) to clip space.
-  gl_Position = vec4(a_position * u_scale + vec2(-1.0, 1.0), 0.0, 1.0);
-}
-)";
-
-const char* kUiFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-out vec4 fragColor;
-// A little sharper than plain trilinear: text is baked large and mostly drawn small.
-void main() { fragColor = v_color * texture(u_texture, v_uv, -0.7); }
-)";
-
-// Triangles of one colour drawn straight into the window: the white texel they point at reads as
-// one, and not reading it saves a software renderer a filtered texture read for every pixel.
-const char* kPlainFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 fragColor;
-void main() { fragColor = v_color; }
-)";
-
-// The cached UI picture over the window, pixel for pixel (rectangles, the nearest texel each); it
-// holds premultiplied colour. The fragment shader only passes the texel through, so that a
-// software renderer blends the rectangles into a window without depth row by row instead of
-// shading each pixel.
-const char* kLayerVs = R"(#version 300 es
-layout(location = 0) in vec2 a_position;
-uniform vec2 u_scale;
-out vec2 v_uv;
-void main() {
-  v_uv = a_position * u_scale * 0.5;
-  gl_Position = vec4(a_position * u_scale + vec2(-1.0, -1.0), 0.0, 1.0);
-}
-)";
-
-const char* kLayerFs = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-uniform sampler2D u_layer;
-out vec4 fragColor;
-void main() { fragColor = texture(u_layer, v_uv); }
-)";
 
 void ScissorTo(const UiPixelRect& r, int fbHeight) { glScissor(r.x0, fbHeight - r.y1, r.x1 - r.x0, r.y1 - r.y0); }
 
@@ -102,7 +51,7 @@ bool UiDrawListRenderer::PrepareLayer(int w, int h) {
   ReleaseLayer();
   if (!layerProgram.Id()) {
     std::string error;
-    if (!layerProgram.Build(kLayerVs, kLayerFs, error)) return false;
+    if (!layerProgram.Build(shaders::kLayerVert, shaders::kLayerFrag, error)) return false;
     glGenVertexArrays(1, &layerVao);
     glGenBuffers(1, &layerVbo);
     glBindVertexArray(layerVao);
@@ -125,7 +74,9 @@ bool UiDrawListRenderer::PrepareLayer(int w, int h) {
 }
 
 bool UiDrawListRenderer::Init(std::string& error) {
-  if (!program.Build(kUiVs, kUiFs, error) || !plainProgram.Build(kUiVs, kPlainFs, error)) return false;
+  if (!program.Build(shaders::kUiVert, shaders::kUiFrag, error) ||
+      !plainProgram.Build(shaders::kUiVert, shaders::kPlainFrag, error))
+    return false;
   glGenVertexArrays(1, &vao);
   glBindVertexArray(vao);
   glGenBuffers(1, &vbo);
