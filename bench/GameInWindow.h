@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/Game.h"
-#include "desktop/DesktopApp.h"
+#include "desktop/DesktopHost.h"
 
 namespace rr {
 
 struct GameInWindow {
   std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopApp> app;  // none when the start failed; `error` says why
+  std::unique_ptr<DesktopHost> app;  // none when the start failed; `error` says why
   std::string error;
 
   static GameInWindow Start(const AppOptions& options, DesktopOptions desktop = {}) {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "ScaledContent.h"
 #include "GameInWindow.h"
-#include "desktop/ProceduralTextures.h"
+#include "ScaledContent.h"
+#include "desktop/image/ProceduralTextures.h"
 #include "platform/core/World.h"
 #include "run/Autopilot.h"
 

@@ -13,7 +13,7 @@
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
-#include "desktop/DesktopApp.h"
+#include "desktop/DesktopHost.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/application/Application.h"
@@ -90,13 +90,13 @@ bool Game::Prepare() {
   return true;
 }
 
-std::unique_ptr<DesktopApp> Game::OpenDesktop(const DesktopOptions& desktop, std::string& error) {
+std::unique_ptr<DesktopHost> Game::OpenDesktop(const DesktopOptions& desktop, std::string& error) {
   if (!world) world = std::make_unique<World>();
   DesktopOptions d = desktop;
   // Linked shader programs are kept beside the save.
   const auto save = options.dataDir.empty() ? SavePath::Default() : SavePath::InDirectory(options.dataDir);
   if (d.programCacheDir.empty() && !save.empty()) d.programCacheDir = (save.parent_path() / "gl-programs").string();
-  auto app = std::make_unique<DesktopApp>(*world, d);
+  auto app = std::make_unique<DesktopHost>(*world, d);
   // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
   // the game, and content and save need no window, so they load meanwhile on a worker thread.
   // The world is the worker's alone until it is done.
@@ -230,7 +230,7 @@ int Game::RunDesktop() {
   d.frames = options.frames;
   d.profile = options.profile;
   std::string error;
-  std::unique_ptr<DesktopApp> app = OpenDesktop(d, error);
+  std::unique_ptr<DesktopHost> app = OpenDesktop(d, error);
   if (!app) {
     if (!prepared) return 1;  // bad content, said already
     std::fprintf(stderr, "rigrun: %s\n", error.c_str());

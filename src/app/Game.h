@@ -11,7 +11,7 @@
 
 namespace rr {
 
-class DesktopApp;
+class DesktopHost;
 class GameContent;
 class World;
 struct DesktopOptions;
@@ -32,7 +32,7 @@ class Game {
   // The window and its renderer, with Prepare run on a worker thread while the window opens, and
   // the shader programs kept in gl-programs/ beside the save (unless `desktop` names a folder).
   // Null (with `error`) when either fails; after bad content, Prepared() is false.
-  std::unique_ptr<DesktopApp> OpenDesktop(const DesktopOptions& desktop, std::string& error);
+  std::unique_ptr<DesktopHost> OpenDesktop(const DesktopOptions& desktop, std::string& error);
   bool Prepared() const { return prepared; }
   // Why Prepare failed, in a line for the player ("bad content", the save in use elsewhere).
   const std::string& PrepareError() const { return prepareError; }

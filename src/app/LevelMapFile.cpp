@@ -4,7 +4,7 @@
 
 #include "content/LevelMapPainter.h"
 #include "content/LevelTemplateLoader.h"
-#include "desktop/ImageFiles.h"
+#include "desktop/image/ImageFiles.h"
 
 namespace rr {
 

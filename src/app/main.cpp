@@ -1,7 +1,7 @@
 // rigrun: the game's one executable.
 #include "app/AppOptions.h"
 #include "app/Game.h"
-#include "desktop/MallocPhases.h"
+#include "desktop/system/MallocPhases.h"
 
 int main(int argc, char** argv) {
   rr::MallocPhases::StartUp();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Animator.h"
 #include "platform/vehicle/CarController.h"
-#include "platform/vehicle/ChaseCamera.h"
 #include "progress/AppDataManager.h"
 #include "run/GameManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/ChaseCamera.h"
 #include "run/CameraFollow.h"
 #include "run/DrivingCameraRig.h"
 #include "run/GameManager.h"

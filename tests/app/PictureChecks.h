@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "desktop/ImageFiles.h"
-#include "desktop/SdlWindow.h"
+#include "desktop/image/ImageFiles.h"
+#include "desktop/system/SdlWindow.h"
 
 namespace rr {
 

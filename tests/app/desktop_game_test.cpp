@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "app/Game.h"
 #include "PictureChecks.h"
-#include "desktop/ImageFiles.h"
+#include "app/Game.h"
+#include "desktop/image/ImageFiles.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/CarController.h"
 

@@ -10,8 +10,8 @@
 
 #include "PictureChecks.h"
 #include "app/Game.h"
-#include "desktop/DesktopApp.h"
-#include "desktop/ImageFiles.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/image/ImageFiles.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -38,7 +38,7 @@ class DesktopInLevelScreens : public ::testing::Test {
     DesktopOptions d;
     d.vsync = false;
     d.audio = false;
-    app = std::make_unique<DesktopApp>(game->GetWorld(), d);
+    app = std::make_unique<DesktopHost>(game->GetWorld(), d);
     std::string error;
     ASSERT_TRUE(app->Start(error)) << error;
     ASSERT_TRUE(game->StartLevel());
@@ -65,7 +65,7 @@ class DesktopInLevelScreens : public ::testing::Test {
   }
 
   std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopApp> app;
+  std::unique_ptr<DesktopHost> app;
 };
 
 TEST_F(DesktopInLevelScreens, EachScreenDrawsOverTheLevel) {

@@ -13,8 +13,8 @@
 
 #include "PictureChecks.h"
 #include "app/Game.h"
-#include "desktop/DesktopApp.h"
-#include "desktop/ImageFiles.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/image/ImageFiles.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "ui/framework/GUIManager.h"
@@ -38,7 +38,7 @@ class DesktopMenuScreens : public ::testing::Test {
     DesktopOptions d;
     d.vsync = false;
     d.audio = false;
-    app = std::make_unique<DesktopApp>(game->GetWorld(), d);
+    app = std::make_unique<DesktopHost>(game->GetWorld(), d);
     std::string error;
     ASSERT_TRUE(app->Start(error)) << error;
     ASSERT_TRUE(game->StartFirstScene());
@@ -84,7 +84,7 @@ class DesktopMenuScreens : public ::testing::Test {
   }
 
   std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopApp> app;
+  std::unique_ptr<DesktopHost> app;
   std::map<std::string, PixelImage> shots;
 };
 

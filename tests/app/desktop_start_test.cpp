@@ -11,7 +11,7 @@
 #include "PictureChecks.h"
 #include "app/Game.h"
 #include "content/GameContent.h"
-#include "desktop/DesktopApp.h"
+#include "desktop/DesktopHost.h"
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiEventSystem.h"
@@ -40,7 +40,7 @@ TEST(DesktopStart, ContentLoadedBesideTheWindowMakesTheSameGameAndItsMenuDraws) 
   options.seed = 5;
   Game game(options);
   std::string error;
-  std::unique_ptr<DesktopApp> app = game.OpenDesktop(QuietWindow(), error);
+  std::unique_ptr<DesktopHost> app = game.OpenDesktop(QuietWindow(), error);
   ASSERT_NE(app, nullptr) << error;
   EXPECT_TRUE(game.Prepared());
   EXPECT_TRUE(fs::exists(dir)) << "the save folder was made beside the window";

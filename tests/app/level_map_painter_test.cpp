@@ -10,7 +10,7 @@
 #include "app/LevelMapFile.h"
 #include "content/LevelMapPainter.h"
 #include "content/LevelTemplateLoader.h"
-#include "desktop/ImageFiles.h"
+#include "desktop/image/ImageFiles.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace rr::test {

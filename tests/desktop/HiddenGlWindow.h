@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "desktop/SdlWindow.h"
+#include "desktop/system/SdlWindow.h"
 
 namespace rr {
 

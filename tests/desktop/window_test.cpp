@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "DemoScene.h"
-#include "desktop/DesktopApp.h"
-#include "desktop/ImageFiles.h"
-#include "desktop/SceneRenderer.h"
-#include "desktop/SdlWindow.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/image/ImageFiles.h"
+#include "desktop/render/SceneRenderer.h"
+#include "desktop/system/SdlWindow.h"
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GeneratedSprites.h"
@@ -50,7 +50,7 @@ class DesktopWindowTest : public ::testing::Test {
   }
   void Open(const DesktopOptions& o) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app = std::make_unique<DesktopApp>(world, o);
+    app = std::make_unique<DesktopHost>(world, o);
     std::string error;
     if (!app->Start(error)) GTEST_SKIP() << "no display to open a window on (" << error << "); run under xvfb-run";
     BuildDemoScene(world, demo);
@@ -76,7 +76,7 @@ class DesktopWindowTest : public ::testing::Test {
 
   World world;
   DemoScene demo;
-  std::unique_ptr<DesktopApp> app;
+  std::unique_ptr<DesktopHost> app;
 };
 
 bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }
@@ -215,7 +215,7 @@ TEST_P(DesktopRenderPaths, AChangeOverASettledUiShowsAsAFreshDrawWould) {
   BuildDemoScene(freshWorld, freshDemo);
   DesktopOptions full = Options();
   full.uiCache = false;
-  DesktopApp fresh(freshWorld, full);
+  DesktopHost fresh(freshWorld, full);
   std::string error;
   ASSERT_TRUE(fresh.Start(error)) << error;
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(fresh.Step(1.0f / 60.0f));

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/RaycastWheels.h"
 #include "platform/vehicle/Trailer.h"
 

@@ -1,8 +1,8 @@
 // Pointer drags to camera orbits, in window pixels as the camera expects them.
 #include "ui/framework/CameraDragSurface.h"
 
+#include "platform/camera/CameraDragArea.h"
 #include "platform/core/SceneObject.h"
-#include "platform/vehicle/CameraDragArea.h"
 
 namespace rr {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/camera/DragCamera.h"
+#include "platform/camera/MoveCamera.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/vehicle/DragCamera.h"
-#include "platform/vehicle/MoveCamera.h"
 #include "ui/framework/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/screens/Screen_Garage.h"

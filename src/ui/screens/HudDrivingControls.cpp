@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera/CameraDragArea.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/CameraDragArea.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/GearToggle.h"
 #include "progress/SaveKeys.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ads/ZorAdsManager.h"
+#include "platform/camera/DragCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/DragCamera.h"
 #include "progress/AppDataManager.h"
 #include "progress/VehiclesManager.h"
 #include "ui/framework/ButtonFeedback.h"

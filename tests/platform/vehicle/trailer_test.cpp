@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "TruckOnGround.h"
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/CarController.h"
-#include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/Trailer.h"
 
 namespace rr {

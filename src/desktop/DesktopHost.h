@@ -1,0 +1,144 @@
+// Hosts the game on the desktop: opens the window, installs the desktop backends into a World
+// (audio, rumble, application, the UI event system) and runs the loop: poll events ->
+// world.Frame(real delta), whose render hook draws the 3D view and the UI -> present. The game's
+// logic stays in World::Frame; this class only feeds and draws it.
+//
+//   World world;  ... register scenes ...
+//   DesktopHost host(world, options);
+//   if (!host.Start(error)) { print error; return 1; }
+//   world.LoadScene("MainMenu");
+//   return host.Run();
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "desktop/gl/GlDriverWarmup.h"
+#include "desktop/profiling/FrameProfiler.h"
+#include "desktop/render/TextureCache.h"
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class World;
+class SdlWindow;
+class SdlInput;
+class SceneRenderer;
+class OffscreenTarget;
+class UiRenderer;
+class UiFontAtlas;
+class GlProgramCache;
+class UiEventSystem;
+class SdlAudioDevice;
+class SdlApplication;
+struct PixelImage;
+struct RenderStats;
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // With frames > 0 the loop runs exactly that many frames of 1/60 s each (the same picture on
+  // every machine) and then stops; the last one is written here as PNG when a path is given.
+  std::string screenshotPath;
+  int frames = 0;
+  // Print frame and memory measures at exit.
+  bool profile = false;
+  bool vsync = true;
+  bool audio = true;
+  bool hiddenWindow = false;
+  // Render without a display (SDL's offscreen driver) when there is none: for screenshot runs.
+  bool allowOffscreen = false;
+  // Multisampling of the 3D view: -1 follows the renderer and the quality level (the level's
+  // samples on a GPU, none on a software renderer, which would spend most of its time on it),
+  // 0 turns it off.
+  int msaaSamples = -1;
+  // The 3D view is drawn at this fraction of the window's size and scaled up (0: the quality
+  // level's render scale).
+  float renderScale = 0.0f;
+  // A window with a depth buffer gets a single-sampled 3D view of its size straight. The game's
+  // has none: the view goes through the offscreen target (which has its own) at every level, and
+  // its picture and the UI reach the window for a fraction of the cost on a software renderer.
+  bool windowDepth = false;
+  // Keep the UI picture between frames and draw only its changed tiles again (off: every frame
+  // draws all of it, as the reference picture for tests).
+  bool uiCache = true;
+  std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+  // Where linked shader programs are kept between runs (GlProgramCache); empty: nowhere.
+  std::string programCacheDir;
+};
+
+class DesktopHost {
+ public:
+  DesktopHost(World& world, DesktopOptions options);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Opens the window and its GL context (false with a message for the player: no display points
+  // at --headless) and starts baking the fonts on a worker thread. It touches nothing of the
+  // world, so another thread may load the game's content and save meanwhile.
+  bool OpenWindow(std::string& error);
+  // Builds the renderers and installs the backends (opening the window first if OpenWindow was
+  // not called). Call before the first scene loads, so managers find their services.
+  bool Start(std::string& error);
+  // For the profile: work of `ms` that ran on another thread while the window opened.
+  void NoteBesideWindow(const char* step, double ms);
+  // Runs until the game quits, the window closes or the frame count is reached; then notifies
+  // the world's quit listeners. Returns the process exit code (non-zero when the screenshot
+  // could not be written).
+  int Run();
+  // One pass of the loop with this real delta; false once the game should stop.
+  bool Step(float realDelta);
+  // Lets go of the window and puts headless backends back into the world.
+  void Shutdown();
+
+  // Called when the window loses focus (the game pauses a running level here).
+  std::function<void()> onFocusLost;
+
+  // The last frame drawn, rows top to bottom (read back at the end of the render hook).
+  bool CaptureNextFrame();
+  const PixelImage& Captured() const;
+  bool WriteScreenshot(const std::string& path) const;
+
+  UiEventSystem& Ui() { return *ui; }
+  // What the 3D pass drew and left out in the last frame.
+  const RenderStats& SceneStats() const;
+  const FrameProfiler& Profiler() const { return profiler; }
+  const SdlWindow& Window() const { return *window; }
+
+ private:
+  struct BakedFonts {
+    std::unique_ptr<UiFontAtlas> atlas;
+    double ms = 0.0;  // how long the bake took
+  };
+  void RenderHook();
+
+  World& world;
+  DesktopOptions options;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<OffscreenTarget> target;
+  bool targetRefused = false;  // said once in the log
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> uiRenderer;
+  std::unique_ptr<SdlInput> input;
+  std::shared_ptr<UiEventSystem> ui;
+  std::shared_ptr<SdlApplication> application;
+  std::unique_ptr<PixelImage> captured;
+  GlDriverWarmup driverWarmup;
+  std::unique_ptr<GlProgramCache> programCache;
+  std::future<BakedFonts> fonts;
+  std::shared_ptr<TextureCache::Ahead> texturesAhead;
+  FrameProfiler profiler;
+  int renderHook = 0;
+  bool captureRequested = false;
+  bool running = false;
+  bool sdlInitialised = false;
+  double renderCpuMs = 0.0, uiCpuMs = 0.0;
+  int framesShown = 0;
+};
+
+}  // namespace rr

@@ -1,0 +1,7 @@
+#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() { fragColor = v_color * texture(u_texture, v_uv); }

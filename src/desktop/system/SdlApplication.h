@@ -1,0 +1,15 @@
+// The application service on the desktop: addresses open in the system's browser or store app.
+#pragma once
+
+#include "platform/application/Application.h"
+
+namespace rr {
+
+class SdlApplication final : public Application {
+ public:
+  explicit SdlApplication(World* world) : Application(world) { platform = PlatformKind::Desktop; }
+  // Through SDL_OpenURL, which hands the address to the desktop's handler without a shell.
+  bool OpenUrl(std::string_view url) override;
+};
+
+}  // namespace rr
