@@ -3,6 +3,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Palette.h"
 #include "progress/SaveNotices.h"
 #include "ui/framework/UiFactory.h"
 
@@ -10,7 +11,7 @@ namespace rr {
 
 SaveNoticeLine& SaveNoticeLine::AddTo(SceneObject& canvas) {
   SceneObject& line = UiFactory::Node(canvas, "SaveNotice", {0.5f, 0.0f}, {0.0f, 120.0f}, {1400.0f, 90.0f});
-  UiFactory::Panel(line, Color::Rgb(UiFactory::kStop, 0.9f));
+  UiFactory::Panel(line, Color::Rgb(Palette::kStop, 0.9f));
   SceneObject& text = UiFactory::Fill(line, "Text", 12.0f);
   Text& label = UiFactory::Label(text, "", 40.0f, TextAlign::Center, true);
   auto& notice = line.AddComponent<SaveNoticeLine>();
