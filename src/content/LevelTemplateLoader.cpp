@@ -115,6 +115,8 @@ struct LevelSpec {
   Pose pickPoint;
   BoxSpec cargo;
   std::vector<BoxSpec> hurdles;
+  // What each hurdle is ("barrier", "roadblock"), for the words of the fail it causes.
+  std::vector<std::string> hurdleKinds;
   std::vector<Vec3> coins;
   std::vector<PropSpec> props;
   LevelLooks::Arrow arrow;
@@ -412,8 +414,9 @@ LevelSpec ReadLevel(const JsonReader& root, const LevelLooks& looks, const std::
 
   if (root.Has("hurdles"))
     for (const JsonReader& r : root["hurdles"].Items(kMaxHurdles)) {
-      r.AllowOnly({"position", "yaw", "size", "color"});
+      r.AllowOnly({"position", "yaw", "size", "color", "kind"});
       L.hurdles.push_back(ReadBox(r, Vec3(3.0f, 1.2f, 1.0f), Color::Rgb(0xf08a24)));
+      L.hurdleKinds.push_back(r.Has("kind") ? r["kind"].NonEmptyString() : std::string("barrier"));
     }
   if (root.Has("coins"))
     for (const JsonReader& r : root["coins"].Items(kMaxCoins)) L.coins.push_back(r.Vector3());
@@ -932,6 +935,7 @@ void LevelBuilder::BuildHurdles() {
     SceneObject& o = hurdles.CreateChild("Hurdle " + std::to_string(i));
     Place(o, h.pose);
     o.tag = GameTags::Hurdle;
+    o.AddComponent<FailZone>("You hit the " + L.hurdleKinds[i]);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = h.size;
     box.center = Vec3(0.0f, h.size.y * 0.5f, 0.0f);
