@@ -26,7 +26,7 @@ constexpr KeyName kKeys[] = {
     {"W", Key::W},         {"A", Key::A},         {"S", Key::S},         {"D", Key::D},
     {"Up", Key::Up},       {"Down", Key::Down},   {"Left", Key::Left},   {"Right", Key::Right},
     {"Space", Key::Space}, {"R", Key::R},         {"H", Key::H},         {"P", Key::P},
-    {"Escape", Key::Escape}, {"Enter", Key::Enter},
+    {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
 };
 
 CarController* PlayerCar(World& world) {

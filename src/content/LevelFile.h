@@ -114,6 +114,8 @@ struct LevelFile {
   Pose pickPoint;
   Box cargo;
   std::vector<Box> hurdles;
+  // What each hurdle is ("barrier", "roadblock"), for the words of the fail it causes.
+  std::vector<std::string> hurdleKinds;
   std::vector<Vec3> coins;
   std::vector<Prop> props;
   LevelLooks::Arrow arrow;

@@ -316,8 +316,9 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
 
   if (root.Has("hurdles"))
     for (const JsonReader& r : root["hurdles"].Items(kMaxHurdles)) {
-      r.AllowOnly({"position", "yaw", "size", "color"});
+      r.AllowOnly({"position", "yaw", "size", "color", "kind"});
       L.hurdles.push_back(ReadBox(r, Vec3(3.0f, 1.2f, 1.0f), Color::Rgb(0xf08a24)));
+      L.hurdleKinds.push_back(r.Has("kind") ? r["kind"].NonEmptyString() : std::string("barrier"));
     }
   if (root.Has("coins"))
     for (const JsonReader& r : root["coins"].Items(kMaxCoins)) L.coins.push_back(r.Vector3());

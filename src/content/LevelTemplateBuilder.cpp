@@ -380,6 +380,7 @@ void LevelTemplateBuilder::BuildHurdles() {
     SceneObject& o = hurdles.CreateChild("Hurdle " + std::to_string(i));
     Place(o, h.pose);
     o.tag = GameTags::Hurdle;
+    o.AddComponent<FailZone>("You hit the " + L.hurdleKinds[i]);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = h.size;
     box.center = Vec3(0.0f, h.size.y * 0.5f, 0.0f);

@@ -1,5 +1,5 @@
-// What a fail zone tells the player who drove into it ("You drove into the ravine"); a fail zone
-// without one says the level controller's default.
+// What a fail zone or a hurdle tells the player who ran into it ("You drove into the ravine", "You
+// hit the barrier"); one without it says the level controller's default for its kind.
 #pragma once
 
 #include <string>

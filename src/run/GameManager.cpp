@@ -1,14 +1,18 @@
 #include "run/GameManager.h"
 #include "run/GameTags.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InputBindings.h"
 #include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -138,6 +142,8 @@ TimedRoutine GameManager::TimeScaleGuard() {
 
 void GameManager::OnFrame() {
   if (developerMode && GetWorld().input.GetKeyDown(Key::W)) LevelCompleted();
+  if (InputBindings::Pressed(GetWorld().input, InputAction::BackOnRoad) && !isPaused) BackOnTheRoad();
+  WatchForStuck();
   // The truck's engine and effect sounds follow the sound setting.
   if (auto* car = Car()) car->soundsEnabled = SoundEnabled(GetWorld());
 }
@@ -179,6 +185,7 @@ void GameManager::LevelCompleted() {
   Show(winingParticles, true);
   PlaySound(SoundType::Win);
   Show(carAudioSource, false);
+  HoldRig();
   LogLevelEvent("Completed");
   Tell(RunEvents::Kind::Completed);
 }
@@ -209,13 +216,16 @@ TimedRoutine GameManager::WinFire() {
 void GameManager::LevelFailed(const std::string& reason) {
   if (isLevelComplete) return;
   if (!isLevelFailed || failReason.empty()) failReason = reason;
+  if (!isLevelFailed)
+    if (SceneObject* truck = vehicle.Get()) failPosition = truck->transform.Position();
   // No test of isLevelFailed: each call opens the fail screen again, which is a no-op once it is
   // on top.
   StartRoutine(FailDelay());
   LogLevelEvent("Failed");
   isPaused = true;
   isLevelFailed = true;
-  Tell(RunEvents::Kind::Failed);
+  HoldRig();
+  RunEvents::Tell(GetWorld(), {RunEvents::Kind::Failed, this, {}, failReason});
 }
 
 TimedRoutine GameManager::FailDelay() {
@@ -232,8 +242,49 @@ void GameManager::ReviveGame() {
   // The full level time, not what was left.
   timer = currentLevel ? currentLevel->levelTime : 0.0f;
   StartLevelTimer();
-  if (auto* screens = RunScreens::Of(GetWorld())) screens->Back();
+  RunScreens* screens = RunScreens::Of(GetWorld());
+  if (screens) screens->Back();
   GetWorld().time.timeScale = 1.0f;
+  // A run that can go on: what the fail did to the truck is undone, and the rig stands clear of
+  // what failed it. The alert of the run out of time ends with it.
+  if (auto* car = Car()) car->StartEngine();
+  if (auto* truck = Truck()) truck->GiveBackDrag();
+  PlaceRigOnRoute(failPosition);
+  ReleaseRig();
+  if (screens) screens->StopTimerAlert();
+}
+
+void GameManager::HoldRig() {
+  // The handbrake alone: a held brake pedal would back the rig up once it stands.
+  VehicleInput hold;
+  hold.handbrake = true;
+  if (auto* car = Car()) car->Offer(CarController::Driver::Hold, hold);
+  stuckSeconds = 0.0f;
+}
+
+void GameManager::ReleaseRig() {
+  if (auto* car = Car()) car->Release(CarController::Driver::Hold);
+}
+
+void GameManager::BackOnTheRoad() {
+  if (isLevelFailed || isLevelComplete || !vehicle) return;
+  LevelHandler* route = LevelHandler::Instance.Get();
+  SceneObject* next = route ? route->RevealedPoint() : nullptr;
+  if (!next) return;
+  PlaceRigOnRoute(next->transform.Position());
+  timer = std::max(0.0f, timer - backOnRoadSeconds);
+  stuckSeconds = 0.0f;
+  Tell(RunEvents::Kind::BackOnTheRoad);
+}
+
+void GameManager::WatchForStuck() {
+  CarController* car = Car();
+  const bool running = !isPaused && !isLevelFailed && !isLevelComplete;
+  if (!car || !running || car->input.throttle < 0.5f || car->SpeedKmh() > 2.0f) {
+    stuckSeconds = 0.0f;
+    return;
+  }
+  stuckSeconds += static_cast<float>(GetWorld().time.realDeltaTime);
 }
 
 int GameManager::AchievedStars() const {
@@ -495,6 +546,123 @@ SceneObject* GameManager::CutSceneTruck() const {
   if (currentSelectedTruckIndex < 0 || currentSelectedTruckIndex >= static_cast<int>(cutSceneTrucks.size()))
     return nullptr;
   return cutSceneTrucks[static_cast<size_t>(currentSelectedTruckIndex)].Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Putting the rig back on the route
+
+namespace {
+
+// How far behind the place it is put back before, and what it must stand clear of (metres).
+constexpr float kBehindLimit = 15.0f;
+constexpr float kSearchStep = 2.0f;
+constexpr float kClearance = 2.5f;
+// Ground higher than the route by this is something solid standing there.
+constexpr float kSolidAboveRoute = 1.0f;
+// Along the rig from the truck's origin: the cab's nose, the truck, the trailer's length behind.
+constexpr float kRigSamples[] = {4.0f, 0.0f, -4.0f, -8.0f, -12.0f};
+
+bool Under(const SceneObject& o, const SceneObject& root) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// Inside one of the object's boxes, seen from above, grown by `margin`.
+bool OverBoxes(const SceneObject& o, const Vec3& p, float margin) {
+  for (BoxCollider* box : o.GetComponentsInChildren<BoxCollider>()) {
+    if (!box->enabled) continue;
+    const Vec3 local = box->Object().transform.InverseTransformPoint(p) - box->center;
+    if (std::fabs(local.x) < box->size.x * 0.5f + margin && std::fabs(local.z) < box->size.z * 0.5f + margin)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GameManager::PlaceRigOnRoute(const Vec3& limit) {
+  World& world = GetWorld();
+  SceneObject* truck = vehicle.Get();
+  LevelHandler* route = LevelHandler::Instance.Get();
+  SceneObject* next = route ? route->RevealedPoint() : nullptr;
+  if (!truck || !next) return;
+  // The stretch from the last point reached (the spawn before the first) to the next one.
+  const int reached = route->CurrentPointIndex() - 2;
+  SceneObject* from = reached >= 0 && reached < static_cast<int>(route->points.size())
+                          ? route->points[static_cast<size_t>(reached)].Get()
+                          : route->vehicleSpawner.Get();
+  const Vec3 a = from ? from->transform.Position() : truck->transform.Position();
+  const Vec3 b = next->transform.Position();
+  Vec3 along = b - a;
+  along.y = 0.0f;
+  float length = glm::length(along);
+  Vec3 dir = length > 0.5f ? along / length : truck->transform.Forward();
+  dir.y = 0.0f;
+  dir = glm::length(dir) > 1e-3f ? glm::normalize(dir) : kForward;
+  if (length <= 0.5f) length = 0.0f;
+
+  // What the rig must not stand on: fail zones, hurdles and the zones a truck sets off by entering
+  // them, but the next point's own.
+  std::vector<SceneObject*> keepClear;
+  for (const char* tag : {GameTags::Fail, GameTags::Hurdle, GameTags::Finish, GameTags::Load, GameTags::LoaderTrigger})
+    for (SceneObject* o : world.FindObjectsWithTag(tag))
+      if (o->ActiveInHierarchy() && !Under(*o, *next)) keepClear.push_back(o);
+  PhysicsWorld* physics = PhysicsWorld::Of(world);
+  RaycastOptions groundOnly;
+  groundOnly.hitTriggers = false;
+  groundOnly.ignore = truck;
+  auto routeAt = [&](float t) { return a + (b - a) * (length > 0.0f ? t / length : 0.0f); };
+  auto ground = [&](const Vec3& p) -> std::optional<float> {
+    if (!physics) return p.y;
+    auto hit = physics->RaycastDown(p + Vec3(0.0f, 50.0f, 0.0f), groundOnly);
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+  };
+  auto clear = [&](float t) {
+    const Vec3 p = routeAt(t);
+    for (float k : kRigSamples) {
+      const Vec3 q = p + dir * k;
+      for (SceneObject* o : keepClear)
+        if (OverBoxes(*o, q, kClearance)) return false;
+      const auto y = ground(q);
+      if (!y || *y > p.y + kSolidAboveRoute) return false;
+    }
+    return true;
+  };
+
+  // Level with the limit, a rig's length behind it; then further back, then on towards the point.
+  const float start = std::clamp(glm::dot(limit - a, dir), 0.0f, length) - kBehindLimit;
+  float chosen = std::clamp(start, 0.0f, length);
+  bool found = false;
+  for (float t = std::min(start, length); t >= 0.0f && !found; t -= kSearchStep)
+    if (clear(t)) chosen = t, found = true;
+  for (float t = std::max(start, 0.0f) + kSearchStep; t <= length && !found; t += kSearchStep)
+    if (clear(t)) chosen = t, found = true;
+
+  Vec3 at = routeAt(chosen);
+  if (const auto y = ground(at)) at.y = *y;
+  const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+  truck->transform.SetPositionAndRotation(at + Vec3(0.0f, 0.3f, 0.0f), QuatFromEuler(Vec3(0.0f, yaw, 0.0f)));
+  // At rest, in forward gear, with no pause speed waiting to come back.
+  heldSpeed = {};
+  CarController* car = Car();
+  if (car) car->SetGear(Gear::Forward);
+  if (RigidBody* body = TruckBody()) {
+    body->SetVelocity(Vec3(0.0f));
+    body->SetAngularVelocity(Vec3(0.0f));
+  }
+  if (Trailer* trailer = car ? car->CoupledTrailer() : nullptr) {
+    // Straight behind, the kingpin on the hitch, as coupling lines it up.
+    Transform& tt = trailer->Object().transform;
+    tt.SetRotation(truck->transform.Rotation());
+    const Vec3 hitch = truck->transform.TransformPoint(trailer->truckHitch);
+    tt.SetPosition(tt.Position() + (hitch - tt.TransformPoint(trailer->kingpin)));
+    if (RigidBody* body = trailer->Object().GetComponent<RigidBody>()) {
+      body->SetVelocity(Vec3(0.0f));
+      body->SetAngularVelocity(Vec3(0.0f));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

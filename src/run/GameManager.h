@@ -90,13 +90,28 @@ class GameManager : public Component {
   void LevelFailed(const std::string& reason = {});
   void PauseGame() { isPaused = true; }
   void ResumeGame() { isPaused = false; }
-  // Continues a failed run with the full level time on the clock.
+  // Continues a failed run with the full level time on the clock: the engine runs again, a
+  // hurdle's drag is gone and the rig stands at rest on the route before where it failed.
   void ReviveGame();
+
+  // --- back on the road ---
+  // A running rig (not failed, not won) is put at rest on the route behind the next point, facing
+  // along it, for backOnRoadSeconds off the clock.
+  void BackOnTheRoad();
+  float backOnRoadSeconds = 10.0f;
+  // Seconds with the throttle held and the rig standing still; from stuckOfferSeconds on the HUD
+  // offers the way back.
+  float StuckSeconds() const { return stuckSeconds; }
+  bool OffersBackOnTheRoad() const { return stuckSeconds >= stuckOfferSeconds; }
+  float stuckOfferSeconds = 4.0f;
+  // Puts the rig (a coupled trailer with it) at rest on the route before `limit`: on the stretch
+  // from the last point reached to the next one, clear of fail zones, hurdles and other zones.
+  void PlaceRigOnRoute(const Vec3& limit);
 
   // Why the run failed ("" while it has not).
   std::string failReason;
   static constexpr const char* kFailTimeUp = "Time's up";
-  static constexpr const char* kFailHurdle = "You hit an obstacle";
+  static constexpr const char* kFailHurdle = "You hit the barrier";
   static constexpr const char* kFailZone = "You drove into the water";
 
   // The pause holds the truck: its sounds off and its body out of the simulation, with its speed
@@ -175,6 +190,10 @@ class GameManager : public Component {
   // Draws the coin reward and judges the record against the level's stored best time left.
   RunResult DecideResult();
   void Tell(RunEvents::Kind kind) const;
+  // A fail or a win: the player's controls no longer reach the rig, which stands on its handbrake.
+  void HoldRig();
+  void ReleaseRig();
+  void WatchForStuck();
   TimedRoutine WinFire();
   TimedRoutine FailDelay();
   TimedRoutine AddFuel();
@@ -184,6 +203,9 @@ class GameManager : public Component {
   void MoveMobileScreen(const Ref<SceneObject>& anchor);
 
   RoutineHandle levelTimer;
+  float stuckSeconds = 0.0f;
+  // Where the truck was when the run failed.
+  Vec3 failPosition{0.0f};
   std::optional<RunResult> result;
   struct HeldSpeed {
     Vec3 truck{0.0f}, truckSpin{0.0f}, trailer{0.0f}, trailerSpin{0.0f};

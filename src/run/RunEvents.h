@@ -1,11 +1,12 @@
 // What happens in a level run, told to whoever listens as it happens: the cargo taken on, the fuel
-// station and the fuel delivery starting and ending, a coin picked up, the fail and the revive, the
-// completion and the win with its result. The level controller and the route handler tell; the run
+// station and the fuel delivery starting and ending, a coin picked up, the fail (with what caused
+// it) and the revive, the rig put back on the road, the completion and the win with its result. The level controller and the route handler tell; the run
 // reporter listens. The listeners are a service of the world, so the listeners of one world never
 // hear another's runs, and a listener that outlives the world ends quietly.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "progress/Subscription.h"
@@ -26,6 +27,7 @@ class RunEvents {
     CoinPicked,
     Failed,
     Revived,
+    BackOnTheRoad,
     Completed,
     Won,
   };
@@ -35,6 +37,8 @@ class RunEvents {
     const Component* source = nullptr;
     // The run's result, for Won.
     RunResult result{};
+    // What failed the run, in the words the fail screen shows ("You hit the barrier"), for Failed.
+    std::string reason{};
   };
   using Listener = std::function<void(const Event&)>;
 

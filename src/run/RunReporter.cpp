@@ -50,8 +50,15 @@ void RunReporter::Heard(const RunEvents::Event& event) {
     case Kind::FuelDeliveryStarted: run.fuelDelivery = true; break;
     case Kind::FuelDelivered: run.fuelDelivery = false; break;
     case Kind::CoinPicked: run.coinPicked = true; break;
-    case Kind::Failed: run.failed = true; break;
-    case Kind::Revived: run.failed = false; break;
+    case Kind::Failed:
+      run.failed = true;
+      if (run.failReason.empty()) run.failReason = event.reason;
+      break;
+    case Kind::Revived:
+      run.failed = false;
+      run.failReason.clear();
+      break;
+    case Kind::BackOnTheRoad: run.backOnTheRoad = true; break;
     case Kind::Completed: run.complete = true; break;
     case Kind::Won: run.result = event.result; break;
     case Kind::CargoLoaded: break;
@@ -97,9 +104,13 @@ void RunReporter::OnLateFrame() {
       Say("coin picked: " + std::to_string(run.coinsTold) + " collected");
     }
   }
+  if (run.backOnTheRoad) {
+    run.backOnTheRoad = false;
+    Say("back on the road, time left " + GameManager::FormatToTimeString(game->timer));
+  }
   if (run.failed && !run.failTold) {
     run.failTold = true;
-    Say("level failed" + (game->failReason.empty() ? std::string() : ": " + game->failReason) + ", time left " +
+    Say("level failed" + (run.failReason.empty() ? std::string() : ": " + run.failReason) + ", time left " +
         GameManager::FormatToTimeString(game->timer));
     finished = true;
   }

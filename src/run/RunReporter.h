@@ -57,6 +57,9 @@ class RunReporter : public Component {
     bool coinPicked = false;
     int coinsTold = 0;
     bool failed = false, failTold = false;
+    // What failed the run, as its fail event said.
+    std::string failReason;
+    bool backOnTheRoad = false;
     bool complete = false, completeTold = false;
     std::optional<RunResult> result;
     bool resultTold = false;

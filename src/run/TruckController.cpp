@@ -21,11 +21,11 @@ constexpr float kStopBelowScale = 0.1f;
 constexpr float kSlowToStopSeconds = 0.2f;
 constexpr float kHurdleDrag = 7.0f;
 
-// The fail zone's own words, else the default of driving into the water.
-std::string FailZoneMessage(SceneObject& zone) {
-  for (SceneObject* o = &zone; o; o = o->Parent())
-    if (auto* fail = o->GetComponent<FailZone>()) return fail->message;
-  return GameManager::kFailZone;
+// The words of what failed the run: the zone's or hurdle's own, else the default of its kind.
+std::string FailMessage(SceneObject& cause, const char* fallback) {
+  for (SceneObject* o = &cause; o; o = o->Parent())
+    if (auto* fail = o->GetComponent<FailZone>(); fail && !fail->message.empty()) return fail->message;
+  return fallback;
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ void TruckController::OnTriggerEntered(SceneObject& other) {
           if (time.timeScale < kStopBelowScale) time.timeScale = 0.0f;
         });
   } else if (other.CompareTag(GameTags::Fail)) {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed(FailZoneMessage(other));
+    if (GameManager* gm = GameManager::Instance.Get()) gm->LevelFailed(FailMessage(other, GameManager::kFailZone));
     if (CarController* car = Object().GetComponent<CarController>()) car->KillEngine();
     GetWorld().time.timeScale = 0.0f;
   } else if (other.CompareTag(GameTags::LoaderTrigger)) {
@@ -79,9 +79,19 @@ void TruckController::OnCollided(const Collision& collision) {
   if (!look) look = other->GetComponentInChildren<MeshRenderer>();
   if (look) look->material.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
   isLevelFailed = true;
-  if (gm) gm->LevelFailed(GameManager::kFailHurdle);
+  if (gm) gm->LevelFailed(FailMessage(*other, GameManager::kFailHurdle));
   // The time scale is left alone: the truck skids to a stop under the raised drag.
-  if (RigidBody* body = Object().GetComponent<RigidBody>()) body->drag = kHurdleDrag;
+  if (RigidBody* body = Object().GetComponent<RigidBody>()) {
+    if (!dragRaised) dragBeforeHurdle = body->drag;
+    dragRaised = true;
+    body->drag = kHurdleDrag;
+  }
+}
+
+void TruckController::GiveBackDrag() {
+  if (!dragRaised) return;
+  dragRaised = false;
+  if (RigidBody* body = Object().GetComponent<RigidBody>()) body->drag = dragBeforeHurdle;
 }
 
 }  // namespace rr

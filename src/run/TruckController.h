@@ -24,6 +24,9 @@ class TruckController : public Component {
   // Set by the first hurdle that failed the level; never cleared, not even by a revive.
   bool IsLevelFailed() const { return isLevelFailed; }
 
+  // A revive: the drag the truck had before a hurdle raised it (nothing when none did).
+  void GiveBackDrag();
+
   // Takes the selected truck's engine values when the catalogue asks for it.
   void OnCreate() override;
   void OnTriggerEntered(SceneObject& other) override;
@@ -32,6 +35,8 @@ class TruckController : public Component {
  private:
   void UseUp(SceneObject& zone);
   bool isLevelFailed = false;
+  bool dragRaised = false;
+  float dragBeforeHurdle = 0.0f;
 };
 
 }  // namespace rr

@@ -218,7 +218,10 @@ TEST_F(LevelFlow, WinPayNextFailReviveFinish) {
   const int start = Coins();
   Autopilot();
   ASSERT_TRUE(AdvanceUntilWon(90.0)) << "the autopilot wins easy:1 in its time";
-  // The first win ever brings the rating pop-up over the win screen.
+  // The first win ever brings the rating pop-up over the win screen, once its stars and its
+  // reward have been shown.
+  EXPECT_EQ(Top(), "Win");
+  Send({{"cmd", "advance"}, {"seconds", 2.5}});
   EXPECT_EQ(Top(), "RatingPopUp");
   Click("Canvas/RatingPopUp/Panel/NotNow");
   Send({{"cmd", "advance"}, {"seconds", 1.0}});

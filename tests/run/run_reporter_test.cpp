@@ -53,7 +53,7 @@ TEST_F(RunReporterTest, TellsTheRunFromItsEventsAndTheWinFromTheControllersResul
   game->LevelFailed(GameManager::kFailHurdle);
   game->LevelFailed(GameManager::kFailZone);
   world.AdvanceFrames(1);
-  EXPECT_EQ(Told(mark), (std::vector<std::string>{"level failed: You hit an obstacle, time left 00:00:30"}));
+  EXPECT_EQ(Told(mark), (std::vector<std::string>{"level failed: You hit the barrier, time left 00:00:30"}));
   EXPECT_TRUE(reporter->Finished());
   EXPECT_FALSE(reporter->Won());
   world.AdvanceRealTime(2.0);

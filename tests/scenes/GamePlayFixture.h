@@ -124,6 +124,11 @@ class GamePlayFixture : public ::testing::Test {
     world.AdvanceRealTime(2.55);
     ASSERT_EQ(Find("Canvas/Win").ActiveInHierarchy(), true);
   }
+  // The first win ever asks for a rating once its stars and its reward have been shown.
+  void AwaitRating() {
+    world.AdvanceRealTime(2.5);
+    ASSERT_EQ(Top(), "RatingPopUp");
+  }
   // A video ready in the ads manager's queue (the SDK fills the next load).
   void VideoReady() {
     ZorAdsManager::Instance->RequestTopPriorityVideoAd();

@@ -130,9 +130,9 @@ TEST_F(FailScreens, GivingUpReturnsToTheFailedScreen) {
   TimeOut();
   OpenRevive();
   EXPECT_EQ(Stack(), (std::vector<std::string>{"HudStart", "GameplayHUD", "Lose", "Revive"}));
-  EXPECT_TRUE(Find("Canvas/Lose").ActiveInHierarchy()) << "the offer lies over the failed screen";
   ASSERT_TRUE(Tap("Revive/Panel/NoThanks"));
   EXPECT_EQ(Top(), "Lose");
+  EXPECT_TRUE(Find("Canvas/Lose").ActiveInHierarchy());
   EXPECT_FALSE(Find("Canvas/Revive").ActiveInHierarchy());
 }
 

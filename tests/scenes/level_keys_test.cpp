@@ -59,7 +59,7 @@ TEST_F(LevelKeys, WhileDrivingTheArrowsSteerAndEnterEscapeAndBStayTheDrivers) {
 TEST_F(LevelKeys, AfterAWinEscapeDeclinesTheRatingAndEnterTakesTheNextLevel) {
   Start("easy:1");
   Win();
-  ASSERT_EQ(Top(), "RatingPopUp") << "the first win ever asks for a rating";
+  AwaitRating();
   Press(Key::Escape);
   EXPECT_EQ(Top(), "Win") << "Not now";
   Press(Key::Escape);

@@ -19,6 +19,7 @@ class WinScreen : public GamePlayFixture {
   bool Shown(const std::string& path) { return Find("Canvas/Win/" + path).ActiveInHierarchy(); }
   // Dismisses the rating pop-up the first win brings.
   void NotNow() {
+    world.AdvanceRealTime(2.5);
     if (Top() == "RatingPopUp") {
       ASSERT_TRUE(Tap("RatingPopUp/Panel/NotNow"));
     }
@@ -212,7 +213,17 @@ TEST_F(WinScreen, WithNoVideoReadyTheDoubleButtonIsFaintAndAPressAsksForOne) {
 
 TEST_F(WinScreen, TheFirstWinEverOpensTheRatingPopUpOverItAndLaterOnesDoNot) {
   Start();
+  Gm().timer = 80.0f;  // of 90: three stars
+  const int before = Coins();
   Win();
+  // Not over the stars and the reward: it waits for the last star and the payment.
+  for (double step = 0.0; step < 1.6; step += 0.1) {
+    world.AdvanceRealTime(0.1);
+    ASSERT_EQ(Top(), "Win") << "at " << step;
+  }
+  for (const Ref<Image>& star : Screen().image_starFill) EXPECT_TRUE(star->Object().ActiveInHierarchy());
+  EXPECT_EQ(Coins(), before + Screen().coinsGained) << "paid before the pop-up";
+  world.AdvanceRealTime(1.0);
   EXPECT_EQ(Stack().back(), "RatingPopUp");
   EXPECT_TRUE(Find("Canvas/Win").ActiveInHierarchy()) << "a pop-up leaves the win screen shown";
   EXPECT_EQ(store->GetInt("LEVEL_SESSIONS", 0), 1);
@@ -241,7 +252,7 @@ class RatingPopUp : public GamePlayFixture {
 TEST_F(RatingPopUp, OnlyMoreThanThreeStarsLeadToTheStorePage) {
   Start();
   Win();
-  ASSERT_EQ(Top(), "RatingPopUp");
+  AwaitRating();
   for (int stars : {3, 4, 5}) {
     SCOPED_TRACE(stars);
     if (Top() != "RatingPopUp") ZorRateManager::Instance->RateGame();
@@ -258,6 +269,7 @@ TEST_F(RatingPopUp, OnlyMoreThanThreeStarsLeadToTheStorePage) {
 TEST_F(RatingPopUp, EachShowingStartsUnlitWithNoStarsGiven) {
   Start();
   Win();
+  AwaitRating();
   PopUp().Button_StarClicked(4);
   PopUp().Button_StarClicked(2);
   EXPECT_EQ(Lit(), 2);

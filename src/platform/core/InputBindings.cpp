@@ -17,6 +17,7 @@ const std::vector<InputBinding>& InputBindings::Table() {
       {InputAction::Horn, {Key::H}, GamepadButton::X},
       {InputAction::Pause, {Key::P, Key::Escape}, GamepadButton::Start},
       {InputAction::Fullscreen, {Key::F11}},
+      {InputAction::BackOnRoad, {Key::Backspace}, GamepadButton::Y},
   };
   return table;
 }

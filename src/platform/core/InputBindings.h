@@ -10,7 +10,7 @@
 namespace rr {
 
 enum class InputAction : uint8_t {
-  Throttle, Brake, SteerLeft, SteerRight, Handbrake, ToggleGear, Horn, Pause, Fullscreen, Count
+  Throttle, Brake, SteerLeft, SteerRight, Handbrake, ToggleGear, Horn, Pause, Fullscreen, BackOnRoad, Count
 };
 
 struct InputBinding {

@@ -51,9 +51,10 @@ class CarController : public Component {
 
   // --- driving input, read at each physics step ---
   // Who may drive, lowest precedence first: the player's controls, the autopilot, the QA line
-  // protocol. Each offers its input; at every frame and physics step the highest one that holds
-  // an offer writes `input` (the only writer while any offer stands), the others wait.
-  enum class Driver : uint8_t { Player, Autopilot, DriveProtocol, Count };
+  // protocol, and the game holding the rig (a run that has ended). Each offers its input; at every
+  // frame and physics step the highest one that holds an offer writes `input` (the only writer
+  // while any offer stands), the others wait.
+  enum class Driver : uint8_t { Player, Autopilot, DriveProtocol, Hold, Count };
   void Offer(Driver who, const VehicleInput& in);
   void Release(Driver who);
   // The driver whose input the truck takes; Count while nobody offers (input is left as set).

@@ -298,6 +298,13 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   hud.text_levelTimer = timer;
   hud.audioSource = screen.AddComponent<AudioSource>();
   pauseButton.AddListener(F::Call(hud, &Screen_GameplayHUD::Button_PauseClicked));
+  // Offered while the rig stands still with the throttle held.
+  Button& backOnRoad = F::LabelledButton(screen, "BackOnRoad", kCenter, Vec2(0.0f, 170.0f), Vec2(820.0f, 110.0f),
+                                         Color::Rgb(Palette::kAccent, 0.95f), nullptr,
+                                         "STUCK? BACK ON THE ROAD  (BACKSPACE)", 38.0f, F::kInLevelLook);
+  backOnRoad.AddListener(F::Call(hud, &Screen_GameplayHUD::Button_BackOnTheRoadClicked));
+  backOnRoad.Object().SetActive(false);
+  hud.backOnRoadPrompt = backOnRoad.Object();
   hornButton.AddListener(F::Call(hud, &Screen_GameplayHUD::Button_HornClicked));
 
   parts.hud = &hud;

@@ -173,10 +173,10 @@ Screen_LevelFailed& BuildFailed(SceneObject& canvas) {
 }
 
 Screen_Revive& BuildRevive(SceneObject& canvas) {
-  SceneObject& s = Screen(canvas, "Revive", ZorScreenName::Revive, false);
+  SceneObject& s = Screen(canvas, "Revive", ZorScreenName::Revive, true);
   auto& revive = s.AddComponent<Screen_Revive>();
   SceneObject& panel = PanelAt(s, Vec2(0.0f, 20.0f), Vec2(980.0f, 580.0f));
-  Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(800.0f, 84.0f), 68.0f).text = "Keep driving?";
+  revive.text_Heading = Value(panel, "Title", kTop, Vec2(0.0f, 50.0f), Vec2(800.0f, 84.0f), 68.0f);
   Caption(panel, "Body", kTop, Vec2(0.0f, 145.0f), Vec2(860.0f, 50.0f), "The clock starts again at the full level time",
           36.0f);
 
@@ -192,6 +192,7 @@ Screen_Revive& BuildRevive(SceneObject& canvas) {
   Button& noThanks = F::LabelledButton(panel, "NoThanks", kTop, Vec2(0.0f, 440.0f), Vec2(360.0f, 110.0f), kSideButton,
                                        nullptr, "No thanks", 40.0f, F::kInLevelLook);
   revive.button_noThanks = noThanks.Object();
+  revive.buttonNoThanks = noThanks;
   Button& restart =
       F::IconButton(F::Node(panel, "Restart", kTopRight, Vec2(-30.0f, 30.0f), Vec2(130.0f)), kSideButton, "ui/restart");
 
@@ -218,6 +219,9 @@ Screen_Pause& BuildPause(SceneObject& canvas) {
   Button& resume = F::LabelledButton(panel, "Resume", kBottom, Vec2(190.0f, -50.0f), Vec2(380.0f, 150.0f),
                                      Color::Rgb(Palette::kGo), "ui/play", "RESUME", 52.0f, F::kInLevelLook);
   resume.AddListener(F::Call(pause, &Screen_Pause::Button_ResumeClicked));
+  F::LabelledButton(panel, "BackOnRoad", kTop, Vec2(0.0f, 235.0f), Vec2(600.0f, 100.0f), kSideButton, nullptr,
+                    "BACK ON THE ROAD  -10 s", 38.0f, F::kInLevelLook)
+      .AddListener(F::Call(pause, &Screen_Pause::Button_BackOnTheRoadClicked));
   // P, Escape and the gamepad's Start resume as they paused.
   resume.Object().AddComponent<KeyShortcut>();
   s.SetActive(false);
@@ -270,6 +274,8 @@ InLevelScreensLayout::Parts InLevelScreensLayout::Build(SceneObject& canvas, con
   keys.primaryButtons[ZorScreenName::Pause] = button(parts.pause, "Panel/Resume");
   keys.primaryButtons[ZorScreenName::RatingPopUp] = button(parts.rating, "Panel/Submit");
   keys.backButtons[ZorScreenName::Revive] = button(parts.revive, "Panel/NoThanks");
+  // The revive screen keeps its main button on one the player can use.
+  parts.revive->menuKeys = keys;
   keys.backButtons[ZorScreenName::RatingPopUp] = button(parts.rating, "Panel/NotNow");
   return parts;
 }

@@ -19,6 +19,7 @@
 #include "services/ZorSoundManager.h"
 #include "services/ZorVibrationsManager.h"
 #include "ui/framework/BottomBar.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
 
@@ -97,6 +98,12 @@ void Screen_GameplayHUD::StopTimerAlert() {
   // stopping must end all of them, or the text would keep blinking after the time ran out.
   for (auto& h : alertLoops) h.Stop();
   alertLoops.clear();
+  if (auto* t = text_levelTimer.Get()) t->color = timerColor;
+}
+
+void Screen_GameplayHUD::Button_BackOnTheRoadClicked() {
+  if (auto* gm = GameManager::Instance.Get()) gm->BackOnTheRoad();
+  ButtonFeedback::Press();
 }
 
 int Screen_GameplayHUD::RunningAlerts() const {
@@ -132,6 +139,11 @@ void Screen_GameplayHUD::OnFrame() {
   const Input& in = GetWorld().input;
   if (InputBindings::Pressed(in, InputAction::Horn)) Button_HornClicked();
   if (InputBindings::Pressed(in, InputAction::Pause)) Button_PauseClicked();
+  if (SceneObject* prompt = backOnRoadPrompt.Get()) {
+    const GameManager* gm = GameManager::Instance.Get();
+    const bool offer = gm && gm->OffersBackOnTheRoad();
+    if (prompt->ActiveSelf() != offer) prompt->SetActive(offer);
+  }
 }
 
 }  // namespace rr

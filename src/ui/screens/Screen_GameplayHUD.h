@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 
 namespace rr {
 
@@ -27,6 +28,9 @@ class Screen_GameplayHUD : public Component {
   // The HUD's own source the horn plays on.
   Ref<AudioSource> audioSource;
 
+  // Shown while the level controller offers to put a stuck rig back on the road.
+  Ref<SceneObject> backOnRoadPrompt;
+
   Color timerColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color alertColor{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -37,16 +41,18 @@ class Screen_GameplayHUD : public Component {
   static void PauseForLostFocus();
   // The horn, once, on the HUD's own source, if sound is enabled.
   void Button_HornClicked();
+  // Puts the rig back on the road behind the next point, for a little time.
+  void Button_BackOnTheRoadClicked();
   // Starts one more blink loop of the timer text (none while the HUD is hidden).
   void StartTimerAlert();
-  // Stops the alert sound on the timer text and ends every blink loop.
+  // Stops the alert sound on the timer text and ends every blink loop; the text is white again.
   void StopTimerAlert();
   // Blink loops running now.
   int RunningAlerts() const;
 
   void OnActivate() override;
   void OnDeactivate() override;
-  // Keyboard: H sounds the horn, P or Escape pauses.
+  // Keyboard: H sounds the horn, P or Escape pauses. Shows the back-on-the-road offer.
   void OnFrame() override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "run/GameManager.h"
 #include "services/ZorSoundManager.h"
 #include "ui/framework/BottomBar.h"
+#include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
 
@@ -29,6 +31,29 @@ void Screen_HudStart::OnActivate() {
   };
   show(text_LevelName, level ? level->name : std::string());
   show(text_LevelDescription, level ? level->description : std::string());
+  // Back from a pause taken during the count: the run stays held and the count goes on from
+  // where it was.
+  if (interrupted) {
+    interrupted = false;
+    if (auto* gm = GameManager::Instance.Get()) gm->isPaused = true;
+    StartRoutine(counting ? StarCounter() : SetCinemticCamera());
+  }
+}
+
+void Screen_HudStart::OnDeactivate() {
+  if (counterNumber > 0) interrupted = true;
+}
+
+void Screen_HudStart::OnFrame() {
+  // P, Escape and Start pause the count as they pause the drive.
+  if (!InputBindings::Pressed(GetWorld().input, InputAction::Pause)) return;
+  GUIManager* gui = GUIManager::Instance.Get();
+  if (!gui || gui->CURRENTPANEL() != &Object() || counterNumber <= 0) return;
+  GameManager* gm = GameManager::Instance.Get();
+  if (gm) gm->PauseGame();
+  gui->OpenScreenExplicitly(ZorScreenName::Pause);
+  ButtonFeedback::Press();
+  if (gm) gm->FreezeTruck();
 }
 
 void Screen_HudStart::OnCreate() {
@@ -42,7 +67,8 @@ TimedRoutine Screen_HudStart::SetCinemticCamera() {
   // The one scaled wait of the intro: it holds while the world is stopped.
   co_await WaitSeconds(1.0);
   if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::GameStart);
-  if (auto* t = text_Counter.Get()) t->text = "3";
+  if (auto* t = text_Counter.Get()) t->text = std::to_string(counterNumber);
+  counting = true;
   StartRoutine(StarCounter());
 }
 

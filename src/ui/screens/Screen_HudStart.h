@@ -29,8 +29,14 @@ class Screen_HudStart : public Component {
   void OnCreate() override;
   // Every showing: the bars make way for the intro, which names the chosen level.
   void OnActivate() override;
+  // A pause during the count ends its routine; the next showing picks it up again.
+  void OnDeactivate() override;
+  // The pause keys pause the count too.
+  void OnFrame() override;
 
  private:
+  bool counting = false;
+  bool interrupted = false;
   TimedRoutine SetCinemticCamera();
   TimedRoutine StarCounter();
 };

@@ -64,6 +64,7 @@ void Screen_LevelWin::Show(const LevelRef& level, const RunResult& result) {
     }
     levels->SetLevelStarsAchieved(*level, result.stars);
   }
+  starsRevealed = false;
   StartRoutine(ShowAchievedStars(result.stars));
   SetText(text_currentTime, GameManager::FormatToTimeString(result.timeLeft));
   SetText(text_bestTime, GameManager::FormatToTimeString(result.bestTimeLeft));
@@ -72,8 +73,15 @@ void Screen_LevelWin::Show(const LevelRef& level, const RunResult& result) {
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsList));
   StartPayment();
 
-  if (AppDataManager::IncrementLEVEL_SESSIONS(GetWorld()) == 1)
-    if (auto* rate = ZorRateManager::Instance.Get()) rate->RateGame();
+  // The first level ever completed asks for a rating, once the stars and the reward have been
+  // shown: the pop-up must not cover them.
+  if (AppDataManager::IncrementLEVEL_SESSIONS(GetWorld()) == 1) StartRoutine(RateAfterReveal());
+}
+
+TimedRoutine Screen_LevelWin::RateAfterReveal() {
+  while (!starsRevealed || pendingPayments > 0) co_await WaitNextFrame();
+  co_await WaitRealSeconds(kRatingAfterReveal);
+  if (auto* rate = ZorRateManager::Instance.Get()) rate->RateGame();
 }
 
 TimedRoutine Screen_LevelWin::ShowAchievedStars(int stars) {
@@ -86,6 +94,7 @@ TimedRoutine Screen_LevelWin::ShowAchievedStars(int stars) {
     if (auto* sound = ZorSoundManager::Instance.Get()) sound->Play(SoundType::Star);
     co_await WaitRealSeconds(kStarInterval);
   }
+  starsRevealed = true;
 }
 
 TimedRoutine Screen_LevelWin::CoinsAnimation(std::vector<Ref<Image>> coins) {

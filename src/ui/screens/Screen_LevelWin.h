@@ -23,6 +23,8 @@ class Screen_LevelWin : public Component {
   static constexpr double kPayDelay = 0.75;
   static constexpr double kStarInterval = 0.5;
   static constexpr float kStarPopSeconds = 0.3f;
+  // The rating pop-up of the first win opens this long after the last star and the payment.
+  static constexpr double kRatingAfterReveal = 0.6;
   static constexpr double kCoinInterval = 0.1;
 
   Ref<Text> text_currentLevel;
@@ -75,6 +77,8 @@ class Screen_LevelWin : public Component {
   TimedRoutine ShowAchievedStars(int stars);
   TimedRoutine CoinsAnimation(std::vector<Ref<Image>> coins);
   TimedRoutine AddCoinsAfterDelay();
+  TimedRoutine RateAfterReveal();
+  bool starsRevealed = false;
   void StartPayment();
   void Pay();
   void DoubleCoinsReward();

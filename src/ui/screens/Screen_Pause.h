@@ -1,5 +1,5 @@
-// The pause screen: the level timer stopped and the truck held; resume gives everything back,
-// restart and home leave through the scene loader.
+// The pause screen: the level timer stopped and the truck held; resume gives everything back (or
+// puts a stuck rig back on the road), restart and home leave through the scene loader.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ class Screen_Pause : public Component {
   std::string text_Title = "Paused";
 
   void Button_ResumeClicked();
+  // Resumes with the rig put back on the route behind the next point, for a little time.
+  void Button_BackOnTheRoadClicked();
   void Button_RestartClicked();
   void Button_HomeClicked();
   // The settings screen over the pause screen; its back returns here.

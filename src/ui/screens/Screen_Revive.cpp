@@ -2,11 +2,13 @@
 #include "ui/screens/Screen_Revive.h"
 
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progress/AppDataManager.h"
 #include "run/GameManager.h"
 #include "ui/framework/ButtonFeedback.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/framework/MenuKeys.h"
 #include "ui/screens/RewardedVideo.h"
 #include "ui/screens/ScreenActions.h"
 #include "progress/SaveTransaction.h"
@@ -34,12 +36,25 @@ void Screen_Revive::OnActivate() {
     b->SetActive(true);
   }
   if (auto* t = text_reviveCurrencyCost.Get()) t->text = std::to_string(Price());
+  if (auto* t = text_Heading.Get()) t->text = text_Title;
   ScreenActions::PresentTitle(text_Title);
+  PickMainButton();
 }
 
 void Screen_Revive::OnFrame() {
   Faint(buttonReviveCurrency, AppDataManager::COINS(GetWorld()) >= Price());
   Faint(buttonReviveVideo, RewardedVideo::IsAvailable());
+  PickMainButton();
+}
+
+void Screen_Revive::PickMainButton() {
+  MenuKeys* keys = menuKeys.Get();
+  if (!keys) return;
+  auto buttonOf = [](const Ref<SceneObject>& o) { return o ? o->GetComponent<Button>() : nullptr; };
+  Button* main = buttonNoThanks.Get();
+  if (AppDataManager::COINS(GetWorld()) >= Price()) main = buttonOf(buttonReviveCurrency);
+  else if (RewardedVideo::IsAvailable()) main = buttonOf(buttonReviveVideo);
+  if (main) keys->primaryButtons[ZorScreenName::Revive] = *main;
 }
 
 void Screen_Revive::Revive() {
@@ -78,6 +93,7 @@ void Screen_Revive::Button_ReviveFromVideoAdClicked() {
 void Screen_Revive::Button_NoThanksClicked() {
   GUIManager* gui = GUIManager::Instance.Get();
   if (gui) {
+    // Back to the failed screen, which shows itself afresh (its texts and its sound).
     gui->Back();
     gui->OpenScreenExplicitly(ZorScreenName::Lose);
   }

@@ -1,5 +1,5 @@
-// The revive offer, a pop-up over the failed screen: continue the run for coins or by a rewarded
-// video, give up (back to the failed screen) or restart.
+// The revive offer, a full screen over the failed screen: continue the run for coins or by a
+// rewarded video, give up (back to the failed screen, shown afresh) or restart.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@
 
 namespace rr {
 
+class Button;
+class MenuKeys;
+
 class Screen_Revive : public Component {
  public:
   Ref<SceneObject> button_noThanks;
@@ -19,6 +22,13 @@ class Screen_Revive : public Component {
   // Drawn faint while they cannot act: too few coins, no video ready.
   Ref<SceneObject> buttonReviveCurrency;
   Ref<SceneObject> buttonReviveVideo;
+  // The panel's heading, which says the title too.
+  Ref<Text> text_Heading;
+  // Keyboard and gamepad: the screen's main button (where the focus ring starts and what Enter
+  // presses) is one the player can use: the coins when they are enough, else the video when one
+  // is ready, else giving up.
+  Ref<MenuKeys> menuKeys;
+  Ref<Button> buttonNoThanks;
 
   // The price is the saved-data manager's reviveCurrencyCost (2000 without one).
   static int Price();
@@ -35,6 +45,7 @@ class Screen_Revive : public Component {
  private:
   // Closes this screen and continues the run (which closes the failed screen too).
   void Revive();
+  void PickMainButton();
 };
 
 }  // namespace rr
