@@ -85,9 +85,9 @@ cam_ob.rotation_euler = (target - cam_ob.location).to_track_quat("-Z", "Y").to_e
 
 scene.render.engine = "CYCLES"
 scene.cycles.device = "CPU"
-scene.cycles.samples = 24
+scene.cycles.samples = 64
 scene.cycles.use_denoising = False
-scene.render.resolution_x, scene.render.resolution_y = 1600, 900
+scene.render.resolution_x, scene.render.resolution_y = 1280, 720
 scene.render.image_settings.file_format = "PNG"
 scene.render.image_settings.compression = 90
 scene.view_settings.view_transform = "Standard"
