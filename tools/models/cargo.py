@@ -3,13 +3,11 @@
 # the tanker's fill band and placard, cars, a pickup and a police car for the carrier.
 # blender -b --python cargo.py -- ROOT OUT_DIR
 import json
-import math
 import os
 import random
 import sys
 
 import bmesh
-import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common as c  # noqa: E402
@@ -137,7 +135,6 @@ def car_body(node, z_front, z_back, floor, width, height, color, kind):
     gy0, gy1 = y0 + bonnet + 0.16, floor + height - 0.06
     side = c.box(f"{node} Side Glass", (width + 0.02, gy1 - gy0, gz1 - gz0), (0, (gy0 + gy1) / 2, (gz0 + gz1) / 2),
                  None, "Glass", node=node, bev=0.0)
-    front_a = (gz1 + 0.05, gy1 + 0.02)
     c.panel(f"{node} Windscreen", (gz1 + 0.5, y0 + bonnet + 0.14), (gz1 + 0.08, gy1), width - 0.12, None, node=node,
             thick=0.06)
     r = 0.3

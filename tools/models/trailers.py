@@ -134,16 +134,11 @@ def carrier(t):
     for p in t["parts"]:
         if p["name"].startswith("Post"):
             c.box(p["name"], p["size"], p["position"], p["color"], "Metal", bev=0.0)
-    c.box("Brace", (0.08, 0.08, usz), (1.2, (ly + uy) / 2 + 0.5, uz), P["steel"], "Metal", bev=0.0)
-    c.mirror_x(bpy_obj("Brace"))
+    brace = c.box("Brace", (0.08, 0.08, usz), (1.2, (ly + uy) / 2 + 0.5, uz), P["steel"], "Metal", bev=0.0)
+    c.mirror_x(brace)
     c.panel("Ramp", (lz - lsz / 2 + 0.02, ly + 0.1), (lz - lsz / 2 - 0.9, ly - 0.6), 1.8, P["steel"], surface="Metal",
             thick=0.05)
     return ly - lsy / 2, lz - lsz / 2, lsx
-
-
-def bpy_obj(name):
-    import bpy
-    return bpy.data.objects[name]
 
 
 def build(kind, t, out_dir, lod):

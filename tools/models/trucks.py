@@ -60,7 +60,7 @@ def build(number, root, out_dir, lod):
     wheels = [(w["position"][0], w["position"][1] - rest, w["position"][2]) for w in tun["wheels"]]
     wy = wheels[0][1]
     ground = wy - radius
-    origins, parents = {}, {}
+    origins = {}
 
     # ---- chassis: two rails and cross members, from the file's frame
     fx0, fx1, fy0, fy1, fz0, fz1 = extent(part(spec, "Frame"))
@@ -169,8 +169,6 @@ def build(number, root, out_dir, lod):
         origins[node] = (x, (door_top + door_bottom) / 2, door_front)
 
     # ---- front: grille, bumper, lamps
-    hl = part(spec, "Headlamp L")
-    front = hl["position"][2] - 0.02
     if st["cab"] == "conventional":
         g = part(spec, "Grille")
         gw, gh = g["size"][0], g["size"][1]
