@@ -490,45 +490,67 @@ def export(path, budget):
 
 def canonical_triangles(path):
     """Blender writes the same vertices and triangles in an order that can vary from run to run
-    (threaded normals, the exact boolean): put every primitive in one order (vertices sorted by
-    their data, each triangle starting at its lowest index, winding kept, triangles sorted), so
-    that a file changes only when its shape does."""
-    data = bytearray(open(path, "rb").read())
+    (threaded normals, the exact boolean), and shares equal buffers between primitives as that
+    order happens to make them equal. Rewrites the file's buffer in one order: each primitive's
+    vertices sorted by their data, each triangle starting at its lowest index (winding kept),
+    triangles sorted, and equal blocks shared; so a file changes only when its shape does."""
+    data = open(path, "rb").read()
     jlen = struct.unpack_from("<I", data, 12)[0]
-    gltf = json.loads(bytes(data[20:20 + jlen]))
+    gltf = json.loads(data[20:20 + jlen])
     binoff = 20 + jlen + 8
     types = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32, 5126: np.float32}
     sizes = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
 
-    def view(index):
+    def read(index):
         a = gltf["accessors"][index]
         v = gltf["bufferViews"][a["bufferView"]]
         dt = np.dtype(types[a["componentType"]])
         start = binoff + v.get("byteOffset", 0) + a.get("byteOffset", 0)
-        end = start + a["count"] * sizes[a["type"]] * dt.itemsize
-        return start, end, np.frombuffer(bytes(data[start:end]), dt).reshape(a["count"], sizes[a["type"]]).copy()
+        n = a["count"] * sizes[a["type"]]
+        return a, np.frombuffer(data, dt, n, start).reshape(a["count"], sizes[a["type"]]).copy()
+
+    accessors, views, out, shared = [], [], bytearray(), {}
+
+    def write(template, values, target):
+        raw = values.tobytes()
+        key = (raw, template["componentType"], template["type"], target)
+        if key not in shared:
+            out.extend(b"\0" * (-len(out) % 4))
+            views.append({"buffer": 0, "byteOffset": len(out), "byteLength": len(raw), "target": target})
+            out.extend(raw)
+            acc = {k: template[k] for k in ("componentType", "normalized", "type", "min", "max") if k in template}
+            acc.update(bufferView=len(views) - 1, count=len(values))
+            accessors.append(acc)
+            shared[key] = len(accessors) - 1
+        return shared[key]
 
     for mesh in gltf["meshes"]:
         for prim in mesh["primitives"]:
-            attrs = {name: view(i) for name, i in sorted(prim["attributes"].items())}
-            # normals come out of a threaded sum a last bit apart: round them to 1/32767
-            ns, ne, normals = attrs["NORMAL"]
-            attrs["NORMAL"] = (ns, ne, (np.round(normals * 32767.0) / 32767.0 + 0.0).astype(np.float32))  # no -0
-            keys = np.concatenate([attrs[k][2].astype(np.float64) for k in ("POSITION", "NORMAL", "COLOR_0")
+            attrs = {name: read(i) for name, i in sorted(prim["attributes"].items())}
+            # normals come out of a threaded sum a last bit apart: round them to 1/32767, no -0
+            a, normals = attrs["NORMAL"]
+            attrs["NORMAL"] = (a, (np.round(normals * 32767.0) / 32767.0 + 0.0).astype(np.float32))
+            keys = np.concatenate([attrs[k][1].astype(np.float64) for k in ("POSITION", "NORMAL", "COLOR_0")
                                    if k in attrs], axis=1)
             order = np.lexsort(keys.T[::-1])
             new_index = np.empty_like(order)
             new_index[order] = np.arange(len(order))
-            for start, end, values in attrs.values():
-                data[start:end] = values[order].tobytes()
-            start, end, t0 = view(prim["indices"])
+            ia, t0 = read(prim["indices"])
             t = new_index[t0.reshape(-1, 3)]
             first = np.argmin(t, axis=1)
             rows = np.arange(len(t))
             rolled = np.stack([t[rows, (first + k) % 3] for k in range(3)], axis=1)
-            tri_order = np.lexsort((rolled[:, 2], rolled[:, 1], rolled[:, 0]))
-            data[start:end] = rolled[tri_order].astype(t0.dtype).tobytes()
-    open(path, "wb").write(bytes(data))
+            rolled = rolled[np.lexsort((rolled[:, 2], rolled[:, 1], rolled[:, 0]))]
+            for name, (a, values) in attrs.items():
+                prim["attributes"][name] = write(a, values[order], 34962)
+            prim["indices"] = write(ia, rolled.reshape(-1, 1).astype(t0.dtype), 34963)
+    out.extend(b"\0" * (-len(out) % 4))
+    gltf["accessors"], gltf["bufferViews"], gltf["buffers"] = accessors, views, [{"byteLength": len(out)}]
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    glb = struct.pack("<III", 0x46546C67, 2, 12 + 8 + len(text) + 8 + len(out))
+    glb += struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(out), 0x004E4942) + bytes(out)
+    open(path, "wb").write(glb)
 
 
 def args():
