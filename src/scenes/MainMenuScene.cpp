@@ -10,6 +10,7 @@
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
 #include "services/ZorVibrationsManager.h"
+#include "ui/framework/ConfirmPopUp.h"
 #include "ui/framework/FocusRing.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/MenuKeys.h"
@@ -31,6 +32,8 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   canvas.AddComponent<Canvas>();
   auto& keys = world.CreateObject("MenuKeys").AddComponent<MenuKeys>();
   MenuScreens::Build(canvas, content, keys);
+  // A purchase pressed by a key asks first, over everything but the ring.
+  keys.confirm = ConfirmPopUp::Create(canvas);
   keys.ring = FocusRing::Create(canvas);
   if (SceneObject* garage = canvas.FindChild("Garage"))
     if (auto* screen = garage->GetComponent<Screen_Garage>())

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ZorAdsManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/GamePlayFixture.h"
 #include "services/ZorSceneLoader.h"
@@ -71,6 +72,44 @@ TEST_F(LevelKeys, AfterAWinEscapeDeclinesTheRatingAndEnterTakesTheNextLevel) {
   world.AdvanceFrames(1);
   ASSERT_TRUE(GameManager::Instance);
   EXPECT_EQ(GameManager::Instance->currentLevel, Content().FindLevel("easy:2"));
+}
+
+TEST_F(LevelKeys, OnTheWinScreenUpFromNextRingsDoubleAndEnterThereAsksForAVideo) {
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fail;
+  Start("easy:1");
+  Win();
+  ASSERT_EQ(Top(), "RatingPopUp");
+  Press(Key::Escape);
+  ASSERT_EQ(Top(), "Win");
+  Press(Key::Left);
+  ASSERT_EQ(Ringed(), "Next") << "the ring starts on the way on";
+  Press(Key::Up);
+  EXPECT_EQ(Ringed(), "DoubleCoins") << "the doubling offer, not the top bar straight above";
+  ASSERT_FALSE(ZorAdsManager::Instance->HasRewardCallback());
+  Press(Key::Enter);
+  EXPECT_TRUE(ZorAdsManager::Instance->HasRewardCallback()) << "faint with no video, yet the press asks for one";
+  EXPECT_EQ(Top(), "Win");
+  Press(Key::Down);
+  EXPECT_EQ(Ringed(), "Next");
+  Press(Key::Left);
+  EXPECT_EQ(Ringed(), "Restart");
+}
+
+TEST_F(LevelKeys, InsideALevelTheTopBarShowsNoButtonForAScreenTheLevelLacks) {
+  Start("easy:1");
+  Press(Key::Escape);
+  ASSERT_EQ(Top(), "Pause");
+  EXPECT_TRUE(Find("TopBarCanvas/TopBar").ActiveInHierarchy());
+  EXPECT_FALSE(Find("TopBarCanvas/TopBar/DailyReward").ActiveInHierarchy());
+  EXPECT_FALSE(Find("TopBarCanvas/TopBar/Avatar").ActiveInHierarchy());
+  EXPECT_TRUE(Find("TopBarCanvas/TopBar/Settings").ActiveInHierarchy()) << "the level has settings";
+  EXPECT_TRUE(Find("TopBarCanvas/TopBar/Coins/FreeCoins").ActiveInHierarchy());
+  // The arrows never ring a button that would do nothing.
+  for (Key k : {Key::Up, Key::Right, Key::Right, Key::Up, Key::Left, Key::Left, Key::Left}) {
+    Press(k);
+    EXPECT_NE(Ringed(), "DailyReward");
+    EXPECT_NE(Ringed(), "Avatar");
+  }
 }
 
 TEST_F(LevelKeys, AFailedRunOffersTheReviveByEnterAndARestartByTheRing) {

@@ -202,7 +202,13 @@ TEST_F(FocusRingTest, TheRingOutlinesTheFocusedButtonAndGoesWithTheFocus) {
 
   world.Find("Canvas/Grid/A3")->SetActive(false);
   world.AdvanceFrames(1);
-  EXPECT_TRUE(shapes.shapes.empty()) << "a hidden button keeps no ring";
+  EXPECT_EQ(FocusedName(), "C3") << "a hidden button keeps no ring: it moves to the main button";
+  ASSERT_TRUE(UiLayout::Find(*world.Find("Canvas/Grid/C3"), {1920, 1080}, button));
+  ASSERT_EQ(shapes.shapes.size(), 1u);
+  EXPECT_EQ(shapes.shapes[0].points[0] + c, button.rect.min - Vec2{FocusRing::kRingMargin});
+  world.Find("Canvas/Grid/C3")->SetActive(false);
+  world.AdvanceFrames(1);
+  EXPECT_TRUE(shapes.shapes.empty()) << "with the main button gone too, no ring";
 }
 
 class MainMenuFocusTest : public test::MenuScene {};

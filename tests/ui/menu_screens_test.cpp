@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MenuScene.h"
+#include "ads/ZorAdsManager.h"
 #include "content/LevelMapPainter.h"
 #include "content/LevelTemplateLoader.h"
 #include "platform/ui/Button.h"
@@ -67,27 +68,31 @@ TEST_F(MenuTest, MainHidesTheBackButtonAndLeavingItBringsItBack) {
   EXPECT_FALSE(Shown("Canvas/TopBar/Back"));
 }
 
-TEST_F(MenuTest, FreeCoinsLookUnavailableWithoutAVideoAndPayOnlyForACompletedOne) {
-  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Never;
+TEST_F(MenuTest, FreeCoinsLookFaintWithoutAVideoAskForOneAndPayOnlyForACompletedOne) {
+  ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fail;
   StartWithRewardTaken();
   world->AdvanceRealTime(2.0);
-  Button& button = *Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>();
-  EXPECT_EQ(TextOf("Canvas/TopBar/Coins/FreeCoins/Reward"), "1000");
-  EXPECT_FALSE(button.interactable) << "no video loaded";
-  Tap("Canvas/TopBar/Coins/FreeCoins");
+  const std::string button = "Canvas/TopBar/Coins/FreeCoins";
+  EXPECT_EQ(TextOf(button + "/Reward"), "1000");
+  UiElement look;
+  ASSERT_TRUE(UiLayout::Find(Find(button), kWindow, look));
+  EXPECT_FLOAT_EQ(look.alpha, 0.4f) << "no video loaded: drawn at 40 %";
+  ASSERT_FALSE(ZorAdsManager::Instance->HasRewardCallback());
+  ASSERT_TRUE(Tap(button)) << "still pressable";
   world->AdvanceRealTime(1.0);
+  EXPECT_TRUE(ZorAdsManager::Instance->HasRewardCallback()) << "the press asked for a video";
   EXPECT_EQ(AppDataManager::COINS(*world), 500);
 
   ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fill;
   ads->showScript = {{ScriptedAdsSdk::ShowOutcome::Skip}, {ScriptedAdsSdk::ShowOutcome::Complete}};
   StartWithRewardTaken();
   world->AdvanceRealTime(2.0);
-  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
-  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  ASSERT_TRUE(UiLayout::Find(Find(button), kWindow, look));
+  EXPECT_FLOAT_EQ(look.alpha, 1.0f) << "a video ready: drawn in full";
+  ASSERT_TRUE(Tap(button));
   world->AdvanceRealTime(2.0);
   EXPECT_EQ(AppDataManager::COINS(*world), 500) << "a skipped video pays nothing";
-  ASSERT_TRUE(Find("Canvas/TopBar/Coins/FreeCoins").GetComponent<Button>()->interactable);
-  ASSERT_TRUE(Tap("Canvas/TopBar/Coins/FreeCoins"));
+  ASSERT_TRUE(Tap(button));
   world->AdvanceRealTime(2.0);
   EXPECT_EQ(AppDataManager::COINS(*world), 1500);
   EXPECT_EQ(TextOf("Canvas/TopBar/Coins/Value"), "1,500");

@@ -11,6 +11,7 @@
 #include "platform/ui/ShapeList.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
+#include "ui/framework/FocusNeighbours.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UiFactory.h"
 
@@ -58,9 +59,33 @@ Button* FocusRing::Focused() const {
   return o ? o->GetComponent<Button>() : nullptr;
 }
 
+void FocusRing::Focus(Button* button) {
+  if (button)
+    focused.Reset(&button->Object());
+  else
+    focused.Reset();
+}
+
 bool FocusRing::Press() {
   Button* b = Focused();
-  return b && b->Click();
+  return b && Reachable(*b) && b->Click();
+}
+
+bool FocusRing::Reachable(const Button& button) {
+  if (!button.IsLive() || !button.interactable) return false;
+  const SceneObject& object = button.Object();
+  const Canvas* canvas = object.GetComponentInParent<Canvas>();
+  UiEventSystem events(object.GetWorld());
+  events.windowSize = canvas ? canvas->referenceResolution : Vec2{1920.0f, 1080.0f};
+  UiElement e;
+  return UiLayout::Find(object, events.windowSize, e) && events.PressTargetAt(e.WindowRect().Center()) == &button;
+}
+
+void FocusRing::FollowMainAction() {
+  Button* b = Focused();
+  if (!focused.Get() || (b && Reachable(*b))) return;
+  focused.Reset();
+  if (Button* main = firstStop ? firstStop() : nullptr; main && Reachable(*main)) focused.Reset(&main->Object());
 }
 
 void FocusRing::OnFrame() {
@@ -76,6 +101,7 @@ void FocusRing::OnFrame() {
     Redraw();
     return;
   }
+  FollowMainAction();
 
   using B = GamepadButton;
   if (in.GetKeyDown(Key::Right) || in.GetButtonDown(B::DpadRight)) Move({1.0f, 0.0f});
@@ -110,18 +136,28 @@ void FocusRing::Move(Vec2 direction) {
 
   const Target* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (const Target& t : targets) {
-    if (from) {
-      // Only what lies that way, within about 60 degrees of it (down from the bottom row does not
-      // slide along the row); straying sideways costs double.
+  if (from) {
+    // A button may name its neighbour that way (where the nearest one is not the one wanted).
+    if (const auto* links = from->object->GetComponent<FocusNeighbours>())
+      if (const Button* next = links->Toward(direction))
+        for (const Target& t : targets)
+          if (t.object == &next->Object()) {
+            focused.Reset(t.object);
+            return;
+          }
+    // Only what lies that way, within about 60 degrees of it (down from the bottom row does not
+    // slide along the row); straying sideways costs double.
+    for (const Target& t : targets) {
       const Vec2 delta = t.rect.Center() - from->rect.Center();
       const float along = delta.x * direction.x + delta.y * direction.y;
       const float across = std::fabs(delta.x * direction.y - delta.y * direction.x);
       if (t.object == from->object || along < 1.0f || 2.0f * along < across) continue;
       const float score = along + 2.0f * across;
       if (score < bestScore) bestScore = score, best = &t;
-    } else {
-      // Nothing ringed yet: the first move rings the button nearest the middle of the screen.
+    }
+  } else {
+    // Nothing ringed yet: the first move rings the button nearest the middle of the screen.
+    for (const Target& t : targets) {
       const Vec2 d = t.rect.Center() - ringRect.Center();
       const float score = d.x * d.x + d.y * d.y;
       if (score < bestScore) bestScore = score, best = &t;

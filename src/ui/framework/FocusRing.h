@@ -5,7 +5,9 @@
 // pointer's click takes. The ring is an outline drawn by the
 // ShapeList on this component's object, which stretches over its canvas (it is created last, so
 // it draws over every screen). A pointer press, or the screen on top changing, drops the focus.
-// The first press on a screen rings its main action, when it has one a pointer could press.
+// The first press on a screen rings its main action, when it has one a pointer could press; when
+// the ringed button goes out of reach (hidden, or covered by a panel the screen opened over it)
+// the ring moves to the main action.
 #pragma once
 
 #include <functional>
@@ -27,8 +29,13 @@ class FocusRing : public Component {
 
   // The ringed button; nullptr when nothing has focus.
   Button* Focused() const;
-  // Clicks the ringed button; false when nothing has focus or the button did not take the click.
+  // Rings `button` (nullptr drops the focus).
+  void Focus(Button* button);
+  // Clicks the ringed button; false when nothing has focus, the button is out of reach or it did
+  // not take the click.
   bool Press();
+  // Whether a pointer could press `button` now: live, interactable and not covered at its centre.
+  static bool Reachable(const Button& button);
 
   void OnFrame() override;
 
@@ -46,6 +53,8 @@ class FocusRing : public Component {
 
  private:
   void Move(Vec2 direction);
+  // Moves the ring to the main action when the ringed button went out of reach.
+  void FollowMainAction();
   void Redraw();
 
   // The direction the stick is pushed, once it went past kStickPush; zero once it is back at rest.

@@ -8,6 +8,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/AppDataManager.h"
@@ -39,12 +40,17 @@ void TopBar::OnCreate() {
 
 void TopBar::OnStart() {
   if (Instance.Get() != this) return;
+  // The scene's screens are collected by now: a button opening a screen the scene lacks goes.
+  if (const GUIManager* gui = GUIManager::Instance.Get()) {
+    if (auto* b = button_dailyReward.Get()) b->SetActive(gui->FindPanel(ZorScreenName::DailyReward) != nullptr);
+    if (auto* b = button_avatar.Get()) b->SetActive(gui->FindPanel(ZorScreenName::Avatar) != nullptr);
+  }
   UpdateUI(AppDataManager::COINS(GetWorld()));
   GetWorld().log.Info("Topbar Stared");
 }
 
 void TopBar::OnFrame() {
-  if (auto* b = button_freeCoins.Get()) b->interactable = IsVideoReady();
+  if (auto* look = freeCoinsLook.Get()) look->alpha = IsVideoReady() ? 1.0f : kNoVideoAlpha;
 }
 
 void TopBar::UpdateUI(int previousCoinsValue) {

@@ -1,7 +1,8 @@
 // The bar above the menu and result screens: the screen's title, the coin balance (counted over
 // one second of real time whenever it changes), the avatar button, back, settings, the daily reward
 // and free coins for a rewarded video. The driving HUDs hide it while a level is driven and bring
-// it back when they are covered. One per scene that has screens.
+// it back when they are covered. One per scene that has screens; a button whose screen the scene
+// does not hold (the daily reward and the avatars inside a level) is not shown there.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@
 namespace rr {
 
 class Button;
+class CanvasGroup;
 class Image;
 
 class TopBar : public Component {
@@ -27,8 +29,12 @@ class TopBar : public Component {
   Ref<Image> Image_AvatarButton;
   Ref<Text> text_coins;
   Ref<SceneObject> buttonBack;
-  // Drawn faded while no rewarded video is ready.
+  // Drawn at 40 % while no rewarded video is ready; a press still asks for one.
   Ref<Button> button_freeCoins;
+  Ref<CanvasGroup> freeCoinsLook;
+  Ref<SceneObject> button_dailyReward;
+  Ref<SceneObject> button_avatar;
+  static constexpr float kNoVideoAlpha = 0.4f;
   // The picture shown while no avatar picture of the chosen avatar is found.
   std::string defaultAvatarSprite = "ui/truck";
 
@@ -50,7 +56,8 @@ class TopBar : public Component {
   void Button_DailyRewardClicked();
   void Button_BackClicked();
   void Button_AvatarClicked();
-  // A rewarded video; when it completes, freeCurrencyReward coins. Nothing while none is ready.
+  // Asks for a rewarded video; when one completes, freeCurrencyReward coins. With none ready
+  // nothing shows and the ads manager loads one.
   void Button_AddFreeCoinsClicked();
   // Whether a rewarded video can be shown now.
   static bool IsVideoReady();

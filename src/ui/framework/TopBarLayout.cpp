@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiFactory.h"
@@ -30,18 +31,20 @@ TopBar& TopBarLayout::Build(SceneObject& canvas) {
   bar.text_freeCurrencyReward =
       F::Caption(free, "Reward", {0.5f, 1.0f}, {0, -4}, {110, 36}, "", 28, TextAlign::Center, true);
   freeButton.AddListener(F::Call(bar, &TopBar::Button_AddFreeCoinsClicked));
-  freeButton.disabledColor = Color{1, 1, 1, 0.4f};
   bar.button_freeCoins = freeButton;
+  bar.freeCoinsLook = free.AddComponent<CanvasGroup>();
 
   Button& avatar = F::SquareButton(o, "Avatar", {1.0f, 0.0f}, {-340, 30}, 130, nullptr);
+  bar.button_avatar = avatar.Object();
   avatar.AddListener(F::Call(bar, &TopBar::Button_AvatarClicked));
   SceneObject& picture = F::Node(avatar.Object(), "Picture", {0.5f, 0.5f}, {0, 0}, {96, 96});
   Image& avatarImage = picture.AddComponent<Image>(Color{}, "ui/truck");
   avatarImage.preserveAspect = true;
   avatarImage.raycastTarget = false;
   bar.Image_AvatarButton = avatarImage;
-  F::SquareButton(o, "DailyReward", {1.0f, 0.0f}, {-190, 30}, 130, "ui/gift")
-      .AddListener(F::Call(bar, &TopBar::Button_DailyRewardClicked));
+  Button& daily = F::SquareButton(o, "DailyReward", {1.0f, 0.0f}, {-190, 30}, 130, "ui/gift");
+  daily.AddListener(F::Call(bar, &TopBar::Button_DailyRewardClicked));
+  bar.button_dailyReward = daily.Object();
   F::SquareButton(o, "Settings", {1.0f, 0.0f}, {-40, 30}, 130, "ui/settings")
       .AddListener(F::Call(bar, &TopBar::Button_SettingsClicked));
   return bar;

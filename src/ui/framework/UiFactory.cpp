@@ -90,8 +90,12 @@ SceneObject& UiFactory::Highlight(SceneObject& parent) {
   Image& img = h.AddComponent<Image>(Color::Rgb(Palette::kAccent, 0.35f), "ui/rounded");
   img.cornerRadius = 36.0f;
   img.raycastTarget = false;
-  SceneObject& check = Node(h, "Check", {1.0f, 0.0f}, {-10, 10}, {56, 56});
-  check.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/check").raycastTarget = false;
+  // On the corner, half outside: it stays clear of the option's label however long that is.
+  SceneObject& check = Node(h, "Check", {1.0f, 0.0f}, {20, -20}, {52, 52});
+  check.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/circle").raycastTarget = false;
+  Node(check, "Icon", {0.5f, 0.5f}, {0, 0}, {34, 34})
+      .AddComponent<Image>(Color::Rgb(Palette::kPanel), "ui/check")
+      .raycastTarget = false;
   h.SetActive(false);
   return h;
 }

@@ -60,8 +60,9 @@ class UiFactory {
   // A square button of side `size` in a child of `parent`, with an icon and the secondary colour.
   static Button& SquareButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, float size,
                               const char* icon, Color background = Color::Rgb(Palette::kSecondary));
-  // The mark of the chosen option (a mode card, a control kind): an amber wash with a check in the
-  // corner, so the choice reads without colour too. Hidden at first.
+  // The mark of the chosen option (a mode card, a control kind): an amber wash with a check disc on
+  // its top right corner, half outside so it never covers the label; the choice reads without colour.
+  // Hidden at first.
   static SceneObject& Highlight(SceneObject& parent);
   // A screen's object on `canvas`, stretched over it and hidden until the screen manager shows it
   // (so its hooks run only then).

@@ -1,10 +1,17 @@
 #include "ui/screens/AvatarSelectionLayout.h"
 
+#include <charconv>
+#include <string>
+
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/AppDataManager.h"
+#include "progress/AvatarManager.h"
+#include "ui/framework/PressConfirm.h"
+#include "ui/framework/TopBar.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/screens/UI_AvatarSelection.h"
 
@@ -30,12 +37,26 @@ Image& MarkIcon(SceneObject& pill, const char* name, const char* sprite) {
   return icon;
 }
 
+// What a key press on a tile would buy: a coin avatar not owned yet that the balance pays.
+std::string TilePurchaseQuestion(const SceneObject& tile) {
+  const AvatarManager* manager = AvatarManager::Instance.Get();
+  int id = 0;
+  const std::string& name = tile.name;
+  if (!manager || std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc()) return {};
+  const UserAvatar* avatar = manager->GetAvatar(id);
+  if (!avatar || avatar->type != UserAvatar::BuyType::SOFT || avatar->price <= 0 || manager->DoesUserOwnAvatar(id) ||
+      AppDataManager::COINS(tile.GetWorld()) < avatar->price)
+    return {};
+  return "Buy this avatar for " + TopBar::WithThousands(avatar->price) + " coins?";
+}
+
 ObjectTemplate AvatarTile() {
   return ObjectTemplate("AvatarTile", [](SceneObject& root) {
     root.AddComponent<RectTransform>().Place({0.0f, 0.0f}, {0, 0}, {180, 180}).pivot = Vec2(0.5f);
     Image& picture = root.AddComponent<Image>(Color{}, "");
     picture.preserveAspect = true;
     root.AddComponent<Button>();
+    root.AddComponent<PressConfirm>().question = TilePurchaseQuestion;
     SceneObject& watch = TileMark(root, "Image_Watch");
     MarkIcon(watch, "Icon", "ui/video");
     F::Caption(watch, "Text", {0.0f, 0.5f}, {62, 0}, {106, 50}, "WATCH", 28, TextAlign::Left, true);
@@ -46,25 +67,26 @@ ObjectTemplate AvatarTile() {
   });
 }
 
-// The selection frame: an amber outline a little larger than a tile, with a check in its corner.
+// The selection frame: a green band a little larger than a tile with a green check in its corner,
+// so it does not read as the keyboard's focus ring (a thin amber outline) when both are on a tile.
 SceneObject& AvatarFrame(SceneObject& parent, Vec2 at) {
-  SceneObject& frame = F::Node(parent, "Image_Selected", {0.0f, 0.0f}, at, {212, 212});
+  SceneObject& frame = F::Node(parent, "Image_Selected", {0.0f, 0.0f}, at, {216, 216});
   frame.GetComponent<RectTransform>()->pivot = Vec2(0.5f);
   const struct {
     const char* name;
     Vec2 anchor, size;
-  } sides[] = {{"Top", {0.5f, 0.0f}, {212, 10}},
-               {"Bottom", {0.5f, 1.0f}, {212, 10}},
-               {"Left", {0.0f, 0.5f}, {10, 212}},
-               {"Right", {1.0f, 0.5f}, {10, 212}}};
+  } sides[] = {{"Top", {0.5f, 0.0f}, {216, 14}},
+               {"Bottom", {0.5f, 1.0f}, {216, 14}},
+               {"Left", {0.0f, 0.5f}, {14, 216}},
+               {"Right", {1.0f, 0.5f}, {14, 216}}};
   for (const auto& side : sides) {
     Image& bar = F::Node(frame, side.name, side.anchor, {0, 0}, side.size)
-                     .AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/rounded");
-    bar.cornerRadius = 5.0f;
+                     .AddComponent<Image>(Color::Rgb(Palette::kGo), "ui/rounded");
+    bar.cornerRadius = 7.0f;
     bar.raycastTarget = false;
   }
   SceneObject& check = F::Node(frame, "Check", {1.0f, 0.0f}, {14, -14}, {60, 60});
-  Image& disc = check.AddComponent<Image>(Color::Rgb(Palette::kAccent), "ui/circle");
+  Image& disc = check.AddComponent<Image>(Color::Rgb(Palette::kGo), "ui/circle");
   disc.raycastTarget = false;
   F::Node(check, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40})
       .AddComponent<Image>(Color::Rgb(Palette::kPanel), "ui/check")

@@ -75,9 +75,11 @@ Screen_DailyReward& DailyRewardLayout::Build(SceneObject& canvas, const std::vec
     coin.SetActive(false);
     screen.coinImages.emplace_back(coin);
   }
-  F::LabelledButton(reward, "Collect", {1.0f, 1.0f}, {-40, -40}, {420, 150}, Color::Rgb(Palette::kGo), "ui/check",
-                    "COLLECT", 60)
-      .AddListener(F::Call(screen, &Screen_DailyReward::Button_CloseRewardPanel));
+  Button& collect = F::LabelledButton(reward, "Collect", {1.0f, 1.0f}, {-40, -40}, {420, 150},
+                                      Color::Rgb(Palette::kGo), "ui/check", "COLLECT", 60);
+  collect.AddListener(F::Call(screen, &Screen_DailyReward::Button_CloseRewardPanel));
+  // Once the prize panel covers CLAIM, Enter and A collect.
+  keys.standIns[ZorScreenName::DailyReward] = {collect};
   reward.SetActive(false);
   screen.Attach(calendar);
   return screen;

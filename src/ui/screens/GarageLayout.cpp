@@ -9,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/AppDataManager.h"
 #include "ui/framework/MenuKeys.h"
+#include "ui/framework/PressConfirm.h"
+#include "ui/framework/TopBar.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/screens/Screen_Garage.h"
 
@@ -96,6 +99,14 @@ Screen_Garage& GarageLayout::Build(SceneObject& canvas, MenuKeys& keys) {
   screen.selectedMark = selected;
 
   keys.primaryButtons[ZorScreenName::Garage] = next;
+  keys.standIns[ZorScreenName::Garage] = {buy};
+  // From the keyboard or a gamepad, a buy the player can pay asks first.
+  buy.Object().AddComponent<PressConfirm>().question = [garage = Ref<Screen_Garage>(screen)](const SceneObject&) {
+    const Screen_Garage* g = garage.Get();
+    const VehicleRef truck = g ? g->currentVehicle : VehicleRef();
+    if (!truck || AppDataManager::COINS(g->GetWorld()) < truck->vehiclePrice) return std::string();
+    return "Buy " + truck->vehicleName + " for " + TopBar::WithThousands(truck->vehiclePrice) + " coins?";
+  };
   return screen;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/KeyShortcut.h"
+#include "ui/framework/FocusNeighbours.h"
 #include "ui/framework/MenuKeys.h"
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/ZorScreen.h"
@@ -136,10 +137,13 @@ Screen_LevelWin& BuildWin(SceneObject& canvas) {
       .AddListener(F::Call(win, &Screen_LevelWin::Button_HomeClicked));
   IconOnly(s, "Restart", kBottomRight, Vec2(-450.0f, -40.0f), "ui/restart")
       .AddListener(F::Call(win, &Screen_LevelWin::Button_RestartClicked));
-  F::LabelledButton(s, "Next", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(380.0f, 150.0f), Color::Rgb(Palette::kGo),
-                    "ui/play", "NEXT", 56.0f, F::kInLevelLook)
-      .AddListener(F::Call(win, &Screen_LevelWin::Button_NextLevelClicked));
+  Button& next = F::LabelledButton(s, "Next", kBottomRight, Vec2(-40.0f, -40.0f), Vec2(380.0f, 150.0f),
+                                   Color::Rgb(Palette::kGo), "ui/play", "NEXT", 56.0f, F::kInLevelLook);
+  next.AddListener(F::Call(win, &Screen_LevelWin::Button_NextLevelClicked));
   doubleCoins.AddListener(F::Call(win, &Screen_LevelWin::Button_DoubleCoinsClicked));
+  // Up from NEXT is the doubling offer (straight up lies the top bar), and down from it NEXT again.
+  next.Object().AddComponent<FocusNeighbours>().up = doubleCoins;
+  doubleObject.AddComponent<FocusNeighbours>().down = next;
   s.SetActive(false);
   return win;
 }

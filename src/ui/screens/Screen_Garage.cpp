@@ -11,6 +11,7 @@
 #include "progress/AppDataManager.h"
 #include "progress/VehiclesManager.h"
 #include "ui/framework/ButtonFeedback.h"
+#include "ui/framework/ConfirmPopUp.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/TopBar.h"
 #include "progress/SaveTransaction.h"
@@ -164,7 +165,7 @@ void Screen_Garage::Button_NextClicked() {
 void Screen_Garage::OnFrame() {
   const Input& in = GetWorld().input;
   GUIManager* gui = GUIManager::Instance.Get();
-  const bool onTop = gui && gui->CURRENTSCREENNAME() == ZorScreenName::Garage;
+  const bool onTop = gui && gui->CURRENTSCREENNAME() == ZorScreenName::Garage && !ConfirmPopUp::IsAsking();
   if (onTop && in.GetKeyDown(Key::Left)) Button_LeftClicked();
   else if (onTop && in.GetKeyDown(Key::Right)) Button_RightClicked();
   if (currentVehicle) LookAvailable(buyButton, AppDataManager::COINS(GetWorld()) >= currentVehicle->vehiclePrice);
