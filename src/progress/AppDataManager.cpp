@@ -41,18 +41,20 @@ int SaturateToInt(int64_t value) {
 
 int AppDataManager::COINS(World& world) { return SaveStore::GetInt(world, SaveKeys::COINS, SaveKeys::COINS_DEFAULT); }
 
-void AppDataManager::SetCOINS(World& world, int value) {
+void AppDataManager::SetCOINS(World& world, int value, News news) {
   const int previous = COINS(world);
   SaveStore::SetInt(world, SaveKeys::COINS, value);
-  if (!world.GetService<CoinsListeners>()) return;
+  if (news == News::Later || !world.GetService<CoinsListeners>()) return;
   // Inside a transaction the top bar hears of the change once it is saved, and never if it is not.
-  SaveTransaction::AfterCommit(world, [&world, previous, value] {
-    if (auto* listeners = world.GetService<CoinsListeners>()) listeners->list.Notify(previous, value);
-  });
+  SaveTransaction::AfterCommit(world, [&world, previous, value] { TellCOINS(world, previous, value); });
 }
 
-void AppDataManager::AddCOINS(World& world, int64_t delta) {
-  SetCOINS(world, SaturateToInt(static_cast<int64_t>(COINS(world)) + delta));
+void AppDataManager::AddCOINS(World& world, int64_t delta, News news) {
+  SetCOINS(world, SaturateToInt(static_cast<int64_t>(COINS(world)) + delta), news);
+}
+
+void AppDataManager::TellCOINS(World& world, int previous, int current) {
+  if (auto* listeners = world.GetService<CoinsListeners>()) listeners->list.Notify(previous, current);
 }
 
 bool AppDataManager::TrySpendCOINS(World& world, int price) {

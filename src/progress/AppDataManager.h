@@ -41,11 +41,16 @@ class AppDataManager : public Component {
 
   // "COINS", default 500.
   static int COINS(World& world);
+  // When the coins listeners (the top bar's count) hear of a change: at once, or when the caller's
+  // own animation pays it out (it then calls TellCOINS itself).
+  enum class News { Now, Later };
   // Stores `value`, then tells every coins listener of that world (the top bar) the previous and
   // new balance; inside a SaveTransaction, once it has committed. Does not clamp: callers check affordability before they subtract.
-  static void SetCOINS(World& world, int value);
+  static void SetCOINS(World& world, int value, News news = News::Now);
   // COINS + delta, saturating at the 32-bit limits instead of wrapping. Use it to pay rewards.
-  static void AddCOINS(World& world, int64_t delta);
+  static void AddCOINS(World& world, int64_t delta, News news = News::Now);
+  // Tells the coins listeners of a change stored earlier with News::Later.
+  static void TellCOINS(World& world, int previous, int current);
   // Takes `price` off the balance when the balance covers it; false (and no change) otherwise or
   // when the price is negative.
   static bool TrySpendCOINS(World& world, int price);

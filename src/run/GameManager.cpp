@@ -23,6 +23,7 @@
 #include "platform/vehicle/Trailer.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
+#include "progress/SaveTransaction.h"
 #include "progress/VehiclesManager.h"
 #include "run/DummyTruckHandler.h"
 #include "run/LevelHandler.h"
@@ -195,9 +196,9 @@ TimedRoutine GameManager::OpenLevelWinScreen() {
   GetWorld().time.timeScale = 1.0f;
   // Decided here, once: the coin reward is a random draw, and everything after shows this one.
   result = DecideResult();
+  result->saved = StoreResult(*result);
   if (auto* screens = RunScreens::Of(GetWorld())) screens->OpenWin(currentLevel, *result);
   RunEvents::Tell(GetWorld(), {RunEvents::Kind::Won, this, *result});
-  if (auto* levels = LevelsManager::Instance.Get()) levels->LevelCompleted();
   HapticSuccess();
   if (auto* car = Car()) car->KillEngine();
 }
@@ -308,6 +309,19 @@ RunResult GameManager::DecideResult() {
   LevelsManager* levels = LevelsManager::Instance.Get();
   const float storedBest = levels && currentLevel ? levels->GetLevelTime(*currentLevel) : 0.0f;
   return RunResult::Judge(AchievedStars(), coins, timer, storedBest);
+}
+
+bool GameManager::StoreResult(const RunResult& won) {
+  SaveTransaction save(GetWorld());
+  if (LevelsManager* levels = LevelsManager::Instance.Get()) {
+    if (currentLevel) {
+      if (won.newRecord) levels->SetLevelTime(*currentLevel, won.timeLeft);
+      levels->SetLevelStarsAchieved(*currentLevel, won.stars);
+    }
+    levels->LevelCompleted();
+  }
+  AppDataManager::AddCOINS(GetWorld(), won.coins, AppDataManager::News::Later);
+  return save.Commit();
 }
 
 void GameManager::Tell(RunEvents::Kind kind) const { RunEvents::Tell(GetWorld(), {kind, this, {}}); }

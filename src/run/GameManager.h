@@ -189,6 +189,14 @@ class GameManager : public Component {
   TimedRoutine OpenLevelWinScreen();
   // Draws the coin reward and judges the record against the level's stored best time left.
   RunResult DecideResult();
+
+ public:
+  // Stores a won run whole, in one commit: the record (when it is one), the stars, the next
+  // level's unlock and the coin reward. The top bar hears of the coins when the win screen pays
+  // them out. False when the commit failed: then none of it is stored and the player is told.
+  bool StoreResult(const RunResult& won);
+
+ private:
   void Tell(RunEvents::Kind kind) const;
   // A fail or a win: the player's controls no longer reach the rig, which stands on its handbrake.
   void HoldRig();

@@ -19,7 +19,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/haptics/LogHapticDevice.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/FaultyKeyValueStore.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "progress/AppDataManager.h"
@@ -41,7 +41,8 @@ class GamePlayFixture : public ::testing::Test {
     return content;
   }
 
-  std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+  // Commits fail on demand, as on a full disk.
+  std::shared_ptr<FaultyKeyValueStore> store = std::make_shared<FaultyKeyValueStore>();
   std::shared_ptr<NullAudioDevice> audio = std::make_shared<NullAudioDevice>();
   std::shared_ptr<ScriptedAdsSdk> ads = std::make_shared<ScriptedAdsSdk>();
   World world;

@@ -78,7 +78,7 @@ TEST_F(LevelKeys, OnTheWinScreenUpFromNextRingsDoubleAndEnterThereAsksForAVideo)
   ads->defaultLoad.outcome = ScriptedAdsSdk::Outcome::Fail;
   Start("easy:1");
   Win();
-  ASSERT_EQ(Top(), "RatingPopUp");
+  AwaitRating();
   Press(Key::Escape);
   ASSERT_EQ(Top(), "Win");
   Press(Key::Left);

@@ -6,6 +6,7 @@
 #include "platform/vehicle/CarController.h"
 #include "scenes/GamePlayFixture.h"
 #include "services/ZorSceneLoader.h"
+#include "ui/framework/SaveNoticeLine.h"
 #include "ui/screens/Screen_LevelWin.h"
 #include "ui/screens/Screen_RatingPopUp.h"
 #include "ui/screens/ZorRateManager.h"
@@ -17,6 +18,13 @@ class WinScreen : public GamePlayFixture {
  protected:
   Screen_LevelWin& Screen() { return GamePlayFixture::Screen<Screen_LevelWin>("Win"); }
   bool Shown(const std::string& path) { return Find("Canvas/Win/" + path).ActiveInHierarchy(); }
+  // The balance the top bar shows, thousands separators left out.
+  int ShownCoins() {
+    std::string digits;
+    for (char c : Find("TopBarCanvas/TopBar/Coins/Value").GetComponent<Text>()->text)
+      if (c != ',') digits += c;
+    return std::stoi(digits);
+  }
   // Dismisses the rating pop-up the first win brings.
   void NotNow() {
     world.AdvanceRealTime(2.5);
@@ -50,15 +58,19 @@ TEST_F(WinScreen, StarsShowOneByOneWithTheirSoundAndTheRewardLandsAfterThreeQuar
   const int starSounds = Plays("star");
   EXPECT_GE(lit(), 1);
   EXPECT_LE(lit(), 2);
+  // Stored with the rest of the win at once; the top bar counts it up at the payment.
+  EXPECT_EQ(Coins(), before + reward);
   world.AdvanceRealTime(0.5);
-  EXPECT_EQ(Coins(), before);
+  EXPECT_EQ(ShownCoins(), before);
+  EXPECT_EQ(win.PendingPayments(), 1);
   world.AdvanceRealTime(0.6);
   EXPECT_EQ(lit(), 3);
   EXPECT_EQ(Plays("star") - starSounds + 1, 3);
   EXPECT_FLOAT_EQ(win.image_starFill[0]->Object().transform.LocalScale().x, 1.0f);
-  EXPECT_EQ(Coins(), before + reward);
-  // Paid once.
+  EXPECT_EQ(win.PendingPayments(), 0);
+  // Counted up over a second, and paid once.
   world.AdvanceRealTime(3.0);
+  EXPECT_EQ(ShownCoins(), before + reward);
   EXPECT_EQ(Coins(), before + reward);
   EXPECT_EQ(win.PendingPayments(), 0);
 }
@@ -96,12 +108,49 @@ TEST_F(WinScreen, MoreTimeLeftIsTheRecordAndTheStarsAreAlwaysReplaced) {
     SCOPED_TRACE(std::to_string(r.stored) + " then " + std::to_string(r.timeLeft));
     levels.SetLevelTime(*level, r.stored);
     levels.SetLevelStarsAchieved(*level, 3);
-    Screen().Show(level, RunResult::Judge(1, 100, r.timeLeft, levels.GetLevelTime(*level)));
+    RunResult result = RunResult::Judge(1, 100, r.timeLeft, levels.GetLevelTime(*level));
+    result.saved = Gm().StoreResult(result);
+    ASSERT_TRUE(result.saved);
+    Screen().Show(level, result);
     EXPECT_EQ(Shown("Panel/NewRecord"), r.record);
     EXPECT_FLOAT_EQ(levels.GetLevelTime(*level), r.storedAfter);
     EXPECT_EQ(TextAt("Win/Panel/Best"), GameManager::FormatToTimeString(r.storedAfter));
     EXPECT_EQ(levels.GetLevelStarsAchieved(*level), 1);
   }
+}
+
+TEST_F(WinScreen, AWinTheSaveRefusesKeepsNoneOfItPaysNothingAndSaysSo) {
+  Start("easy:1");
+  LevelsManager& levels = *LevelsManager::Instance;
+  const LevelRef level = levels.currentSelectedLevel;
+  const LevelRef next = Content().FindLevel("easy:2");
+  const int before = Coins();
+  Gm().timer = 80.0f;
+  store->failCommits = true;
+  Win();
+  EXPECT_GT(Screen().coinsGained, 0) << "the reward is still shown";
+  world.AdvanceRealTime(3.0);
+  EXPECT_EQ(Coins(), before);
+  EXPECT_EQ(ShownCoins(), before);
+  EXPECT_EQ(levels.GetLevelStarsAchieved(*level), 0);
+  EXPECT_FLOAT_EQ(levels.GetLevelTime(*level), 0.0f);
+  EXPECT_FALSE(levels.IsLevelUnlocked(*next));
+  EXPECT_FALSE(Shown("Panel/NewRecord"));
+  EXPECT_EQ(TextAt("Win/Panel/Best"), "00:00:00");
+  auto* notice = world.FindComponent<SaveNoticeLine>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Shown(), "Could not save: the disk is full");
+
+  // With room on the disk again the same win is kept whole, in one commit.
+  store->failCommits = false;
+  const int commits = store->commits;
+  RunResult again = RunResult::Judge(3, 120, 80.0f, levels.GetLevelTime(*level));
+  EXPECT_TRUE(Gm().StoreResult(again));
+  EXPECT_EQ(store->commits, commits + 1);
+  EXPECT_EQ(Coins(), before + 120);
+  EXPECT_EQ(levels.GetLevelStarsAchieved(*level), 3);
+  EXPECT_FLOAT_EQ(levels.GetLevelTime(*level), 80.0f);
+  EXPECT_TRUE(levels.IsLevelUnlocked(*next));
 }
 
 TEST_F(WinScreen, NextAtOnceStillPaysAndLoadsTheNextLevelBehindTheTransition) {
@@ -189,8 +238,10 @@ TEST_F(WinScreen, DoublingPaysTheRewardAgainOnlyAfterAWatchedVideo) {
   world.AdvanceFrames(3);
   EXPECT_EQ(TextAt("Win/Panel/CoinsGained"), std::to_string(2 * reward));
   EXPECT_FALSE(Shown("Panel/DoubleCoins"));
-  EXPECT_EQ(Coins(), paid);
-  world.AdvanceRealTime(0.8);
+  EXPECT_EQ(Coins(), paid + reward) << "stored as soon as the video was watched";
+  EXPECT_EQ(ShownCoins(), paid);
+  world.AdvanceRealTime(2.0);
+  EXPECT_EQ(ShownCoins(), paid + reward);
   EXPECT_EQ(Coins(), paid + reward);
   EXPECT_EQ(Screen().coinsGained, reward);
 }

@@ -7,6 +7,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "progress/AppDataManager.h"
 #include "progress/LevelsManager.h"
+#include "progress/SaveTransaction.h"
 #include "run/GameManager.h"
 #include "services/SoundType.h"
 #include "services/ZorSoundManager.h"
@@ -56,22 +57,18 @@ void Screen_LevelWin::Show(const LevelRef& level, const RunResult& result) {
   if (auto* badge = buttonNewRecord.Get()) badge->SetActive(false);
 
   LevelsManager* levels = LevelsManager::Instance.Get();
-  if (levels && level) {
-    // The stored time is the time left on the clock; the result says whether this run beats it.
-    if (result.newRecord) {
-      levels->SetLevelTime(*level, result.timeLeft);
-      if (auto* badge = buttonNewRecord.Get()) badge->SetActive(true);
-    }
-    levels->SetLevelStarsAchieved(*level, result.stars);
-  }
+  if (result.saved && result.newRecord)
+    if (auto* badge = buttonNewRecord.Get()) badge->SetActive(true);
+  // A result the save refused leaves the stored best as it was.
+  const float best = result.saved || !levels || !level ? result.bestTimeLeft : levels->GetLevelTime(*level);
   starsRevealed = false;
   StartRoutine(ShowAchievedStars(result.stars));
   SetText(text_currentTime, GameManager::FormatToTimeString(result.timeLeft));
-  SetText(text_bestTime, GameManager::FormatToTimeString(result.bestTimeLeft));
+  SetText(text_bestTime, GameManager::FormatToTimeString(best));
   SetText(text_currentLevel, std::to_string((levels && level ? levels->GetLevelIndex(*level) : 0) + 1));
   SetText(text_coinsDoubled, std::to_string(2 * static_cast<long long>(coinsGained)));
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsList));
-  StartPayment();
+  if (result.saved) StartPayment(coinsGained);
 
   // The first level ever completed asks for a rating, once the stars and the reward have been
   // shown: the pop-up must not cover them.
@@ -79,7 +76,7 @@ void Screen_LevelWin::Show(const LevelRef& level, const RunResult& result) {
 }
 
 TimedRoutine Screen_LevelWin::RateAfterReveal() {
-  while (!starsRevealed || pendingPayments > 0) co_await WaitNextFrame();
+  while (!starsRevealed || !pendingPayments.empty()) co_await WaitNextFrame();
   co_await WaitRealSeconds(kRatingAfterReveal);
   if (auto* rate = ZorRateManager::Instance.Get()) rate->RateGame();
 }
@@ -105,8 +102,8 @@ TimedRoutine Screen_LevelWin::CoinsAnimation(std::vector<Ref<Image>> coins) {
   }
 }
 
-void Screen_LevelWin::StartPayment() {
-  ++pendingPayments;
+void Screen_LevelWin::StartPayment(int coins) {
+  pendingPayments.push_back(coins);
   // A screen that is not shown runs no routines: it pays at once.
   if (!Object().ActiveInHierarchy()) {
     Pay();
@@ -121,13 +118,18 @@ TimedRoutine Screen_LevelWin::AddCoinsAfterDelay() {
 }
 
 void Screen_LevelWin::Pay() {
-  if (pendingPayments <= 0) return;
-  --pendingPayments;
-  AppDataManager::AddCOINS(GetWorld(), coinsGained);
+  if (pendingPayments.empty()) return;
+  const int coins = pendingPayments.front();
+  pendingPayments.erase(pendingPayments.begin());
+  // The balance as it stands without what is still to be counted, and before this payment.
+  long long later = 0;
+  for (int c : pendingPayments) later += c;
+  const long long now = AppDataManager::COINS(GetWorld()) - later;
+  AppDataManager::TellCOINS(GetWorld(), static_cast<int>(now - coins), static_cast<int>(now));
 }
 
 void Screen_LevelWin::OnDeactivate() {
-  while (pendingPayments > 0) Pay();
+  while (!pendingPayments.empty()) Pay();
 }
 
 void Screen_LevelWin::Button_DoubleCoinsClicked() {
@@ -140,9 +142,15 @@ void Screen_LevelWin::Button_DoubleCoinsClicked() {
 void Screen_LevelWin::DoubleCoinsReward() {
   // Once per win: the button goes with the first doubling.
   if (auto* button = buttonDoubleCoins.Get(); !button || !button->ActiveInHierarchy()) return;
+  {
+    SaveTransaction save(GetWorld());
+    AppDataManager::AddCOINS(GetWorld(), coinsGained, AppDataManager::News::Later);
+    // Refused by the save: nothing is paid, the player has been told, and the button stays.
+    if (!save.Commit()) return;
+  }
   SetText(text_coinsGained, std::to_string(2 * static_cast<long long>(coinsGained)));
   stopCoinsAnimation = StartRoutine(CoinsAnimation(image_coinsListDouble));
-  StartPayment();
+  StartPayment(coinsGained);
   if (auto* button = buttonDoubleCoins.Get()) button->SetActive(false);
   ButtonFeedback::Press();
 }

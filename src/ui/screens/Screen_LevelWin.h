@@ -19,7 +19,8 @@ namespace rr {
 
 class Screen_LevelWin : public Component {
  public:
-  // Real seconds from Show (or from a completed video) to the payment.
+  // Real seconds from Show (or from a completed video) to the payment the top bar counts up: the
+  // coins themselves are stored at once, with the rest of the win.
   static constexpr double kPayDelay = 0.75;
   static constexpr double kStarInterval = 0.5;
   static constexpr float kStarPopSeconds = 0.3f;
@@ -51,7 +52,8 @@ class Screen_LevelWin : public Component {
   RunResult shownResult;
   int showCount = 0;
 
-  // The level and the run's result: its record and stars are stored, its numbers shown.
+  // The level and the run's result, stored by the level controller: its numbers shown, its coins
+  // paid out to the top bar's count (none when the result could not be saved).
   void Show(const LevelRef& level, const RunResult& result);
 
   void Button_NextLevelClicked();
@@ -62,13 +64,12 @@ class Screen_LevelWin : public Component {
   void StopCoinsMovement();
   void DestroyCoins();
 
-  // Rewards started and not yet paid.
-  int PendingPayments() const { return pendingPayments; }
+  // Rewards stored and not yet paid out to the top bar.
+  int PendingPayments() const { return static_cast<int>(pendingPayments.size()); }
 
   // Shown: the top bar's back button goes, the title goes up, the finish particles stop.
   void OnActivate() override;
-  // Hidden or gone with its scene before a payment came due: the payment is made at once, so no
-  // reward is ever lost.
+  // Hidden or gone with its scene before a payment came due: the top bar hears of it at once.
   void OnDeactivate() override;
   // The double-coins button is drawn faint while no video is ready.
   void OnFrame() override;
@@ -79,11 +80,12 @@ class Screen_LevelWin : public Component {
   TimedRoutine AddCoinsAfterDelay();
   TimedRoutine RateAfterReveal();
   bool starsRevealed = false;
-  void StartPayment();
+  void StartPayment(int coins);
   void Pay();
   void DoubleCoinsReward();
 
-  int pendingPayments = 0;
+  // The amounts stored and not yet counted up on the top bar, oldest first.
+  std::vector<int> pendingPayments;
 };
 
 }  // namespace rr
