@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_manager_fixture.h"
+#include "GameManagerFixture.h"
 #include "run/RunEvents.h"
 #include "run/RunReporter.h"
 
