@@ -163,6 +163,30 @@ TEST_P(TruckHandlingTest, TheGarageShowsTheNumbersTheTruckDrivesWith) {
   EXPECT_EQ(v->brake, rig.car->tuning.brakeForce);
 }
 
+// A full steering input turns the wheels within a tenth of a second and to full lock within half a
+// second, at walking pace; letting go straightens them as fast.
+TEST_P(TruckHandlingTest, TheWheelsFollowTheSteeringAtOnce) {
+  Rig rig(GetParam());
+  rig.AccelerateTo(8.0f, 10.0);
+  auto secondsUntil = [&](float steer, auto done) {
+    double t = 0.0;
+    for (; t < 3.0 && !done(); t += 0.02) {
+      rig.car->input = {.throttle = rig.car->ForwardSpeedKmh() < 8.0f ? 0.5f : 0.0f, .steer = steer};
+      rig.world.AdvanceRealTime(0.02);
+    }
+    return t;
+  };
+  const float lock = rig.car->tuning.maxSteerAngle;
+  const double answered = secondsUntil(1.0f, [&] { return rig.car->SteerAngle() > 5.0f; });
+  const double locked = answered + secondsUntil(1.0f, [&] { return rig.car->SteerAngle() > 0.9f * lock; });
+  const double straight = secondsUntil(0.0f, [&] { return std::fabs(rig.car->SteerAngle()) < 1.0f; });
+  std::printf("%s: wheels 5 degrees over after %.2f s, 90%% of lock after %.2f s, straight %.2f s after release\n",
+              GetParam().c_str(), answered, locked, straight);
+  EXPECT_LE(answered, 0.1);
+  EXPECT_LE(locked, 0.5);
+  EXPECT_LE(straight, 0.5);
+}
+
 // A loaded rig stops from town speed in a few lengths of itself, and about in proportion to the
 // square of the speed (the brakes neither fade nor lock the rig into a slide).
 TEST_P(TruckHandlingTest, TheLoadedRigStopsShortFromEachSpeed) {
