@@ -35,8 +35,11 @@ struct RecordingFactory : TemplateFactory {
   ObjectTemplate LevelTemplate(const std::string& file) override { return Make("level", file); }
   ObjectTemplate VehicleTemplate(const std::string& file) override { return Make("truck", file); }
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override { return Make("cutscene", file); }
-  // The truck files' driving numbers, by file; a file not listed gives zeros.
-  DrivingNumbers VehicleNumbers(const std::string& file) override { return numbers[file]; }
+  // The truck files' driving numbers, by file; a file not listed gives ones (every bar full).
+  DrivingNumbers VehicleNumbers(const std::string& file) override {
+    auto it = numbers.find(file);
+    return it != numbers.end() ? it->second : DrivingNumbers{1, 1, 1, 1};
+  }
   std::vector<std::string> requests;
   std::map<std::string, DrivingNumbers> numbers{{"content/trucks/a.json", {50, 500, 15, 1000}},
                                                 {"content/trucks/b.json", {100, 1000, 30, 2000}}};
