@@ -1,6 +1,7 @@
 // Reads and checks the level and truck catalogues.
 #include "content/CatalogueLoader.h"
 
+#include <cstdio>
 #include <map>
 
 #include "content/JsonReader.h"
@@ -40,27 +41,58 @@ LevelCatalogue ReadLevels(const JsonReader& root, TemplateFactory& factory) {
   return catalogue;
 }
 
+// The four driving numbers, as the catalogue's Vehicle names them and as the truck file does.
+struct DrivingNumber {
+  const char* field;       // the Vehicle's, as the garage bars read it
+  const char* truckField;  // the truck file's tuning field that drives
+  float Vehicle::*value;
+  float TemplateFactory::DrivingNumbers::*number;
+};
+constexpr DrivingNumber kDrivingNumbers[] = {
+    {"engineSpeed", "topSpeed", &Vehicle::engineSpeed, &TemplateFactory::DrivingNumbers::topSpeed},
+    {"engineTorque", "engineTorque", &Vehicle::engineTorque, &TemplateFactory::DrivingNumbers::engineTorque},
+    {"steeringAngle", "maxSteerAngle", &Vehicle::steeringAngle, &TemplateFactory::DrivingNumbers::maxSteerAngle},
+    {"brake", "brakeForce", &Vehicle::brake, &TemplateFactory::DrivingNumbers::brakeForce}};
+
+std::string Number(float v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// A truck's speed, torque, steering and brake are written once, in its truck file, and the garage
+// shows those: a catalogue entry that writes one of them again is refused, and says whether it
+// disagrees with the file.
+void ReadDrivingNumbers(const JsonReader& entry, const std::string& file, const TemplateFactory::DrivingNumbers& numbers,
+                        Vehicle& v) {
+  for (const DrivingNumber& n : kDrivingNumbers) {
+    const float driven = numbers.*n.number;
+    v.*n.value = driven;
+    if (!entry.Has(n.field)) continue;
+    const JsonReader written = entry[n.field];
+    const float stated = written.NonNegativeFloat();
+    const std::string where = file + "'s tuning." + n.truckField + " (" + Number(driven) + ")";
+    if (stated != driven)
+      written.Fail(Number(stated) + " disagrees with " + where + ", which the truck drives with; write it there only");
+    written.Fail("is " + where + " written twice; write it there only");
+  }
+}
+
 // The garage draws each bar as a truck's value over the last truck's, so the last one must be the
 // largest and above zero: otherwise a bar overflows its frame or divides by zero.
 void CheckBarReference(const std::vector<JsonReader>& entries, const VehicleList& vehicles) {
-  struct Bar {
-    const char* field;
-    float Vehicle::*value;
-  };
-  const Bar bars[] = {{"engineSpeed", &Vehicle::engineSpeed},
-                      {"engineTorque", &Vehicle::engineTorque},
-                      {"steeringAngle", &Vehicle::steeringAngle},
-                      {"brake", &Vehicle::brake}};
   const int last = vehicles.Count() - 1;
   const Vehicle& reference = *vehicles.At(last);
-  for (const Bar& bar : bars) {
+  for (const DrivingNumber& bar : kDrivingNumbers) {
     const float max = reference.*bar.value;
+    const std::string truck = std::string("its truck file's tuning.") + bar.truckField;
     if (!(max > 0.0f))
-      entries[last][bar.field].Fail("expected a positive number: the last truck is the reference of the garage bars");
+      entries[last]["vehicleFile"].Fail(truck + " must be positive: the last truck is the reference of the garage bars");
     for (int i = 0; i < last; ++i)
       if (vehicles.At(i).get()->*bar.value > max)
-        entries[i][bar.field].Fail("exceeds the last truck's " + std::string(bar.field) +
-                                   ", which the garage bars are measured against");
+        entries[i]["vehicleFile"].Fail(truck + " (" + Number(vehicles.At(i).get()->*bar.value) +
+                                       ") exceeds the last truck's (" + Number(max) +
+                                       "), which the garage bars are measured against");
   }
 }
 
@@ -82,12 +114,10 @@ VehicleCatalogue ReadVehicles(const JsonReader& root, TemplateFactory& factory) 
     v.vehiclePrice = entry["vehiclePrice"].NonNegativeInt();
     v.totalRewardVideoAds = entry["totalRewardVideoAds"].NonNegativeInt();
     v.canEngineBehaviourChange = entry.Get("canEngineBehaviourChange", true);
-    v.engineSpeed = entry["engineSpeed"].NonNegativeFloat();
-    v.engineTorque = entry["engineTorque"].NonNegativeFloat();
-    v.steeringAngle = entry["steeringAngle"].NonNegativeFloat();
-    v.brake = entry["brake"].NonNegativeFloat();
     v.vehicleTemplate =
         entry["vehicleFile"].Referenced([&](const std::string& file) { return factory.VehicleTemplate(file); });
+    const std::string file = entry["vehicleFile"].FileReference();
+    ReadDrivingNumbers(entry, file, factory.VehicleNumbers(file), v);
     catalogue.cutSceneTrucks.push_back(entry["cutSceneTruckFile"].Referenced(
         [&](const std::string& file) { return factory.CutSceneTruckTemplate(file); }));
     catalogue.vehicleList.Add(std::move(v));

@@ -6,10 +6,11 @@
 //                  "hard": [ ... ], "free": [ ... ] }            every list non-empty
 // vehicles.json: { "vehicles": [ { "vehicleName", "vehicleCategoryName", "vehiclePrice",
 //                  "totalRewardVideoAds", "canEngineBehaviourChange" (optional, true),
-//                  "engineSpeed", "engineTorque", "steeringAngle", "brake",
 //                  "vehicleFile", "cutSceneTruckFile" }, ... ] }
-// Truck names are unique. The garage bars are each truck's value over the last truck's, so the last
-// truck holds the largest (and positive) engineSpeed, engineTorque, steeringAngle and brake.
+// Truck names are unique. A truck's engineSpeed, engineTorque, steeringAngle and brake (the garage
+// bars) are its truck file's topSpeed, engineTorque, maxSteerAngle and brakeForce, written there
+// only: an entry that writes one again is refused. The bars are each truck's value over the last
+// truck's, so the last truck holds the largest (and positive) of each.
 #pragma once
 
 #include <filesystem>

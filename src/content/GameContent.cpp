@@ -123,6 +123,10 @@ void GameContent::DescribeLevel(const std::string& file, Level& level) {
   level.picture = [layout](int width, int height) { return LevelMapPainter::PaintFitted(*layout, width, height); };
 }
 ObjectTemplate GameContent::VehicleTemplate(const std::string& file) { return trucks.VehicleTemplate(file); }
+TemplateFactory::DrivingNumbers GameContent::VehicleNumbers(const std::string& file) {
+  const VehicleTuning& t = trucks.Description(file)->tuning;
+  return {t.topSpeed, t.engineTorque, t.maxSteerAngle, t.brakeForce};
+}
 ObjectTemplate GameContent::CutSceneTruckTemplate(const std::string& file) {
   return trucks.CutSceneTruckTemplate(file);
 }

@@ -73,6 +73,7 @@ class GameContent : public TemplateFactory {
   // The name and description the file gives, and its picture painted from what was read with the template.
   void DescribeLevel(const std::string& file, Level& level) override;
   ObjectTemplate VehicleTemplate(const std::string& file) override;
+  DrivingNumbers VehicleNumbers(const std::string& file) override;
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override;
 
  private:

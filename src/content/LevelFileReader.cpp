@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -67,16 +68,48 @@ constexpr Named<ZoneMark> kZoneTags[] = {{GameTags::Finish, ZoneMark::Finish},
                                          {GameTags::Fuel, ZoneMark::FuelStation},
                                          {GameTags::FuelTank, ZoneMark::FuelTank}};
 
-Vec2 ReadSize2(const JsonReader& r) {
+// What a level may measure, in metres: a ground the rig can drive a level on and the camera's
+// far plane still reaches across; a zone from a coin-sized trigger to a lake; a road from a lane to
+// a motorway; a placed thing from a post to a hill.
+constexpr float kMinGround = 100.0f, kMaxGround = 4000.0f;
+constexpr float kMinZone = 1.0f, kMaxZone = 300.0f;
+constexpr float kMinRoadWidth = 3.0f, kMaxRoadWidth = 60.0f;
+constexpr float kMinThing = 0.05f, kMaxThing = 500.0f;
+// A name fits on a level card and a description in its box (counted in characters, not bytes).
+constexpr size_t kMaxNameChars = 40;
+constexpr size_t kMaxDescriptionChars = 300;
+
+std::string Range(float lo, float hi) {
+  char b[64];
+  std::snprintf(b, sizeof b, "from %g to %g m", lo, hi);
+  return b;
+}
+
+Vec2 ReadSize2(const JsonReader& r, float lo, float hi) {
   const Vec2 v = r.Vector2();
-  if (!(v.x > 0.0f && v.y > 0.0f)) r.Fail("expected a positive width and length");
+  if (!(v.x >= lo && v.x <= hi && v.y >= lo && v.y <= hi)) r.Fail("expected a width and length " + Range(lo, hi));
   return v;
 }
 
 Vec3 ReadSize3(const JsonReader& r) {
   const Vec3 v = r.Vector3();
-  if (!(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f)) r.Fail("expected positive sizes");
+  const auto in = [](float c) { return c >= kMinThing && c <= kMaxThing; };
+  if (!(in(v.x) && in(v.y) && in(v.z))) r.Fail("expected sizes " + Range(kMinThing, kMaxThing));
   return v;
+}
+
+size_t CharacterCount(const std::string& s) {
+  // Every byte but a UTF-8 continuation byte starts a character.
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string ReadText(const JsonReader& root, const char* field, const char* byDefault, size_t maxChars) {
+  if (!root.Has(field)) return byDefault;
+  const JsonReader r = root[field];
+  std::string s = r.String();
+  if (CharacterCount(s) > maxChars)
+    r.Fail("has " + std::to_string(CharacterCount(s)) + " characters; at most " + std::to_string(maxChars) + " are allowed");
+  return s;
 }
 
 Pose ReadPose(const JsonReader& r) {
@@ -97,7 +130,7 @@ bool ReadReach(const JsonReader& r, bool parkByDefault) {
 
 Zone ReadZoneShape(const JsonReader& r, Zone z) {
   z.pose = ReadPose(r);
-  if (r.Has("size")) z.size = ReadSize2(r["size"]);
+  if (r.Has("size")) z.size = ReadSize2(r["size"], kMinZone, kMaxZone);
   return z;
 }
 
@@ -155,8 +188,8 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
   LevelFile L;
   L.arrow = looks.routeArrow;
   L.coin = looks.coin;
-  L.name = root.Get("name", "Level");
-  L.description = root.Get("description", "");
+  L.name = ReadText(root, "name", "Level", kMaxNameChars);
+  L.description = ReadText(root, "description", "", kMaxDescriptionChars);
   if (root.Has("sky")) L.sky = looks.SkyLook(static_cast<SkyKind>(root["sky"].OneOf(LevelLooks::kSkyNames)));
   if (root.Has("pose")) {
     root["pose"].AllowOnly({"position", "yaw"});
@@ -176,7 +209,7 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
   {
     const JsonReader ground = root["ground"];
     ground.AllowOnly({"size", "texture", "color"});
-    L.groundSize = ReadSize2(ground["size"]);
+    L.groundSize = ReadSize2(ground["size"], kMinGround, kMaxGround);
     L.groundTexture = ground.GetTexture("texture", TextureNames::Grass.data(), contentRoot);
     L.groundColor = ground.Get("color", Color::Rgb(0x6a9a4a));
   }
@@ -187,7 +220,10 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
       road.from = r["from"].Vector2();
       road.to = r["to"].Vector2();
       if (glm::length(road.to - road.from) < 0.01f) r["to"].Fail("a road needs two different ends");
-      if (r.Has("width")) road.width = r["width"].PositiveFloat();
+      if (r.Has("width")) {
+        road.width = r["width"].PositiveFloat();
+        if (road.width < kMinRoadWidth || road.width > kMaxRoadWidth) r["width"].Fail("expected a width " + Range(kMinRoadWidth, kMaxRoadWidth));
+      }
       road.texture = r.GetTexture("texture", TextureNames::Road.data(), contentRoot);
       L.roads.push_back(road);
     }

@@ -32,8 +32,10 @@ FieldReader<ZorSound> SoundFields(const SoundsLoader::ClipSource& clip) {
                                        sound.clips.push_back(ReadClip(c, clip));
                                    })
           .Required(),
-      {"volume", &ZorSound::volume},
-      {"pitch", &ZorSound::pitch},
+      // A clip plays at most at its recorded loudness; a pitch outside two octaves either way
+      // (or at or below zero) is a typing slip, not a sound.
+      {"volume", &ZorSound::volume, 0.0f, 1.0f},
+      {"pitch", &ZorSound::pitch, 0.25f, 4.0f},
   };
 }
 

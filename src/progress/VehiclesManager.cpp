@@ -35,10 +35,20 @@ void VehiclesManager::SetVehicleWatchedVideos(const Vehicle& vehicle, int amount
 
 VehicleRef VehiclesManager::GetCurrentSelectedVehicle() const {
   const int index = SaveStore::GetInt(GetWorld(), SaveKeys::currentSelectedVehicle, 0);
-  // A stored index outside the list (the list was shortened) drives the first truck, which is
-  // always owned, rather than reading past the list.
-  if (auto vehicle = vehicleList.At(index)) return vehicle;
+  // A stored index outside the list (the list was shortened) or of a truck the player does not own
+  // (an old or edited save) gives the first owned truck: the first of the list always is.
+  if (auto vehicle = vehicleList.At(index); vehicle && IsVehicleUnlocked(*vehicle)) return vehicle;
+  for (int i = 0; i < vehicleList.Count(); ++i)
+    if (auto vehicle = vehicleList.At(i); IsVehicleUnlocked(*vehicle)) return vehicle;
   return vehicleList.At(0);
+}
+
+VehicleRef VehiclesManager::TakeSelectedVehicle() {
+  VehicleRef vehicle = GetCurrentSelectedVehicle();
+  const int index = vehicle ? vehicleList.IndexOf(vehicle.get()) : -1;
+  if (index >= 0 && SaveStore::GetInt(GetWorld(), SaveKeys::currentSelectedVehicle, 0) != index)
+    SaveStore::SetInt(GetWorld(), SaveKeys::currentSelectedVehicle, index);
+  return vehicle;
 }
 
 bool VehiclesManager::SetCurrentSelectedVehicle(const Vehicle& vehicle) {

@@ -25,9 +25,11 @@ class VehiclesManager : public Component {
   bool IsVehicleUnlocked(const Vehicle& vehicle) const;
   int GetVehicleWatchedVideos(const Vehicle& vehicle) const;
   void SetVehicleWatchedVideos(const Vehicle& vehicle, int amount);
-  // The selected truck; a stored index outside the list gives the first truck; none for an empty
-  // list.
+  // The selected truck; a stored index outside the list, or of a truck not owned, gives the first
+  // owned truck; none for an empty list.
   VehicleRef GetCurrentSelectedVehicle() const;
+  // The same, for the level that spawns it: a selection it had to replace is stored replaced.
+  VehicleRef TakeSelectedVehicle();
   // Stores the truck's position and returns true. A truck the player does not own, or one not in
   // the list, leaves the selection as it was (false): a level never spawns a truck not owned.
   bool SetCurrentSelectedVehicle(const Vehicle& vehicle);

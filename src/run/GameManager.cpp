@@ -84,7 +84,7 @@ void GameManager::OnStart() {
 
   if (auto* levels = LevelsManager::Instance.Get()) currentLevel = levels->currentSelectedLevel;
   if (auto* vehicles = VehiclesManager::Instance.Get()) {
-    currentVehicle = vehicles->GetCurrentSelectedVehicle();
+    currentVehicle = vehicles->TakeSelectedVehicle();
     if (currentVehicle) currentSelectedTruckIndex = vehicles->GetCurrentVehicleIndex(*currentVehicle);
   }
 

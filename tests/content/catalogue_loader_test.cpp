@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -34,7 +35,14 @@ struct RecordingFactory : TemplateFactory {
   ObjectTemplate LevelTemplate(const std::string& file) override { return Make("level", file); }
   ObjectTemplate VehicleTemplate(const std::string& file) override { return Make("truck", file); }
   ObjectTemplate CutSceneTruckTemplate(const std::string& file) override { return Make("cutscene", file); }
+  // The truck files' driving numbers, by file; a file not listed gives ones (every bar full).
+  DrivingNumbers VehicleNumbers(const std::string& file) override {
+    auto it = numbers.find(file);
+    return it != numbers.end() ? it->second : DrivingNumbers{1, 1, 1, 1};
+  }
   std::vector<std::string> requests;
+  std::map<std::string, DrivingNumbers> numbers{{"content/trucks/a.json", {50, 500, 15, 1000}},
+                                                {"content/trucks/b.json", {100, 1000, 30, 2000}}};
 };
 
 json ValidLevels() {
@@ -46,16 +54,16 @@ json ValidLevels() {
   })");
 }
 
-json Truck(const std::string& name, float scale) {
-  return json{{"vehicleName", name},          {"vehicleCategoryName", "Rig"},
-              {"vehiclePrice", 1000},         {"totalRewardVideoAds", 2},
-              {"engineSpeed", 100 * scale},   {"engineTorque", 1000 * scale},
-              {"steeringAngle", 30 * scale},  {"brake", 2000 * scale},
+json Truck(const std::string& name) {
+  return json{{"vehicleName", name},
+              {"vehicleCategoryName", "Rig"},
+              {"vehiclePrice", 1000},
+              {"totalRewardVideoAds", 2},
               {"vehicleFile", "content/trucks/" + name + ".json"},
               {"cutSceneTruckFile", "content/trucks/" + name + "_dummy.json"}};
 }
 
-json ValidVehicles() { return json{{"vehicles", {Truck("a", 0.5f), Truck("b", 1.0f)}}}; }
+json ValidVehicles() { return json{{"vehicles", {Truck("a"), Truck("b")}}}; }
 
 class Catalogue : public ::testing::Test {
  protected:
@@ -109,7 +117,11 @@ TEST_F(Catalogue, EntriesCarryTheirListsTypeTimeAndTemplate) {
   EXPECT_EQ(a.vehicleName, "a");
   EXPECT_EQ(a.totalRewardVideoAds, 2);
   EXPECT_TRUE(a.canEngineBehaviourChange) << "absent means the catalogue sets the engine";
+  // The garage's numbers are the truck file's.
+  EXPECT_EQ(a.engineSpeed, 50.0f);
   EXPECT_EQ(a.engineTorque, 500.0f);
+  EXPECT_EQ(a.steeringAngle, 15.0f);
+  EXPECT_EQ(a.brake, 1000.0f);
   EXPECT_EQ(a.vehicleTemplate.Name(), "content/trucks/a.json");
   EXPECT_EQ(v.value.cutSceneTrucks[1].Name(), "content/trucks/b_dummy.json");
 }
@@ -162,10 +174,12 @@ TEST_F(Catalogue, BadVehicleCatalogueGivesOneLineNamingFileAndField) {
       {"missing cut-scene truck", [](json& j) { j["vehicles"][0].erase("cutSceneTruckFile"); },
        "V: vehicles[0].cutSceneTruckFile: missing"},
       {"no trucks", [](json& j) { j["vehicles"] = json::array(); }, "V: vehicles: expected a non-empty array"},
-      {"last truck has zero brake", [](json& j) { j["vehicles"][1]["brake"] = 0; },
-       "V: vehicles[1].brake: expected a positive number: the last truck is the reference of the garage bars"},
-      {"a truck beats the last", [](json& j) { j["vehicles"][0]["engineSpeed"] = 101; },
-       "V: vehicles[0].engineSpeed: exceeds the last truck's engineSpeed, which the garage bars are measured against"},
+      {"a number written twice", [](json& j) { j["vehicles"][0]["steeringAngle"] = 15; },
+       "V: vehicles[0].steeringAngle: is content/trucks/a.json's tuning.maxSteerAngle (15) written twice; write it "
+       "there only"},
+      {"a number that disagrees", [](json& j) { j["vehicles"][1]["brake"] = 4000; },
+       "V: vehicles[1].brake: 4000 disagrees with content/trucks/b.json's tuning.brakeForce (2000), which the truck "
+       "drives with; write it there only"},
       {"negative steering", [](json& j) { j["vehicles"][0]["steeringAngle"] = -3; },
        "V: vehicles[0].steeringAngle: expected a number of 0 or more"},
       {"bad truck file", [](json& j) { j["vehicles"][1]["vehicleFile"] = "content/trucks/broken.json"; },
@@ -177,6 +191,30 @@ TEST_F(Catalogue, BadVehicleCatalogueGivesOneLineNamingFileAndField) {
     auto r = loader.ParseVehicles(j.dump(), "V");
     EXPECT_EQ(r.Message(), row.error) << row.what;
     EXPECT_EQ(r.value.vehicleList.Count(), 0) << row.what << ": nothing half-loaded";
+  }
+}
+
+// The garage bars are measured against the last truck: its truck file must hold the largest numbers.
+TEST_F(Catalogue, TheLastTrucksFileMustHoldTheLargestDrivingNumbers) {
+  struct Row {
+    const char* what;
+    std::function<void(std::map<std::string, TemplateFactory::DrivingNumbers>&)> edit;
+    std::string error;
+  };
+  const Row rows[] = {
+      {"last truck has zero brake", [](auto& n) { n["content/trucks/b.json"].brakeForce = 0; },
+       "V: vehicles[1].vehicleFile: its truck file's tuning.brakeForce must be positive: the last truck is the "
+       "reference of the garage bars"},
+      {"a truck beats the last", [](auto& n) { n["content/trucks/a.json"].topSpeed = 101; },
+       "V: vehicles[0].vehicleFile: its truck file's tuning.topSpeed (101) exceeds the last truck's (100), which the "
+       "garage bars are measured against"},
+  };
+  for (const Row& row : rows) {
+    RecordingFactory edited;
+    row.edit(edited.numbers);
+    auto r = CatalogueLoader(RIGRUN_SOURCE_DIR, edited).ParseVehicles(ValidVehicles().dump(), "V");
+    EXPECT_EQ(r.Message(), row.error) << row.what;
+    EXPECT_EQ(r.value.vehicleList.Count(), 0) << row.what;
   }
 }
 

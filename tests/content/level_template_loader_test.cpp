@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"UnknownReach", [](nlohmann::json& l) { Zone(l, 0)["reach"] = "fly"; }, "zones[0].reach",
                "expected \"park\" or \"drive\""},
         BadRow{"ZeroSize", [](nlohmann::json& l) { Zone(l, 0)["size"] = {0, 12}; }, "zones[0].size",
-               "expected a positive width and length"},
+               "expected a width and length from 1 to 300 m"},
         BadRow{"EmptyRoute", [](nlohmann::json& l) { l["route"] = nlohmann::json::array(); }, "route",
                "expected a non-empty array"},
         BadRow{"RouteToAnUnknownZone", [](nlohmann::json& l) { l["route"][1]["zone"] = "depto"; }, "route[1].zone",

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ShippedTrucks.h"
+#include "content/GameContent.h"
 #include "content/TruckTemplateLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,6 +31,7 @@ struct Gold {
   float coastLossMin, coastLossMax;  // km/h lost in 6 s off the throttle from 70 km/h
   float circleMax;                   // turning circle at walking pace, metres (diameter)
   float circleWithTrailerMax;        // the same with the concrete trailer coupled
+  float stop30Max, stop50Max, stop70Max;  // metres to a standstill on full brake, trailer coupled
 };
 
 class Rig {
@@ -55,6 +57,17 @@ class Rig {
     car->input = {.throttle = 1.0f};
     for (double t = 0.0; t < seconds && car->ForwardSpeedKmh() < kmh; t += 0.02) world.AdvanceRealTime(0.02);
     return car->ForwardSpeedKmh();
+  }
+
+  // Full brake from about `kmh` in a straight line: metres to a standstill.
+  float StoppingDistance(float kmh) {
+    car->SetTopSpeed(std::max(car->TopSpeed(), kmh + 10.0f));
+    AccelerateTo(kmh, 60.0);
+    const Vec3 from = truck->transform.Position();
+    car->input = {.brake = 1.0f};
+    for (double t = 0.0; t < 20.0 && car->ForwardSpeedKmh() > 0.5f; t += 0.02) world.AdvanceRealTime(0.02);
+    const Vec3 d = truck->transform.Position() - from;
+    return std::sqrt(d.x * d.x + d.z * d.z);
   }
 
   // Full lock to the right at about `kmh`, for one and a half turns: the largest span of the
@@ -90,12 +103,12 @@ class Rig {
 
 // Measured by this test's own prints; a new truck's row starts from what they say.
 constexpr Gold kGold[] = {
-    {"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26},
-    {"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24},
-    {"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25},
-    {"content/trucks/truck_4.json", 82, 87, 25, 35, 21, 23},
-    {"content/trucks/truck_5.json", 80, 85, 25, 35, 24, 25},
-    {"content/trucks/truck_6.json", 96, 101, 25, 35, 21, 22},
+    {"content/trucks/truck_1.json", 67, 71, 25, 35, 17, 26, 5.2, 14, 27.5},
+    {"content/trucks/truck_2.json", 77, 81, 25, 35, 22, 24, 5.6, 15, 29.5},
+    {"content/trucks/truck_3.json", 91, 96, 25, 35, 23, 25, 5.6, 15, 29.5},
+    {"content/trucks/truck_4.json", 82, 87, 25, 35, 21, 23, 5.2, 14, 27.5},
+    {"content/trucks/truck_5.json", 80, 85, 25, 35, 24, 25, 6.3, 17.4, 34},
+    {"content/trucks/truck_6.json", 96, 101, 25, 35, 21, 22, 5.5, 15, 29},
 };
 
 // One truck file of the catalogue a row.
@@ -133,19 +146,69 @@ TEST_P(TruckHandlingTest, ReachesItsTopSpeedAndEngineBrakesLikeALoadedTruck) {
   EXPECT_LE(lost, g->coastLossMax);
 }
 
-// The catalogue gives each truck its top speed at spawn: the truck file says the same, so its
-// topSpeed is what the player gets.
-TEST_P(TruckHandlingTest, TheCatalogueAndTheTruckFileAgreeOnTheTopSpeed) {
-  std::ifstream in(std::string(RIGRUN_SOURCE_DIR) + "/content/catalogue/vehicles.json");
-  const nlohmann::json catalogue = nlohmann::json::parse(in);
+// The garage's bars are the numbers the truck drives with: the catalogue takes them from the truck
+// file, and the spawned truck has them.
+TEST_P(TruckHandlingTest, TheGarageShowsTheNumbersTheTruckDrivesWith) {
+  static GameContent content(GameContent::DefaultRoot());
+  static const bool loaded = content.Load();
+  ASSERT_TRUE(loaded) << content.Error();
+  const std::vector<std::string> files = ShippedTruckFiles();
+  const auto at = std::find(files.begin(), files.end(), GetParam()) - files.begin();
+  const VehicleRef v = content.vehicles.vehicleList.At(static_cast<int>(at));
+  ASSERT_NE(v, nullptr);
   Rig rig(GetParam());
-  int found = 0;
-  for (const auto& v : catalogue.at("vehicles"))
-    if (v.at("vehicleFile") == GetParam()) {
-      ++found;
-      EXPECT_EQ(v.at("engineSpeed").get<float>(), rig.car->TopSpeed());
+  EXPECT_EQ(v->engineSpeed, rig.car->TopSpeed());
+  EXPECT_EQ(v->engineTorque, rig.car->EngineTorque());
+  EXPECT_EQ(v->steeringAngle, rig.car->tuning.maxSteerAngle);
+  EXPECT_EQ(v->brake, rig.car->tuning.brakeForce);
+}
+
+// A full steering input turns the wheels within a tenth of a second and to full lock within half a
+// second, at walking pace; letting go straightens them as fast.
+TEST_P(TruckHandlingTest, TheWheelsFollowTheSteeringAtOnce) {
+  Rig rig(GetParam());
+  rig.AccelerateTo(8.0f, 10.0);
+  auto secondsUntil = [&](float steer, auto done) {
+    double t = 0.0;
+    for (; t < 3.0 && !done(); t += 0.02) {
+      rig.car->input = {.throttle = rig.car->ForwardSpeedKmh() < 8.0f ? 0.5f : 0.0f, .steer = steer};
+      rig.world.AdvanceRealTime(0.02);
     }
-  EXPECT_EQ(found, 1);
+    return t;
+  };
+  const float lock = rig.car->tuning.maxSteerAngle;
+  const double answered = secondsUntil(1.0f, [&] { return rig.car->SteerAngle() > 5.0f; });
+  const double locked = answered + secondsUntil(1.0f, [&] { return rig.car->SteerAngle() > 0.9f * lock; });
+  const double straight = secondsUntil(0.0f, [&] { return std::fabs(rig.car->SteerAngle()) < 1.0f; });
+  std::printf("%s: wheels 5 degrees over after %.2f s, 90%% of lock after %.2f s, straight %.2f s after release\n",
+              GetParam().c_str(), answered, locked, straight);
+  EXPECT_LE(answered, 0.1);
+  EXPECT_LE(locked, 0.5);
+  EXPECT_LE(straight, 0.5);
+}
+
+// A loaded rig stops from town speed in a few lengths of itself, and about in proportion to the
+// square of the speed (the brakes neither fade nor lock the rig into a slide).
+TEST_P(TruckHandlingTest, TheLoadedRigStopsShortFromEachSpeed) {
+  const std::string& file = GetParam();
+  const Gold* g = GoldRow();
+  float metres[3];
+  const float speeds[3] = {30.0f, 50.0f, 70.0f};
+  for (int i = 0; i < 3; ++i) {
+    Rig rig(file);
+    rig.CoupleConcreteTrailer();
+    ASSERT_NE(rig.car->CoupledTrailer(), nullptr);
+    metres[i] = rig.StoppingDistance(speeds[i]);
+    EXPECT_GT(rig.truck->transform.Up().y, 0.95f) << "upright after the stop from " << speeds[i];
+    EXPECT_LT(std::fabs(rig.car->CoupledTrailer()->Articulation()), 5.0f) << "no jackknife from " << speeds[i];
+  }
+  std::printf("%s: stops from 30/50/70 km/h in %.1f / %.1f / %.1f m\n", file.c_str(), metres[0], metres[1], metres[2]);
+  EXPECT_GE(metres[1], 12.0f) << "a stop from 50 km/h is no wall";
+  EXPECT_LE(metres[1], 18.0f);
+  if (!g) return;
+  EXPECT_LE(metres[0], g->stop30Max);
+  EXPECT_LE(metres[1], g->stop50Max);
+  EXPECT_LE(metres[2], g->stop70Max);
 }
 
 TEST_P(TruckHandlingTest, TurnsTightEnoughAtWalkingPaceWithAndWithoutTrailer) {

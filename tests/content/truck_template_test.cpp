@@ -179,6 +179,10 @@ TEST_F(TruckTemplateTest, TheShippedVehicleCatalogueLoadsWithTheseTrucks) {
     ObjectTemplate LevelTemplate(const std::string&) override { return {}; }
     ObjectTemplate VehicleTemplate(const std::string& file) override { return trucks.VehicleTemplate(file); }
     ObjectTemplate CutSceneTruckTemplate(const std::string& file) override { return trucks.CutSceneTruckTemplate(file); }
+    DrivingNumbers VehicleNumbers(const std::string& file) override {
+      const VehicleTuning& t = trucks.Description(file)->tuning;
+      return {t.topSpeed, t.engineTorque, t.maxSteerAngle, t.brakeForce};
+    }
   } factory(loader);
   CatalogueLoader catalogue(RIGRUN_SOURCE_DIR, factory);
   auto vehicles = catalogue.LoadVehicles();

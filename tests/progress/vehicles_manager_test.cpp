@@ -80,6 +80,22 @@ TEST_F(Vehicles, AStoredSelectionOutsideTheListDrivesTheFirstTruck) {
   }
 }
 
+// An old or edited save may name a truck the player does not own: the level drives the first owned
+// truck and the save is mended to say so; an owned selection is left as it is.
+TEST_F(Vehicles, AStoredSelectionOfATruckNotOwnedDrivesTheFirstOwnedAndIsStoredSo) {
+  m.UnlockVehicle(*At(1));
+  struct Row {
+    int stored, driven;
+  };
+  for (Row r : {Row{2, 0}, Row{1, 1}, Row{0, 0}}) {
+    store->SetInt("currentSelectedVehicle", r.stored);
+    EXPECT_EQ(m.GetCurrentSelectedVehicle(), At(r.driven)) << r.stored;
+    EXPECT_EQ(Int("currentSelectedVehicle"), r.stored) << "looking does not write";
+    EXPECT_EQ(m.TakeSelectedVehicle(), At(r.driven)) << r.stored;
+    EXPECT_EQ(Int("currentSelectedVehicle"), r.driven) << r.stored;
+  }
+}
+
 TEST_F(Vehicles, ATruckOutsideTheListIsNeverOwnedOrSelected) {
   Vehicle stranger;
   stranger.vehicleName = "Stranger";

@@ -143,6 +143,8 @@ class GameManagerTest : public ::testing::Test {
       v.vehicleTemplate = TruckTemplate();
       vehicles->vehicleList.Add(std::move(v));
     }
+    // The player owns the truck the run is to drive (a level drives only an owned one).
+    store->SetInt("Vehicle" + std::to_string(truck.vehicleIndex) + "Unlocked", 1);
     store->SetInt("currentSelectedVehicle", truck.vehicleIndex);
   }
 

@@ -327,3 +327,34 @@ TEST_F(DrivingControlsTest, TheDashboardShowsTheGearTheLampsAndTheSteering) {
 
 }  // namespace
 }  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+// A held steering key steers at once in every control mode (the wheel mode's on-screen wheel does
+// not stand between the key and the truck), and letting go hands the steering back to straight:
+// the seconds until the truck's steering input is full over, and back at 0. How fast the wheels
+// then follow is the truck's own (the handling test measures it).
+TEST_F(DrivingControlsTest, AHeldSteeringKeyAnswersWithinATenthOfASecondInEveryMode) {
+  for (MobileControlMode mode : {MobileControlMode::SteeringWheel, MobileControlMode::TouchButtons,
+                                 MobileControlMode::GyroTilt, MobileControlMode::Joystick}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Drive(mode);
+    world.AdvanceRealTime(0.5);
+    auto secondsUntil = [&](auto done) {
+      double t = 0.0;
+      for (; t < 3.0 && !done(); t += 1.0 / 60.0) world.AdvanceRealTime(1.0 / 60.0);
+      return t;
+    };
+    world.input.SetKey(Key::Right, true);
+    const double turned = secondsUntil([&] { return In().steer > 0.99f; });
+    world.input.SetKey(Key::Right, false);
+    const double back = secondsUntil([&] { return std::fabs(In().steer) < 0.01f; });
+    std::printf("mode %d: full steer after %.3f s, straight %.3f s after release\n", static_cast<int>(mode), turned, back);
+    EXPECT_LE(turned, 0.1);
+    EXPECT_LE(back, 0.1);
+  }
+}
+
+}  // namespace
+}  // namespace rr::test

@@ -172,6 +172,7 @@ void CarController::Drive(float dt) {
     const float fade = std::clamp((top - alongGear) / fadeBand, 0.0f, 1.0f);
     drive = in.throttle * tuning.engineTorque * tuning.driveRatio / std::max(tuning.wheelRadius, 0.05f) * fade * dir;
   }
+  serviceBrake = in.brake;
   float brake = in.brake * tuning.brakeForce;
   // Off the throttle: rolling resistance and engine braking, the latter growing with speed.
   if (drive == 0.0f && brake == 0.0f)

@@ -107,6 +107,9 @@ class CarController : public Component {
   float ForwardSpeedKmh() const;
   // Current steering angle of the steered wheels, degrees, positive to the right.
   float SteerAngle() const { return steerAngle; }
+  // The service brake applied in the last physics step, 0 to 1 (after the held-brake reverse has
+  // swapped the pedals); a coupled trailer brakes with it.
+  float ServiceBrake() const { return serviceBrake; }
   size_t WheelCount() const { return tuning.wheels.size(); }
   bool WheelOnGround(size_t wheel) const;
   // Objects placed at the wheels' poses every late frame (visual wheels), by wheel index.
@@ -138,6 +141,7 @@ class CarController : public Component {
   IndicatorState indicators = IndicatorState::Off;
   bool reverseSoundPlaying = false;
   float steerAngle = 0.0f;
+  float serviceBrake = 0.0f;
   float rpm = 0.0f;
   float engineVolume = 0.0f, enginePitch = 0.0f, reverseVolume = 0.0f;
   std::unique_ptr<RaycastWheels> wheels;

@@ -58,6 +58,7 @@ bool Trailer::EnsureWheels() {
 }
 
 namespace {
+constexpr float kRollingResistance = 300.0f;  // newtons, all wheels together
 float Yaw(const Vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
 }  // namespace
 
@@ -93,8 +94,17 @@ void Trailer::OnPhysicsStep() {
       }
     }
   }
-  // Coupled, the wheels roll free (a little rolling resistance); parked, they hold.
-  const float brake = truck ? 300.0f : parkingBrakeForce;
+  // Coupled, the wheels roll free (a little rolling resistance) and brake with the truck's pedal, as
+  // hard for each tonne as the truck does, so that the rig stops as short as the truck alone;
+  // parked, they hold.
+  float brake = parkingBrakeForce;
+  if (truck) {
+    brake = kRollingResistance;
+    const auto* truckBody = truck->Object().GetComponent<RigidBody>();
+    const auto* body = Object().GetComponent<RigidBody>();
+    if (truckBody && body && truckBody->mass > 0.0f)
+      brake += truck->ServiceBrake() * truck->tuning.brakeForce * body->mass / truckBody->mass;
+  }
   for (size_t i = 0; i < wheels->Count(); ++i) {
     wheels->SetEngineForce(i, 0.0f);
     wheels->SetBrake(i, brake / wheels->Count(), dt);
