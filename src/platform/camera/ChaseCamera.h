@@ -64,7 +64,7 @@ class ChaseCamera : public Component {
   bool lookBack = false;
   float lookBackSeconds = 1.2f;
   float reverseRise = 4.0f;
-  float reverseLookBehind = 0.4f;
+  float reverseLookBehind = 0.25f;
   float LookBackAmount() const { return lookBackBlend; }
   // Solid things between the rig and the wanted pose pull the camera in to pullInMargin
   // short of them, at most pullInSpeed metres per second, and it eases back out at pullOutSpeed.
