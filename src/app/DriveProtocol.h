@@ -7,7 +7,9 @@
 // Paths name objects from the world's roots: "Canvas/GameplayHUD/Pause". Pointer positions are
 // window pixels of the headless 1920 x 1080 window (x right, y down); a pointer command aimed at
 // a path presses the centre of that object as laid out, through the same UI event path a mouse or
-// a touch takes, so whatever lies on top of it there gets the press.
+// a touch takes, so whatever lies on top of it there gets the press; the same press, move and
+// release reach the raw input the game reads (pointer -1 the mouse, 0..9 fingers), as a real
+// pointer's do, so what turns a view by dragging turns under a `drag` too.
 //
 // The commands (this table is the protocol's list; a test holds it to the code and the README):
 //
@@ -25,7 +27,7 @@
 // | hold         | path, or x, y; seconds                     | hit, held (pressed throughout), clicked       |
 // | drag         | path, or x, y; by [dx, dy]; seconds (0.3)  | hit, drag: the object taking the drag, clicked|
 // | swipe        | as drag, seconds (0.12)                    | as drag                                       |
-// | text         | path                                       | text                                          |
+// | text         | path                                       | text, color [r, g, b, a]                      |
 // | image        | path                                       | sprite, color, fill, fillAmount, interactable |
 // | slider       | path; value (optional: sets it)            | value, min, max, interactable                 |
 // | page         | path; set (optional: goes to that page)    | page, pages, settled (a paged view)           |

@@ -30,6 +30,15 @@ std::string PathOf(const SceneObject& o) {
 
 json PathOrNull(const Component* c) { return c ? json(PathOf(c->Object())) : json(nullptr); }
 
+// What a real pointer's event gives the game besides the UI's event: the raw pointer state that
+// views read (the mouse for kMouse, a finger for 0..9).
+void RawPointer(Input& input, int id, Vec2 p, bool down) {
+  if (id == UiEventSystem::kMouse)
+    input.SetPointer(p, down);
+  else
+    input.SetTouch(id, p, down);
+}
+
 }  // namespace
 
 UiPointerHandler* PointerDriveCommands::HandlerAbove(SceneObject& object, bool drag) {
@@ -61,16 +70,25 @@ void PointerDriveCommands::AddTo(DriveProtocol& protocol) {
   auto pointerId = [](Request& r) { return r.Int("pointer", -1, 9, UiEventSystem::kMouse); };
   // The handler a press at `p` reaches (what a player's finger would press).
   auto hitAt = [&protocol](Vec2 p) { return PathOrNull(protocol.Ui().PressTargetAt(p)); };
-  auto release = [&protocol, pointerAt](int id, Vec2 p) {
+  auto press = [&protocol](World& world, int id, Vec2 p) {
+    RawPointer(world.input, id, p, true);
+    protocol.Ui().PointerDown(id, p);
+  };
+  auto moveTo = [&protocol](World& world, int id, Vec2 p) {
+    RawPointer(world.input, id, p, true);
+    protocol.Ui().PointerMove(id, p);
+  };
+  auto release = [&protocol, pointerAt](World& world, int id, Vec2 p) {
     UiEventSystem& ui = protocol.Ui();
     UiPointerHandler* pressed = ui.PressedBy(id);
     const bool clicked = pressed && ui.PressTargetAt(p) == pressed;
+    RawPointer(world.input, id, p, false);
     ui.PointerUp(id, p);
     pointerAt->erase(id);
     return clicked;
   };
   // Press, move by `by` over `seconds` of frames, let go.
-  auto drag = [&protocol, target, hitAt, release](Request& r, double defaultSeconds) {
+  auto drag = [&protocol, target, hitAt, press, moveTo, release](Request& r, double defaultSeconds) {
     UiEventSystem& ui = protocol.Ui();
     const Vec2 from = target(r);
     auto by = r.in.find("by");
@@ -85,12 +103,14 @@ void PointerDriveCommands::AddTo(DriveProtocol& protocol) {
     r.out["hit"] = hitAt(from);
     UiElement hit = ui.Raycast(from);
     r.out["drag"] = hit.object ? PathOrNull(PointerDriveCommands::HandlerAbove(*hit.object, true)) : json(nullptr);
-    ui.PointerDown(UiEventSystem::kMouse, from);
+    // A frame with the pointer down and still before it moves, as a hand's drag has.
+    press(r.world, UiEventSystem::kMouse, from);
+    if (dt > 0.0f) r.world.Frame(dt);
     for (int i = 1; i <= steps; ++i) {
-      ui.PointerMove(UiEventSystem::kMouse, from + delta * (static_cast<float>(i) / steps));
+      moveTo(r.world, UiEventSystem::kMouse, from + delta * (static_cast<float>(i) / steps));
       if (dt > 0.0f) r.world.Frame(dt);
     }
-    r.out["clicked"] = release(UiEventSystem::kMouse, from + delta);
+    r.out["clicked"] = release(r.world, UiEventSystem::kMouse, from + delta);
   };
 
   protocol.Add("click", [](Request& r) {
@@ -101,41 +121,43 @@ void PointerDriveCommands::AddTo(DriveProtocol& protocol) {
   protocol.Add("tap", [&protocol, target, hitAt](Request& r) {
     const Vec2 p = target(r);
     r.out["hit"] = hitAt(p);
+    RawPointer(r.world.input, UiEventSystem::kMouse, p, true);
+    RawPointer(r.world.input, UiEventSystem::kMouse, p, false);
     r.out["clicked"] = protocol.Ui().Tap(p);
   });
-  protocol.Add("press", [&protocol, target, hitAt, pointerId, pointerAt](Request& r) {
+  protocol.Add("press", [target, hitAt, pointerId, pointerAt, press](Request& r) {
     const Vec2 p = target(r);
     const int id = pointerId(r);
     r.out["hit"] = hitAt(p);
-    protocol.Ui().PointerDown(id, p);
+    press(r.world, id, p);
     (*pointerAt)[id] = p;
   });
-  protocol.Add("move", [&protocol, target, pointerId, pointerAt](Request& r) {
+  protocol.Add("move", [&protocol, target, pointerId, pointerAt, moveTo](Request& r) {
     const int id = pointerId(r);
     if (!protocol.Ui().IsPointerDown(id)) throw DriveError("pointer " + std::to_string(id) + " is not down");
     const Vec2 p = target(r);
-    protocol.Ui().PointerMove(id, p);
+    moveTo(r.world, id, p);
     (*pointerAt)[id] = p;
   });
   protocol.Add("release", [&protocol, target, pointerId, pointerAt, release](Request& r) {
     const int id = pointerId(r);
     if (!protocol.Ui().IsPointerDown(id)) throw DriveError("pointer " + std::to_string(id) + " is not down");
     const Vec2 p = r.Has("x") || r.Has("path") ? target(r) : (*pointerAt)[id];
-    r.out["clicked"] = release(id, p);
+    r.out["clicked"] = release(r.world, id, p);
   });
-  protocol.Add("hold", [&protocol, target, hitAt, release](Request& r) {
+  protocol.Add("hold", [&protocol, target, hitAt, press, release](Request& r) {
     const Vec2 p = target(r);
     const double seconds = r.Number("seconds", 0.0, 3600.0);
     UiEventSystem& ui = protocol.Ui();
     r.out["hit"] = hitAt(p);
-    ui.PointerDown(UiEventSystem::kMouse, p);
+    press(r.world, UiEventSystem::kMouse, p);
     // Weakly: the time held may load another scene and take the handler with it.
     UiPointerHandler* pressedAtFirst = ui.PressedBy(UiEventSystem::kMouse);
     const std::weak_ptr<Component> pressed = pressedAtFirst ? pressedAtFirst->weak_from_this() : std::weak_ptr<Component>();
     r.world.AdvanceRealTime(seconds);
     const auto still = pressed.lock();
     r.out["held"] = still && !still->IsDestroyed() && ui.PressedBy(UiEventSystem::kMouse) == still.get();
-    r.out["clicked"] = release(UiEventSystem::kMouse, p);
+    r.out["clicked"] = release(r.world, UiEventSystem::kMouse, p);
   });
   protocol.Add("drag", [drag](Request& r) { drag(r, 0.3); });
   protocol.Add("swipe", [drag](Request& r) { drag(r, 0.12); });

@@ -49,6 +49,8 @@ void WidgetDriveCommands::AddTo(DriveProtocol& protocol) {
     auto* t = r.Object().GetComponent<Text>();
     if (!t) throw DriveError("no text there");
     r.out["text"] = t->text;
+    // The colour as drawn, so a blinking or alerting text shows in its answers.
+    r.out["color"] = json::array({t->color.r, t->color.g, t->color.b, t->color.a});
   });
   protocol.Add("image", [](Request& r) {
     SceneObject& o = r.Object();

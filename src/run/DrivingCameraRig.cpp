@@ -49,12 +49,13 @@ void DrivingCameraRig::OnLateFrame() {
         const Vec3 e = bounds->Extents();
         c->distance += std::max(e.x, e.z);
       }
-    c->Snap();
+    c->SnapBehindRig();
   }
-  // Backing up, the camera looks back over the rig; it swings forward again once the truck
-  // stops reversing.
+  // In reverse the camera looks back over the rig, also while the truck stands (braking, a pause
+  // that holds it), so the view does not flip at each stop; it goes back once the truck moves
+  // forward or the gear is forward.
   if (auto* c = chase.Get(); c && car)
-    c->lookBack = car->GetGear() == Gear::Reverse && car->ForwardSpeedKmh() < -1.0f;
+    c->lookBack = car->GetGear() == Gear::Reverse && car->ForwardSpeedKmh() < 1.0f;
   // The intro view: a slow turn around the truck, from a new side at each count.
   if (SceneObject* intro = introCamera.Get(); intro && intro->ActiveInHierarchy()) {
     float base = 135.0f;

@@ -13,7 +13,9 @@
 #include "app/DrivenGame.h"
 #include "app/Game.h"
 #include "platform/PlatformSetup.h"
+#include "platform/camera/MoveCamera.h"
 #include "platform/application/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "run/Autopilot.h"
 #include "run/GameManager.h"
@@ -164,6 +167,27 @@ namespace rr {
 namespace {
 
 // One key pauses and resumes; P, Escape and the gamepad's Start are the same action.
+// The last seconds' alert blinks the timer red and white: the text answers carry the colour, so
+// the blink reads back through the protocol.
+TEST_F(DriveSession, TheTimerAlertBlinksInTheTextAnswersColour) {
+  Send({{"cmd", "advance"}, {"seconds", 4.5}});
+  const std::string timer = "Canvas/GameplayHUD/Timer/Time";
+  auto colour = [&] { return Send({{"cmd", "text"}, {"path", timer}})["color"]; };
+  EXPECT_EQ(colour(), json::array({1.0, 1.0, 1.0, 1.0})) << "white while time is ample";
+  ASSERT_TRUE(GameManager::Instance);
+  GameManager::Instance->timer = GameManager::Instance->tuning.timerAlertSeconds + 0.5f;
+  int red = 0, white = 0;
+  for (int i = 0; i < 16; ++i) {
+    Send({{"cmd", "advance"}, {"seconds", 0.25}});
+    const json c = colour();
+    ASSERT_EQ(c.size(), 4u) << c.dump();
+    if (c == json::array({1.0, 0.0, 0.0, 1.0})) ++red;
+    if (c == json::array({1.0, 1.0, 1.0, 1.0})) ++white;
+  }
+  EXPECT_GE(red, 4) << "red half of each second once the alert runs";
+  EXPECT_GE(white, 4) << "and white the other half";
+}
+
 TEST_F(DriveSession, ThePauseKeysTogglePause) {
   Send({{"cmd", "advance"}, {"seconds", 4.5}});
   ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "GameplayHUD");
@@ -525,6 +549,44 @@ TEST_F(DriveUi, ImagesTogglesAndLockedButtonsReadAsATesterSeesThem) {
   EXPECT_EQ(Send({{"cmd", "tap"}, {"path", "Menu/Sound/On"}})["clicked"], true);
   EXPECT_EQ(Send({{"cmd", "toggle"}, {"path", "Menu/Sound"}})["shown"], json::array({"Off"}));
   EXPECT_EQ(Send({{"cmd", "tap"}, {"path", "Menu/Sound/On"}})["ok"], false) << "hidden: not on screen";
+}
+
+// What reads the raw pointer (an orbit view) sees the protocol's pointers as it sees a mouse and
+// fingers: a drag and a two-finger move turn its pivot, over UI or not.
+TEST_F(DriveUi, PointerCommandsReachTheRawPointerAsARealPointerDoes) {
+  SceneObject& pivot = world.CreateObject("Pivot");
+  SceneObject& eye = world.CreateObject("Orbit");
+  eye.AddComponent<Camera>();
+  auto& orbit = eye.AddComponent<MoveCamera>();
+  orbit.target = pivot;
+  orbit.isGarage = true;
+  orbit.canDrag = true;
+  Send({{"cmd", "frames"}, {"count", 30}});
+  const json dragged = Send({{"cmd", "drag"}, {"x", 1500}, {"y", 800}, {"by", {10, 0}}});
+  ASSERT_EQ(dragged["ok"], true) << dragged.dump();
+  EXPECT_NEAR(orbit.Yaw(), 35.0f, 1e-3f) << "10 px of mouse drag";
+  EXPECT_FALSE(world.input.PointerHeld()) << "let go at the end";
+
+  Send({{"cmd", "press"}, {"x", 1400}, {"y", 800}, {"pointer", 0}});
+  Send({{"cmd", "press"}, {"x", 1600}, {"y", 800}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  Send({{"cmd", "move"}, {"x", 1440}, {"y", 800}, {"pointer", 0}});
+  Send({{"cmd", "move"}, {"x", 1640}, {"y", 800}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  Send({{"cmd", "release"}, {"pointer", 0}});
+  Send({{"cmd", "release"}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  EXPECT_NEAR(orbit.Yaw(), 70.0f, 1e-3f) << "and 40 px of two fingers";
+  EXPECT_TRUE(world.input.Touches().empty());
+}
+
+// A text's colour is in its answer.
+TEST_F(DriveUi, TextAnswersSayTheColour) {
+  SceneObject& label = Place(*world.Find("Menu"), "Label", {100, 600}, {300, 80});
+  label.AddComponent<Text>("READY", 40.0f, Color{0.25f, 0.5f, 1.0f, 0.75f});
+  const json answer = Send({{"cmd", "text"}, {"path", "Menu/Label"}});
+  EXPECT_EQ(answer["text"], "READY");
+  EXPECT_EQ(answer["color"], json::array({0.25, 0.5, 1.0, 0.75}));
 }
 
 TEST_F(DriveUi, TwoPointersHoldAndLetGoIndependently) {

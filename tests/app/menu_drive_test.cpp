@@ -2,6 +2,7 @@
 // level select, a won hard:1 and back home, where the level select shows the result.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -146,6 +147,39 @@ TEST(LevelSettings, ChoosingTiltInsideARunningLevelSwitchesTheTruckAtOnce) {
 
   EXPECT_EQ(send({{"cmd", "tap"}, {"path", "Canvas/Settings/Panel/Close"}})["clicked"], true);
   EXPECT_EQ(send({{"cmd", "screens"}})["stack"].back(), "Pause") << "back to the pause screen";
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// The garage's showcase turns under the protocol's drags as under a player's: one finger (the
+// mouse) and two fingers both turn the turntable the trucks stand on.
+TEST_F(MenuDrive, TheGarageShowcaseTurnsUnderADragAndATwoFingerDrag) {
+  Send({{"cmd", "advance"}, {"seconds", 0.6}});
+  if (Top() == "DailyReward") Tap("Canvas/DailyReward/Panel/Back");
+  Tap("Canvas/Main/Play");
+  ASSERT_EQ(Top(), "Garage");
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  auto yaw = [&] { return Send({{"cmd", "object"}, {"path", "GarageShowcase/Turntable"}})["rotation"][1].get<float>(); };
+  auto turned = [](float from, float to) { return std::fabs(std::remainder(to - from, 360.0f)); };
+  const float before = yaw();
+  const json dragged = Send({{"cmd", "drag"}, {"x", 960}, {"y", 540}, {"by", {4, 0}}});
+  EXPECT_NEAR(turned(before, yaw()), 14.0f, 0.01f) << dragged.dump();
+
+  const float between = yaw();
+  Send({{"cmd", "press"}, {"x", 860}, {"y", 540}, {"pointer", 0}});
+  Send({{"cmd", "press"}, {"x", 1060}, {"y", 540}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  Send({{"cmd", "move"}, {"x", 876}, {"y", 540}, {"pointer", 0}});
+  Send({{"cmd", "move"}, {"x", 1076}, {"y", 540}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  Send({{"cmd", "release"}, {"pointer", 0}});
+  Send({{"cmd", "release"}, {"pointer", 1}});
+  Send({{"cmd", "frames"}, {"count", 1}});
+  EXPECT_NEAR(turned(between, yaw()), 14.0f, 0.01f) << "16 px of two fingers: 16 x 175 x 0.005";
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
-// The driving camera: stays `distance` behind and `height` above its target, turned by the
-// drag-orbit angle (and round to look back while reversing), and looks at it (or a little ahead);
-// smoothed in scaled time, so it stops at time scale 0. Walls and buildings in the way pull it in.
+// The driving camera: stays `distance` behind and `height` above its target, on the side its
+// heading has turned to a moment ago, and looks at it (or a little ahead). It follows the heading,
+// not a point in space, so in a turn the rig is seen turning the way it turns; its place behind
+// the rig is held firmly (no lag in position: a rig that drives off takes the camera with it).
+// Backing up it rises to look back over the rig instead of swinging round. Scaled time: it stops
+// at time scale 0 and goes on from there. Walls and buildings in the way pull it in; it is never
+// inside the rig (the truck and its trailer) or a solid thing.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rr {
 
@@ -22,6 +28,9 @@ class ChaseCamera : public Component {
   // How fast the camera closes on where it wants to be (1/s), and the point above the target's
   // origin it looks at.
   float followSharpness = 5.0f;
+  // How fast the heading it sits behind closes on the rig's (1/s): in a steady turn it trails the
+  // rig's heading by the turn rate over this, always on the side the rig turns from.
+  float turnSharpness = 4.0f;
   float lookHeight = 1.5f;
   // Refocus on truck plus trailer: for refocusSeconds, every frame distance and height move
   // towards (largest extent of the truck's bounds + the trailer's) times these factors,
@@ -49,10 +58,13 @@ class ChaseCamera : public Component {
   // high above its top: never inside the rig it follows.
   float trailerClearBehind = 6.0f;
   float trailerClearAbove = 2.5f;
-  // While set (the truck reverses) the camera swings round to look back over the rig, and
-  // returns when it clears; lookBackSeconds for the full swing.
+  // While set (the truck reverses) the camera stays behind the cab but rises by reverseRise and
+  // looks at a point reverseLookBehind x distance behind the rig's origin, over the trailer, to
+  // where the rig is going; it eases there and back in lookBackSeconds.
   bool lookBack = false;
   float lookBackSeconds = 1.2f;
+  float reverseRise = 4.0f;
+  float reverseLookBehind = 0.25f;
   float LookBackAmount() const { return lookBackBlend; }
   // Solid things between the rig and the wanted pose pull the camera in to pullInMargin
   // short of them, at most pullInSpeed metres per second, and it eases back out at pullOutSpeed.
@@ -72,14 +84,28 @@ class ChaseCamera : public Component {
 
   void RefocusOnTrailer(SceneObject& trailer);
   bool Refocusing() const { return refocusLeft > 0.0f; }
-  // Jumps to the wanted pose at once (after a spawn or a teleport).
-  void Snap();
+  // Puts the camera straight behind the rig at once, looking along its heading (after a spawn, a
+  // revive or a move back onto the road): no orbit, no look back, nothing eased from before.
+  void SnapBehindRig();
+  // The heading, in degrees about the vertical (0 along +Z, positive to the right), that the
+  // camera sits behind.
+  float FollowYaw() const { return followYaw; }
 
   void OnLateFrame() override;
 
  private:
   bool WantedPose(Vec3& position, Quat& rotation) const;
+  Vec3 FollowForward() const;
+  // The target's position with its height smoothed: a bump under the wheels is not a jolt.
+  Vec3 Anchor() const;
+  // Rays from the rig that pass through the rig itself (the truck, its trailer) and go on.
+  std::optional<RaycastHit> CastPastRig(Vec3 from, const Vec3& dir, float length) const;
+  // A pose inside the truck's or the trailer's box is lifted over it.
+  Vec3 KeepOutOfRig(Vec3 p) const;
+  bool IsRig(const SceneObject* o) const;
   float WantedHeight() const { return std::max(height, seeOverRig); }
+  // The look back, eased in and out.
+  float LookBackEase() const { return lookBackBlend * lookBackBlend * (3.0f - 2.0f * lookBackBlend); }
   Vec3 LookPoint() const;
   // The point over the target that walls pull the camera in towards: on the rig, never past it
   // (the look point ahead may lie beyond a wall the truck stands at).
@@ -91,6 +117,9 @@ class ChaseCamera : public Component {
   Ref<SceneObject> refocusTrailer;
   float refocusLeft = 0.0f;
   bool placed = false;
+  float followYaw = 0.0f;
+  float anchorHeight = 0.0f;
+  Vec3 lastTargetPosition{0.0f};
   float lookBackBlend = 0.0f;
   float seeOverRig = 0.0f;
   float pulledDistance = -1.0f;  // current allowed distance from the look point; < 0: free

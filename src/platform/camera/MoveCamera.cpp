@@ -65,6 +65,13 @@ void MoveCamera::OnFrame() {
     distance += curDist > lastDist ? d : -d;
     lastDist = curDist;
   }
+  // Two fingers move the platform's pointer by their mean movement: a two-finger drag turns (and
+  // pitches) the view at a quarter of the one-finger rate.
+  if (down.size() == 2) {
+    const Vec2 pointerAxis = (down[0].moved + down[1].moved) * 0.5f;
+    x += pointerAxis.x * xSpeed * 0.005f;
+    y += pointerAxis.y * ySpeed * 0.005f;
+  }
   if (const float notches = in.Wheel().y; notches != 0.0f)
     distance = std::clamp(distance - notches * wheelStep, minDistance, maxDistance);
   y = ClampAngle(y, yMinLimit, yMaxLimit);

@@ -1,6 +1,6 @@
 // Turns a view by dragging: sits on a camera object and turns a pivot (`target`) about the
-// vertical axis by one-finger or mouse drags. It reacts only while `canDrag` is set (the scene
-// switches it, see DragCamera). It also keeps a pitch (vertical drags) and a zoom distance (a
+// vertical axis by one-finger, two-finger or mouse drags. It reacts only while `canDrag` is set
+// (the scene switches it, see DragCamera). It also keeps a pitch (vertical drags) and a zoom distance (a
 // two-finger pinch, off while pinchSpeed is 0; or the mouse wheel) within their limits; with
 // `orbitFocus` set they place the camera on a circle about that point, looking at it.
 #pragma once

@@ -38,9 +38,7 @@ TEST_F(CameraTest, ChaseCameraSitsBehindAndAboveLookingAtTheTarget) {
 
   target->transform.SetPosition({30, 0, 10});
   world.AdvanceFrames(1);
-  EXPECT_LT(CameraPos().x, 10.0f) << "smoothed: it does not jump";
-  world.AdvanceRealTime(3.0);
-  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(21, 6, 10)), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(21, 6, 10)), 0.0f, 1e-3f) << "held firmly behind: no lag";
 
   world.time.timeScale = 0.0f;
   target->transform.SetPosition({60, 0, 10});
@@ -66,7 +64,7 @@ TEST_F(CameraTest, DraggingOrbitsTheCameraAndReportsEveryMove) {
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.1f);
 }
 
-TEST_F(CameraTest, AWallBehindPullsTheCameraInAndReversingSwingsItRound) {
+TEST_F(CameraTest, AWallBehindPullsTheCameraInAndReversingRaisesIt) {
   PhysicsWorld::Install(world);
   SceneObject& wall = world.CreateObject("Wall");
   wall.transform.SetPosition({4, 3, 10});  // between the truck (x 10) and the camera (x 1)
@@ -77,10 +75,14 @@ TEST_F(CameraTest, AWallBehindPullsTheCameraInAndReversingSwingsItRound) {
   world.AdvanceRealTime(3.0);
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f) << "back out once clear";
 
+  // Backing up it stays behind the cab, higher, looking down over the back of the rig.
+  const float pitchForward = cam->Object().transform.Forward().y;
   cam->lookBack = true;
   world.AdvanceRealTime(2.0);
-  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(19, 6, 10)), 0.0f, 0.2f) << "ahead of the truck, looking back";
-  EXPECT_LT(cam->Object().transform.Forward().x, 0.0f);
+  EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6 + cam->reverseRise, 10)), 0.0f, 0.2f) << "risen, not swung round";
+  const Vec3 lookedAt = Vec3(10 - cam->reverseLookBehind * cam->distance, 1.5f, 10);
+  EXPECT_NEAR(glm::dot(cam->Object().transform.Forward(), glm::normalize(lookedAt - CameraPos())), 1.0f, 1e-3f);
+  EXPECT_LT(cam->Object().transform.Forward().y, pitchForward) << "a steeper look down";
   cam->lookBack = false;
   world.AdvanceRealTime(2.0);
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.2f);
@@ -156,7 +158,7 @@ TEST_F(CameraTest, AWallTheTruckFacesLeavesTheCameraBehindIt) {
   SceneObject& wall = world.CreateObject("Wall");
   wall.transform.SetPosition({13, 3, 10});
   wall.AddComponent<BoxCollider>().size = {0.5f, 8.0f, 12.0f};
-  cam->Snap();
+  cam->SnapBehindRig();
   world.AdvanceRealTime(1.0);
   EXPECT_NEAR(glm::distance(CameraPos(), Vec3(1, 6, 10)), 0.0f, 0.05f);
   EXPECT_LT(cam->PulledDistance(), 0.0f) << "nothing pulls it in";

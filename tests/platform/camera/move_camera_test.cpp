@@ -1,5 +1,6 @@
-// The orbit camera: drags turn the pivot about the vertical axis only while dragging is allowed,
-// the pitch follows vertical drags within its limits, and the garage keeps its start-up yaw.
+// The orbit camera: one- and two-finger drags turn the pivot about the vertical axis only while
+// dragging is allowed, the pitch follows vertical drags within its limits, and the garage keeps
+// its start-up yaw.
 #include <gtest/gtest.h>
 
 #include "platform/camera/DragCamera.h"
@@ -57,6 +58,32 @@ TEST_F(MoveCameraTest, TheMouseHeldDownDragsAsOneFingerDoes) {
   world.input.SetPointer({510, 300}, false);
   world.AdvanceFrames(1);
   EXPECT_NEAR(PivotYaw(), -35.0f, 1e-2f);
+}
+
+// Two fingers move the platform's pointer by their mean movement and turn the pivot at xSpeed x
+// 0.005 per pixel of it (a quarter of one finger's rate); three fingers do not turn.
+TEST_F(MoveCameraTest, OneAndTwoFingerDragsTurnThePivotAtTheirRates) {
+  struct Row {
+    const char* name;
+    std::vector<std::vector<Vec2>> frames;
+    float yaw;
+  };
+  const std::vector<Row> rows = {
+      {"two fingers, 40 px each", {{{400, 300}, {600, 300}}, {{440, 300}, {640, 300}}}, 35.0f},
+      {"two fingers, one still", {{{400, 300}, {600, 300}}, {{400, 300}, {680, 300}}}, 35.0f},
+      {"two fingers, left", {{{400, 300}, {600, 300}}, {{380, 300}, {580, 300}}}, -17.5f},
+      {"a pinch, no mean movement", {{{400, 300}, {600, 300}}, {{380, 300}, {620, 300}}}, 0.0f},
+      {"three fingers", {{{100, 100}, {200, 100}, {300, 100}}, {{150, 100}, {250, 100}, {350, 100}}}, 0.0f},
+  };
+  Make(true);
+  orbit->canDrag = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const float before = orbit->Yaw();
+    Fingers(row.frames);
+    EXPECT_NEAR(orbit->Yaw() - before, row.yaw, 1e-3f);
+    EXPECT_NEAR(DeltaAngle(0.0f, PivotYaw()), DeltaAngle(0.0f, -orbit->Yaw()), 1e-2f) << "towards a smaller yaw";
+  }
 }
 
 TEST_F(MoveCameraTest, NothingTurnsWhileDraggingIsNotAllowedOrWithThreeFingers) {
