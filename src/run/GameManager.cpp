@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/ChaseCamera.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/InstanceClaim.h"
 #include "platform/core/World.h"
@@ -677,6 +678,8 @@ void GameManager::PlaceRigOnRoute(const Vec3& limit) {
       body->SetAngularVelocity(Vec3(0.0f));
     }
   }
+  // The view goes with the rig at once, rather than swinging round from where it failed.
+  if (auto* camera = GetWorld().FindComponent<ChaseCamera>()) camera->SnapBehindRig();
 }
 
 // ---------------------------------------------------------------------------------------------

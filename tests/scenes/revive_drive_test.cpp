@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/camera/ChaseCamera.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -70,6 +71,11 @@ class ReviveDrive : public GamePlayFixture {
     EXPECT_LT(Car().SpeedKmh(), 1.0f) << "at rest";
     EXPECT_TRUE(Car().engineRunning);
     EXPECT_EQ(Car().CurrentDriver(), CarController::Driver::Count) << "nobody holds the rig";
+    // The view is behind the rig at once, not swinging round from where the run failed.
+    auto* camera = world.FindComponent<ChaseCamera>();
+    ASSERT_NE(camera, nullptr);
+    const Vec3 along = RouteDirection();
+    EXPECT_NEAR(camera->FollowYaw(), glm::degrees(std::atan2(along.x, along.z)), 2.0f);
   }
   // Holds the throttle key for up to `seconds`; the best speed reached.
   float TopSpeedWithTheKeyHeld(double seconds) {
