@@ -37,6 +37,7 @@ class MasterLimiter {
   // How many frames the output lags the input.
   int LatencyFrames() const { return window - 1; }
   const Settings& GetSettings() const { return settings; }
+  int Channels() const { return channels; }
 
  private:
   // Takes one frame (channels values, full scale 1) and returns the delayed frame, limited.
