@@ -1,5 +1,5 @@
 // The authored sound table and its clips: every kind has an entry, and every clip it names is a
-// short mono 16-bit WAV that the game can read.
+// short mono 16-bit WAV that the game can read; the music is a long loop, not a short one.
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
@@ -44,7 +44,9 @@ TEST(SoundTable, NamesEveryKindOnceWithClipsThatLoad) {
   EXPECT_TRUE(AudioClip::FromWav(music, kSounds / (music + ".wav")));
 }
 
-TEST(SoundTable, ClipsAreShortMono16BitAt22kHz) {
+TEST(SoundTable, ClipsAreMono16BitAt22kHzEffectsShortTheMusicLong) {
+  std::ifstream table(kSounds / "sounds.json");
+  const std::string music = nlohmann::json::parse(table).at("music").at("clip");
   int clips = 0;
   for (const auto& file : fs::directory_iterator(kSounds)) {
     if (file.path().extension() != ".wav") continue;
@@ -54,7 +56,13 @@ TEST(SoundTable, ClipsAreShortMono16BitAt22kHz) {
     auto clip = AudioClip::FromWav(file.path().stem().string(), file.path(), &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_GT(clip->Length(), 0.0f);
-    EXPECT_LE(clip->Length(), 4.0f);
+    if (clip->Name() == music) {
+      // Long enough not to be heard going round on a level, small enough to ship.
+      EXPECT_GE(clip->Length(), 30.0f);
+      EXPECT_LE(clip->Length(), 60.0f);
+    } else {
+      EXPECT_LE(clip->Length(), 4.0f);
+    }
     // The format fields of the header: channels, sample rate, bits per sample.
     std::ifstream in(file.path(), std::ios::binary);
     unsigned char h[36];

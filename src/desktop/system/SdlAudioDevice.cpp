@@ -14,6 +14,10 @@ namespace rr {
 namespace {
 
 constexpr int kMixChannels = 32;
+// Voices are mixed 12 dB down so that several loud ones add up without saturating the 16-bit mix;
+// the master limiter gives 8 dB back and holds the peaks under -1 dBFS.
+constexpr float kVoiceHeadroom = 0.25f;
+constexpr MasterLimiter::Settings kMaster{.makeupGain = 2.5f, .ceiling = 0.891f};
 
 void Effect(int, void* stream, int len, void* udata) {
   auto* v = static_cast<SdlAudioDevice::Voice*>(udata);
@@ -23,10 +27,17 @@ void Effect(int, void* stream, int len, void* udata) {
 
 void EffectDone(int, void*) {}
 
+void PostMix(void* udata, Uint8* stream, int len) {
+  auto* limiter = static_cast<MasterLimiter*>(udata);
+  const int frameBytes = 2 * limiter->Channels();
+  limiter->Process(reinterpret_cast<int16_t*>(stream), len / frameBytes);
+}
+
 }  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   voices.clear();
   if (silenceChunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(silenceChunk));
@@ -55,6 +66,8 @@ bool SdlAudioDevice::Open(std::string& error) {
     return false;
   }
   deviceChannels = channels;
+  limiter = std::make_unique<MasterLimiter>(freq, channels, kMaster);
+  Mix_SetPostMix(PostMix, limiter.get());
   Mix_AllocateChannels(kMixChannels);
   // Every voice plays this looping silence; its channel effect writes the real samples.
   silence.assign(4096, 0);
@@ -90,7 +103,7 @@ void SdlAudioDevice::Render(Voice& v, int16_t* out, int frames, int channels) {
     std::memset(out, 0, static_cast<size_t>(frames * channels) * sizeof(int16_t));
     return;
   }
-  const float gain = std::clamp(v.volume.load(), 0.0f, 1.0f);
+  const float gain = std::clamp(v.volume.load(), 0.0f, 1.0f) * v.mixGain;
   const double step = std::clamp(static_cast<double>(v.pitch.load()), 0.05, 4.0);
   const int16_t* src = v.pcm->samples.data();
   const int srcChannels = v.pcm->channels;
@@ -127,6 +140,7 @@ AudioVoice SdlAudioDevice::Start(const AudioClipRef& clip, const AudioVoiceSetti
   v->loop = settings.loop;
   v->volume = settings.volume;
   v->pitch = settings.pitch;
+  v->mixGain = kVoiceHeadroom;
   v->globalPause = &globalPaused;
   // The channel is only known once it plays: hold the audio lock across playing and registering
   // the effect, so the channel's first buffer already goes through the effect.

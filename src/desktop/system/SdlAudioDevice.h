@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MasterLimiter.h"
 
 namespace rr {
 
@@ -45,6 +46,7 @@ class SdlAudioDevice final : public AudioDevice {
     bool loop = false;
     std::atomic<float> volume{1.0f};
     std::atomic<float> pitch{1.0f};
+    float mixGain = 1.0f;  // the mix's headroom, on top of the volume
     std::atomic<bool> paused{false};
     std::atomic<bool> finished{false};
     double position = 0.0;  // in frames; touched only by the audio thread once started
@@ -68,6 +70,8 @@ class SdlAudioDevice final : public AudioDevice {
   std::map<AudioVoice, std::unique_ptr<Voice>> voices;
   AudioVoice nextVoice = 1;
   std::atomic<bool> globalPaused{false};
+  // The master mix's last stage, run by SDL_mixer after every channel is mixed.
+  std::unique_ptr<MasterLimiter> limiter;
 };
 
 }  // namespace rr

@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "desktop/system/SdlAudioDevice.h"
 #include "platform/core/Log.h"
@@ -73,8 +76,8 @@ TEST(AudioVoiceRender, VolumeScalesAndPausesHoldThePlace) {
   EXPECT_EQ(RenderFrames(v, 2), (std::vector<int16_t>{200, 300}));
 }
 
-// A 16-bit mono PCM WAV of `seconds` of a quiet tone.
-void WriteWav(const std::string& path, float seconds) {
+// A 16-bit mono PCM WAV of `seconds` of a square tone, quiet unless `amplitude` says otherwise.
+void WriteWav(const std::string& path, float seconds, int16_t amplitude = 2000) {
   const int rate = 22050, n = static_cast<int>(rate * seconds);
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
@@ -91,7 +94,7 @@ void WriteWav(const std::string& path, float seconds) {
   u16(16);
   f.write("data", 4);
   u32(n * 2);
-  for (int i = 0; i < n; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(((i / 25) % 2) ? 2000 : -2000)));
+  for (int i = 0; i < n; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(((i / 25) % 2) ? amplitude : -amplitude)));
 }
 
 class SdlAudioDeviceTest : public ::testing::Test {
@@ -155,6 +158,41 @@ TEST_F(SdlAudioDeviceTest, AMissingFileGivesNoVoiceAndAWarning) {
   EXPECT_EQ(device.Start(nullptr, {}), 0u);
   ASSERT_FALSE(log.Lines().empty());
   EXPECT_NE(log.Lines().back().text.find("Missing"), std::string::npos);
+}
+
+// SDL's disk output records the mixed stream: six voices near full scale at once come out loud
+// but under the master limiter's ceiling, not one sample at full scale.
+TEST(SdlAudioDeviceMix, LoudVoicesTogetherStayUnderFullScale) {
+  const std::string raw = std::string(RIGRUN_TEST_BINARY_DIR) + "/audio_test_mix.raw";
+  const std::string wav = std::string(RIGRUN_TEST_BINARY_DIR) + "/audio_test_loud.wav";
+  std::remove(raw.c_str());
+  WriteWav(wav, 0.3f, 30000);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  {
+    Log log;
+    SdlAudioDevice device{log};
+    std::string error;
+    if (!device.Open(error)) GTEST_SKIP() << "no disk audio output here: " << error;
+    auto clip = std::make_shared<AudioClip>("Loud", wav, 0.3f);
+    std::vector<AudioVoice> voices;
+    for (int i = 0; i < 6; ++i) voices.push_back(device.Start(clip, {1.0f, 1.0f + 0.01f * i, false}));
+    for (AudioVoice v : voices) ASSERT_NE(v, 0u);
+    for (int i = 0; i < 100 && device.ActiveVoiceCount() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      device.Update(0.01f);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the limiter's delay plays out
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<int16_t> samples;
+  for (int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  ASSERT_GT(samples.size(), 44100u / 4) << "a quarter second or more recorded";
+  int peak = 0;
+  for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_LE(peak, 29197) << "under -1 dBFS";
+  EXPECT_GT(peak, 20000) << "and still loud";
 }
 
 }  // namespace
