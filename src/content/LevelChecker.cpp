@@ -81,6 +81,9 @@ std::vector<ContentError> LevelChecker::Check(const LevelLayout& L, const std::s
                                      L.zones[i].field + ")");
   }
 
+  const auto bays = CheckBays(L, file);
+  out.insert(out.end(), bays.begin(), bays.end());
+
   for (size_t c = 0; c < L.coins.size(); ++c) {
     const Vec3 coin = L.coins[c];
     for (const auto* list : {&L.solids, &L.hurdles}) {
@@ -92,6 +95,39 @@ std::vector<ContentError> LevelChecker::Check(const LevelLayout& L, const std::s
         break;
       }
     }
+  }
+  return out;
+}
+
+std::vector<ContentError> LevelChecker::CheckBays(const LevelLayout& L, const std::string& file) {
+  std::vector<ContentError> out;
+  if (L.roads.empty()) return out;  // reported once as a level without roads
+  for (size_t i = 0; i < L.route.size(); ++i) {
+    const LevelLayout::Zone& z = L.zones[static_cast<size_t>(L.route[i])];
+    if (!z.park) continue;
+    const Vec2 heading(std::sin(glm::radians(z.area.yaw)), std::cos(glm::radians(z.area.yaw)));
+    const float halfLength = z.area.size.y * 0.5f;
+    // A straight holds the bay when it runs the bay's way, the bay's centre is on it, and it goes
+    // on under the whole bay and kBayEntry back from the bay's rear edge.
+    bool held = false;
+    for (const auto& r : L.roads) {
+      const float length = glm::length(r.to - r.from);
+      if (length < 1e-3f) continue;
+      Vec2 along = (r.to - r.from) / length, start = r.from;
+      if (glm::dot(along, heading) < 0.0f) {
+        along = -along;
+        start = r.to;
+      }
+      if (glm::dot(along, heading) < std::cos(glm::radians(kBayMaxTurn))) continue;
+      const Vec2 d = z.area.center - start;
+      const float t = glm::dot(d, along), side = std::fabs(d.x * along.y - d.y * along.x);
+      if (side <= r.width * 0.5f && t - halfLength - kBayEntry >= 0.0f && t + halfLength <= length) held = true;
+    }
+    if (!held)
+      out.emplace_back(file, z.field + ".position",
+                       "parking bay " + Quoted(z.id) + " of route point " + std::to_string(i) +
+                           " is not on a straight road facing along it with " + Metres(kBayEntry) +
+                           " of it to enter by");
   }
   return out;
 }

@@ -5,7 +5,9 @@
 //     shorter than the longest truck),
 //   - a hurdle on the racing line (the straight from the spawn through the route points in order),
 //   - zones that overlap,
-//   - a coin inside a building, a prop or a hurdle.
+//   - a coin inside a building, a prop or a hurdle,
+//   - a parking bay of the route off a straight: it must lie along one straight road, facing
+//     along it, with kBayEntry of that straight before it to line the rig up in (CheckBays).
 // Whether the level time holds the autopilot's drive needs a drive: tools/level-times checks it.
 #pragma once
 
@@ -32,8 +34,15 @@ class LevelChecker {
   // Room on each side of the rig that the racing line keeps clear of hurdles.
   static constexpr float kLineClearance = 0.5f;
 
+  // The straight a route's parking bay needs behind it, metres, and how far its heading may be off
+  // the road's, degrees.
+  static constexpr float kBayEntry = 20.0f;
+  static constexpr float kBayMaxTurn = 8.0f;
+
   // Every finding of one level.
   static std::vector<ContentError> Check(const LevelLayout& level, const std::string& file, const Rig& rig);
+  // The findings about the route's parking bays alone (part of Check).
+  static std::vector<ContentError> CheckBays(const LevelLayout& level, const std::string& file);
   // The rig of the trucks (and their trailers) content/catalogue/vehicles.json names. Throws ContentError.
   static Rig ReadRig(const std::filesystem::path& root);
   // Every level of content/catalogue/levels.json against the catalogue's rig. Throws ContentError

@@ -50,6 +50,9 @@ struct LevelFile {
     ZoneMark mark = ZoneMark::None;
     // A fail zone's own words to the player.
     std::string message;
+    // What a fail zone is on the ground ("ground" in the file): a drop, water or a bog.
+    enum class Ground { Drop, Water, Bog };
+    Ground ground = Ground::Drop;
   };
 
   struct Loader {

@@ -1,6 +1,7 @@
 #include "content/LevelFileReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -264,7 +265,7 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
   if (root.Has("zones")) {
     const auto items = root["zones"].Items(kMaxZones);
     for (const JsonReader& r : items) {
-      r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach", "message"});
+      r.AllowOnly({"id", "tag", "position", "yaw", "size", "reach", "message", "ground"});
       Zone z;
       z.id = r["id"].NonEmptyString();
       if (z.id == "loader") r["id"].Fail("\"loader\" is the route's name for the level's loader");
@@ -285,6 +286,11 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
       if (r.Has("message")) {
         if (!driveOnly) r["message"].Fail("only a Fail zone has a message");
         z.message = r["message"].NonEmptyString();
+      }
+      if (r.Has("ground")) {
+        if (!driveOnly) r["ground"].Fail("only a Fail zone has a ground");
+        static constexpr std::array<std::string_view, 3> kGrounds = {"drop", "water", "bog"};
+        z.ground = static_cast<Zone::Ground>(r["ground"].OneOf(kGrounds));
       }
       z = ReadZoneShape(r, z);
       zoneOf[z.id] = static_cast<int>(L.zones.size());

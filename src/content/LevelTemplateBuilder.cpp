@@ -46,6 +46,89 @@ MeshRenderer& AddMesh(SceneObject& o, MeshKind kind, Vec3 size, Color color, std
   return m;
 }
 
+// The hazard look: red and white bands in their own colours (the texture is not tinted).
+Material HazardMaterial() {
+  Material m(Color::Rgb(0xffffff), std::string(TextureNames::Hazard));
+  m.shininess = 0.1f;
+  return m;
+}
+
+// A parking bay's guide, shown by the parking controller while the rig is near: the lane it is
+// entered by (two lines running back from its rear edge) and arrows along the heading it wants,
+// in the lane and in the bay.
+void BuildBayGuide(SceneObject& zone, const Zone& z) {
+  SceneObject& guide = zone.CreateChild("Guide");
+  const float halfWidth = z.size.x * 0.5f, halfLength = z.size.y * 0.5f;
+  const float lane = LevelTemplateBuilder::kBayGuideLane;
+  auto paint = [&](const std::string& name, MeshKind kind, Vec3 at, Vec3 size, float alpha) {
+    SceneObject& o = guide.CreateChild(name);
+    o.transform.SetLocalPosition(at);
+    auto& m = o.AddComponent<MeshRenderer>(kind, size, Material(Color::Rgb(0xffffff, alpha)));
+    m.material.unlit = true;
+  };
+  for (float side : {-1.0f, 1.0f})
+    paint(side < 0 ? "Lane left" : "Lane right", MeshKind::Box,
+          Vec3(side * (halfWidth - 0.15f), 0.04f, -halfLength - lane * 0.5f), Vec3(0.3f, 0.02f, lane), 0.8f);
+  const Vec3 arrow(std::min(2.4f, z.size.x * 0.45f), 0.02f, 2.6f);
+  for (int i = 0; i < 3; ++i)
+    paint("Arrow " + std::to_string(i), MeshKind::Arrow, Vec3(0.0f, 0.05f, -halfLength - lane * (0.2f + 0.3f * i)), arrow,
+          0.85f);
+  paint("Arrow in bay", MeshKind::Arrow, Vec3(0.0f, 0.06f, halfLength * 0.55f), arrow, 0.9f);
+  guide.SetActive(false);
+}
+
+// A fail zone drawn as what it is: water, a bog, or a drop (dark, darker towards its middle),
+// inside a low kerb in the hazard bands.
+void BuildFailGround(SceneObject& zone, const Zone& z) {
+  SceneObject& ground = zone.CreateChild("Ground");
+  auto plane = [&](const std::string& name, Vec2 size, float y, Material m) {
+    SceneObject& o = ground.CreateChild(name);
+    o.transform.SetLocalPosition(Vec3(0.0f, y, 0.0f));
+    o.AddComponent<MeshRenderer>(MeshKind::Plane, Vec3(size.x, 1.0f, size.y), std::move(m));
+  };
+  const Vec2 inner = z.size - Vec2(1.0f);
+  switch (z.ground) {
+    case Zone::Ground::Water: {
+      Material water(Color::Rgb(0x2d6fa8), std::string(TextureNames::Water));
+      water.shininess = 0.9f;
+      water.textureScale = z.size / 8.0f;
+      plane("Water", inner, 0.02f, water);
+      break;
+    }
+    case Zone::Ground::Bog: {
+      Material mud(Color::Rgb(0x5a4426), std::string(TextureNames::Dirt));
+      mud.textureScale = z.size / 6.0f;
+      plane("Mud", inner, 0.02f, mud);
+      Material pool(Color::Rgb(0x3b4a2e, 0.8f));
+      pool.shininess = 0.7f;
+      plane("Pools", inner * 0.6f, 0.025f, pool);
+      break;
+    }
+    case Zone::Ground::Drop: {
+      Material rim(Color::Rgb(0x4a4038));
+      rim.unlit = true;
+      plane("Rim", inner, 0.02f, rim);
+      Material depth(Color::Rgb(0x1c1814));
+      depth.unlit = true;
+      plane("Depth", inner * 0.8f, 0.023f, depth);
+      Material bottom(Color::Rgb(0x050404));
+      bottom.unlit = true;
+      plane("Bottom", inner * 0.55f, 0.026f, bottom);
+      break;
+    }
+  }
+  const float kerb = 0.5f, h = 0.25f;
+  const Vec3 sides[4][2] = {{{0, h * 0.5f, z.size.y * 0.5f}, {z.size.x, h, kerb}},
+                            {{0, h * 0.5f, -z.size.y * 0.5f}, {z.size.x, h, kerb}},
+                            {{z.size.x * 0.5f, h * 0.5f, 0}, {kerb, h, z.size.y}},
+                            {{-z.size.x * 0.5f, h * 0.5f, 0}, {kerb, h, z.size.y}}};
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& o = ground.CreateChild("Kerb " + std::to_string(i));
+    o.transform.SetLocalPosition(sides[i][0]);
+    o.AddComponent<MeshRenderer>(MeshKind::Box, sides[i][1], HazardMaterial());
+  }
+}
+
 // A zone: its tag and its trigger box on one object, drawn as a painted box on the ground.
 SceneObject& BuildZone(SceneObject& parent, const std::string& name, const Zone& z) {
   SceneObject& o = parent.CreateChild(name);
@@ -61,6 +144,8 @@ SceneObject& BuildZone(SceneObject& parent, const std::string& name, const Zone&
   mesh.offset = Vec3(0.0f, 0.03f, 0.0f);
   mesh.material.unlit = true;
   if (!z.message.empty()) o.AddComponent<FailZone>(z.message);
+  if (z.park) BuildBayGuide(o, z);
+  if (z.tag == GameTags::Fail) BuildFailGround(o, z);
   return o;
 }
 
@@ -384,7 +469,8 @@ void LevelTemplateBuilder::BuildHurdles() {
     auto& box = o.AddComponent<BoxCollider>();
     box.size = h.size;
     box.center = Vec3(0.0f, h.size.y * 0.5f, 0.0f);
-    auto& m = AddMesh(o, MeshKind::Box, h.size, h.color, std::string(TextureNames::Stripes));
+    // Every hurdle wears the hazard bands, whatever colour the file gives it.
+    auto& m = o.AddComponent<MeshRenderer>(MeshKind::Box, h.size, HazardMaterial());
     m.offset = box.center;
     m.castShadow = true;
   }

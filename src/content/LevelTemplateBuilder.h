@@ -21,6 +21,8 @@ class LevelTemplateBuilder {
   // The boxes the level builds its zones from.
   static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body
   static constexpr float kParkZoneHeight = 0.15f;   // below the truck's body, under its ray
+  // How far back from a parking bay its guide marks the lane it is entered by, metres.
+  static constexpr float kBayGuideLane = 16.0f;
 
   // A template that builds the level afresh on each instance; it keeps the level it was made from.
   static ObjectTemplate Template(std::shared_ptr<const LevelFile> level);

@@ -65,6 +65,11 @@ const FieldReader<RunTuning>& RunFields() {
                    {"deliveryEndSeconds", &R::deliveryEndSeconds, 0.0f, 120.0f},
                }},
       {"parkingFillStep", &R::parkingFillStep, 0.001f, 1.0f},
+      {"bayAssist", FieldReader<R>{
+                        {"parkKmh", &R::bayAssistParkKmh, 1.0f, 100.0f},
+                        {"decel", &R::bayAssistDecel, 0.1f, 20.0f},
+                        {"reach", &R::bayAssistReach, 1.0f, 500.0f},
+                    }},
       {"winParticles", &R::winParticles, WinParticleFields()},
   };
   return fields;

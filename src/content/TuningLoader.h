@@ -4,7 +4,7 @@
 //                          "bonusMax" }, "hard": { ... }, "free": { ... } },
 //     "coinValue", "timerAlertSeconds",
 //     "fuel": { "fillStep", "fillInterval", "deliverySeconds", "deliveryEndSeconds" },
-//     "parkingFillStep",
+//     "parkingFillStep", "bayAssist": { "parkKmh", "decel", "reach" },
 //     "winParticles": { ParticleSettings fields, "palette": ["#rrggbb", ...] },
 //     "props": { prop kind: { "size", "color", "texture", "solid" } },
 //     "routeArrow": { ... }, "coin": { ... }, "skies": { sky name: { SkyLight fields } } }

@@ -55,6 +55,9 @@ struct SaveKeys {
 
   // 1 while the drag-to-look hint is still shown; created as 1 by the HUD, cleared by the first drag.
   static constexpr std::string_view Drag = "Drag";
+  // The bay assist slows the rig as it nears a parking bay at speed: on (1) unless turned off.
+  static constexpr std::string_view BayAssist = "BayAssist";
+  static constexpr int BayAssist_DEFAULT = 1;
 };
 
 }  // namespace rr

@@ -53,7 +53,46 @@ void RayCastControllerScript::ResetBar() {
   fillbaramount = 0.0f;
 }
 
+const char* RayCastControllerScript::HintText(Hint h) {
+  switch (h) {
+    case Hint::None: return "";
+    case Hint::Straighten: return "STRAIGHTEN UP";
+    case Hint::GoForward: return "GO FORWARD";
+    case Hint::BackUp: return "BACK UP";
+    case Hint::Hold: return "HOLD STRAIGHT TO PARK";
+  }
+  return "";
+}
+
+void RayCastControllerScript::UpdateHint() {
+  LevelHandler* route = LevelHandler::Instance.Get();
+  SceneObject* bay = route && route->RevealedZoneNeedsParking() ? route->RevealedZone() : nullptr;
+  const BoxCollider* box = bay ? bay->GetComponent<BoxCollider>() : nullptr;
+  hint = Hint::None;
+  SceneObject* guide = nullptr;
+  if (box) {
+    // The probe in the bay's frame: x across it, z along the heading it wants.
+    const Vec3 local = bay->transform.InverseTransformPoint(GetTransform().Position());
+    const float halfWidth = box->size.x * 0.5f, halfLength = box->size.z * 0.5f;
+    if (std::fabs(local.x) < halfWidth + kHintSideReach && std::fabs(local.z) < halfLength + kHintReach) {
+      guide = bay->FindChild("Guide");
+      const float turned = AngleBetween(bay->transform.Forward(), GetTransform().Forward());
+      const bool inLane = std::fabs(local.x) < halfWidth;
+      if (turned >= kMaxAngle || !inLane) hint = Hint::Straighten;
+      else if (local.z < -halfLength) hint = Hint::GoForward;
+      else if (local.z > halfLength) hint = Hint::BackUp;
+      else hint = Hint::Hold;
+    }
+  }
+  if (guideShown.Get() != guide) {
+    if (SceneObject* old = guideShown.Get()) old->SetActive(false);
+    if (guide) guide->SetActive(true);
+    guideShown = guide;
+  }
+}
+
 void RayCastControllerScript::OnFrame() {
+  UpdateHint();
   PhysicsWorld* physics = PhysicsWorld::Of(GetWorld());
   if (!physics) return;
   RaycastOptions options;

@@ -38,6 +38,12 @@ struct RunTuning {
   float deliveryEndSeconds = 2.5f;
   // The parking bar fills by this much every frame the truck stands straight on a zone.
   float parkingFillStep = 0.02f;
+  // The bay assist (a setting, on unless the player turns it off): while the player drives at a
+  // parking bay ahead, the rig may carry at most bayAssistParkKmh at the bay and gains
+  // bayAssistDecel (m/s^2) of allowed speed per metre-distance back from it, out to bayAssistReach.
+  float bayAssistParkKmh = 12.0f;
+  float bayAssistDecel = 1.6f;
+  float bayAssistReach = 70.0f;
   // The burst at the finish.
   ParticleSettings winParticles = DefaultWinParticles();
 

@@ -114,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                "coin inside building props[0]"},
         Damage{"a coin in a tree trunk", [](auto& j) { j["coins"][1] = {-20, 1.0, 30.2}; }, "coins[1]",
                "coin inside tree props[1]"},
+        Damage{"a load bay at the road's start, with no straight to line up on",
+               [](auto& j) { j["zones"][0]["position"] = {0, 0, -66}; }, "zones[0].position",
+               "parking bay \"yard\" of route point 1 is not on a straight road"},
+        Damage{"a load bay turned across the road", [](auto& j) { j["zones"][0]["yaw"] = 30; }, "zones[0].position",
+               "parking bay \"yard\""},
+        Damage{"a coupling bay beside the road", [](auto& j) { j["loaders"][0]["position"] = {9, 0, -40}; },
+               "loaders[0].position", "parking bay \"loader\" of route point 0"},
         Damage{"a coin in a hurdle", [](auto& j) { j["coins"][1] = {12, 0.5, 30}; }, "coins[1]",
                "coin inside hurdle hurdles[0]"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -78,10 +78,12 @@ TEST_P(LevelFileTest, LoadsAndKeepsTheRouteContract) {
     EXPECT_GE(leg, 40.0f) << "leg to point " << i;
     EXPECT_LE(leg, 200.0f) << "leg to point " << i;
     // A parking zone faces the way the truck comes in, so it is parked on without turning round.
+    // It faces along the straight road it sits on (the level checker holds it to that), so it may
+    // turn from the line between the points as far as the road does.
     if (h->parkingPoints[i]) {
       const Vec2 in = glm::normalize(path.back() - path[path.size() - 2]);
       const Vec2 facing = glm::normalize(Ground(zone->transform.Forward()));
-      EXPECT_GT(glm::dot(in, facing), std::cos(glm::radians(15.0f))) << "point " << i << " faces away";
+      EXPECT_GT(glm::dot(in, facing), std::cos(glm::radians(60.0f))) << "point " << i << " faces away";
     }
   }
 }

@@ -178,6 +178,16 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
       }
     return img;
   }
+  if (name == TextureNames::Hazard) {
+    // Full colour on its own: the material's colour is left white so nothing tints it.
+    PixelImage img = Blank(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const bool red = ((x + y) / 32) & 1;
+        Put(img, x, y, red ? 0.85f : 0.98f, red ? 0.1f : 0.98f, red ? 0.13f : 0.98f);
+      }
+    return img;
+  }
   if (name == TextureNames::Shadow || name == TextureNames::Particle) {
     // A round blob, dark for shadows (alpha only), white for particles.
     const int s = 128;

@@ -259,10 +259,13 @@ void SceneRenderer::DrawZone(const MeshRenderer& zone, float time) {
   const float w = zone.size.x, l = zone.size.z;
   const float pulse = 0.5f + 0.5f * std::sin(time * 3.0f);
 
-  Material fill(markColor);
-  fill.unlit = true;
-  fill.color.a = 0.24f + 0.1f * pulse;
-  DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill, true);
+  // A fail zone's own ground (water, a bog, a drop) is its fill: a tint would hide what it is.
+  if (zone.zoneMark != ZoneMark::Fail) {
+    Material fill(markColor);
+    fill.unlit = true;
+    fill.color.a = 0.24f + 0.1f * pulse;
+    DrawMesh(quad, glm::scale(base, Vec3(w, 1.0f, l)), fill, true);
+  }
 
   // The box outline: four strips of even width whatever the zone's proportions.
   Material border(markColor);

@@ -24,7 +24,7 @@ std::string_view ZoneMarkName(ZoneMark mark) {
 Color ZoneMarkColor(ZoneMark mark) {
   switch (mark) {
     case ZoneMark::Finish: return Color::Rgb(0x2ecc40);
-    case ZoneMark::Fail: return Color::Rgb(0xff3b30);
+    case ZoneMark::Fail: return Color::Rgb(0xd81e28);  // the hazard red
     case ZoneMark::Loader: return Color::Rgb(0x1e90ff);
     case ZoneMark::Load: return Color::Rgb(0xff9f0a);
     case ZoneMark::FuelStation: return Color::Rgb(0xffd60a);

@@ -14,14 +14,16 @@ inline constexpr std::string_view Grass = "grass";
 inline constexpr std::string_view Concrete = "concrete";
 inline constexpr std::string_view Checker = "checker";
 inline constexpr std::string_view Stripes = "stripes";
+// Red and white diagonal bands: the mark of a hazard (hurdles, fail zones' edges) and of nothing else.
+inline constexpr std::string_view Hazard = "hazard";
 inline constexpr std::string_view Dirt = "dirt";
 inline constexpr std::string_view Sand = "sand";
 inline constexpr std::string_view Water = "water";
 inline constexpr std::string_view Shadow = "shadow";
 inline constexpr std::string_view Particle = "particle";
 
-inline constexpr std::array<std::string_view, 11> Procedural = {Asphalt, Road,  Grass, Concrete, Checker, Stripes,
-                                                                 Dirt,    Sand,  Water, Shadow,   Particle};
+inline constexpr std::array<std::string_view, 12> Procedural = {Asphalt, Road, Grass,  Concrete, Checker,  Stripes,
+                                                                 Hazard,  Dirt, Sand,   Water,    Shadow,   Particle};
 
 constexpr bool IsProcedural(std::string_view name) {
   for (std::string_view n : Procedural)

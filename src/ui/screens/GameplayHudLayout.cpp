@@ -21,6 +21,7 @@
 #include "ui/framework/UiFactory.h"
 #include "ui/framework/WheelSpokes.h"
 #include "ui/framework/ZorScreen.h"
+#include "ui/screens/HudDriveReadout.h"
 #include "ui/screens/HudDrivingControls.h"
 #include "ui/screens/HudRouteGuide.h"
 #include "ui/screens/Screen_GameplayHUD.h"
@@ -133,10 +134,21 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   fill.SetFillAmount(0.0f);
   fill.cornerRadius = 22.0f;
   fill.raycastTarget = false;
-  SceneObject& parkingLabel = F::Node(parking, "Label", kTop, Vec2(0.0f, -46.0f), Vec2(640.0f, 40.0f));
-  F::Label(parkingLabel, "HOLD STRAIGHT TO PARK", 30.0f, TextAlign::Center, true);
   // The parking controller shows the bar while the truck stands on a zone.
   parking.SetActive(false);
+  // Over it, what the bay of the next point wants, from the moment the rig comes near it.
+  auto& readout = screen.AddComponent<HudDriveReadout>();
+  SceneObject& hint = F::Node(screen, "ParkingHint", kTop, Vec2(0.0f, 364.0f), Vec2(640.0f, 58.0f));
+  F::Panel(hint).cornerRadius = 29.0f;
+  readout.parkingHint = hint;
+  readout.parkingHintText = F::Label(F::Fill(hint, "Text", 6.0f), "", 38.0f, TextAlign::Center, true);
+  hint.SetActive(false);
+  // Under the bar, a hazard near the rig: the hazard red and white, nothing else on the HUD has it.
+  SceneObject& hazard = F::Node(screen, "HazardWarning", kTop, Vec2(0.0f, 500.0f), Vec2(560.0f, 64.0f));
+  F::Panel(hazard, Color::Rgb(0xd81e28, 0.92f)).cornerRadius = 32.0f;
+  readout.hazardWarning = hazard;
+  readout.hazardWarningText = F::Label(F::Fill(hazard, "Text", 6.0f), "", 38.0f, TextAlign::Center, true);
+  hazard.SetActive(false);
 
   // --- fuel: the station's gauge and the delivery panel, both shown by the level controller ---
   SceneObject& fuel = F::Node(screen, "FuelPanel", kCenter, Vec2(0.0f, -25.0f), Vec2(640.0f, 190.0f));
@@ -215,6 +227,12 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
                               TextAlign::Center, true);
   Text& shownReverse = F::Label(F::Node(gearShown, "R", Vec2(0.75f, 0.5f), Vec2(0.0f), Vec2(70.0f, 60.0f)), "R", 46.0f,
                                 TextAlign::Center, true);
+  // Beside the gear, the speed, large.
+  SceneObject& speed = F::Node(screen, "Speed", kBottomRight, Vec2(-490.0f, -470.0f), Vec2(190.0f, 134.0f));
+  F::Panel(speed);
+  readout.speed = F::Label(F::Node(speed, "Value", kTop, Vec2(0.0f, 4.0f), Vec2(190.0f, 90.0f)), "0", 80.0f,
+                           TextAlign::Center, true);
+  F::Label(F::Node(speed, "Unit", kBottom, Vec2(0.0f, -6.0f), Vec2(190.0f, 38.0f)), "km/h", 30.0f, TextAlign::Center);
   controls.gearDriveLabel = shownDrive;
   controls.gearReverseLabel = shownReverse;
 

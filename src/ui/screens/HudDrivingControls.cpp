@@ -8,6 +8,7 @@
 #include "platform/core/InputBindings.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
+#include "run/BayApproachAssist.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -124,7 +125,8 @@ void HudDrivingControls::OnFrame() {
   else if (touch) car->autoReverse = false;
   // The player's input is offered while the controls are in use; the autopilot and the line
   // protocol come first when they drive. Letting go hands the truck back.
-  if (driving) car->Offer(CarController::Driver::Player, given);
+  if (driving) car->Offer(CarController::Driver::Player,
+                         BayApproachAssist::Apply(GetWorld(), car->Object(), given, car->ForwardSpeedKmh()));
   else if (wasDriving) car->Release(CarController::Driver::Player);
   wasDriving = driving;
 }
