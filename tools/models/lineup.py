@@ -1,6 +1,6 @@
 # Renders a line-up of .glb models to a PNG with Cycles on the CPU, lit by a sky and a sun, each
 # model drawn with its own vertex colours (the way the game draws them).
-# blender -b --python lineup.py -- OUT.png COLUMNS model.glb[+model.glb] ...  (a+b: one slot)
+# blender -b --python lineup.py -- OUT.png COLUMNS [--spacing X Z] model.glb[+model.glb] ...  (a+b: one slot)
 import math
 import os
 import sys
@@ -15,6 +15,9 @@ from mathutils import Vector
 
 argv = sys.argv[sys.argv.index("--") + 1:]
 out, columns, files = argv[0], int(argv[1]), argv[2:]
+spacing_x, spacing_z = 4.0, 13.5  # metres between slots: across, and from row to row
+if files[:1] == ["--spacing"]:
+    spacing_x, spacing_z, files = float(files[1]), float(files[2]), files[3:]
 bpy.ops.wm.read_factory_settings(use_empty=True)
 scene = bpy.context.scene
 
@@ -32,7 +35,6 @@ lamp.node_tree.links.new(lamp.node_tree.nodes["Attribute"].outputs["Color"],
                          lamp.node_tree.nodes["Principled BSDF"].inputs["Emission"])
 lamp.node_tree.nodes["Principled BSDF"].inputs["Emission Strength"].default_value = 0.6
 
-spacing_x, spacing_z = 4.0, 13.5
 for i, slot in enumerate(files):
     col, row = i % columns, i // columns
     offset = Vector(((col - (columns - 1) / 2) * spacing_x, row * spacing_z, 0))
