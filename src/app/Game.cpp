@@ -10,6 +10,7 @@
 #include "app/CalendarDriveCommand.h"
 #include "app/DriveProtocol.h"
 #include "app/LevelMapFile.h"
+#include "content/ModelChecker.h"
 #include "content/GameContent.h"
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
@@ -179,7 +180,14 @@ int Game::Run() {
       return 1;
     }
     for (const auto& f : findings.value) std::fprintf(stderr, "rigrun: bad level: %s\n", f.Line().c_str());
-    if (!findings.value.empty()) return 1;
+    // The models against the truck files: wheels where the wheels are, the collider around the body.
+    const auto models = GuardedLoad(std::string(CatalogueLoader::VehiclesFile), [&] { return ModelChecker::CheckAll(c.Root()); });
+    if (!models) {
+      std::fprintf(stderr, "rigrun: bad content: %s\n", models.error->Line().c_str());
+      return 1;
+    }
+    for (const auto& f : models.value) std::fprintf(stderr, "rigrun: bad model: %s\n", f.Line().c_str());
+    if (!findings.value.empty() || !models.value.empty()) return 1;
     std::printf("content ok: %d levels, %d trucks\n", static_cast<int>(c.LevelNames().size()),
                   c.vehicles.vehicleList.Count());
     return 0;

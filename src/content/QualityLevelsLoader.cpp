@@ -18,6 +18,7 @@ ContentResult<std::vector<QualityLevel>> QualityLevelsLoader::Load(const std::fi
         {"shadows", &Q::shadows},
         {"particles", &Q::particles, 0.0f, 1.0f},
         {"trilinear", &Q::trilinear},
+        {"lowDetailModels", &Q::lowDetailModels},
     };
     const JsonReader file = JsonReader::Load(root, std::string(File));
     file.AllowOnly({"levels"});

@@ -6,9 +6,13 @@
 #include "content/ContentError.h"
 #include "content/FieldReader.h"
 #include "content/JsonReader.h"
+#include "content/ModelLook.h"
+#include "content/ModelShelf.h"
+#include "platform/application/Application.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
@@ -49,6 +53,11 @@ const std::array<std::vector<std::string_view>, kLoaderCount> kCargoNames = {{
     {"Bricks", "Pipe", "Roof", "Sand"},
     {"Oil"},
     {"Cars", "PolicePradoCar", "VigoCar"},
+}};
+const std::array<std::vector<std::string_view>, kLoaderCount> kCargoModels = {{
+    {"cargo_bricks", "cargo_pipes", "cargo_roof", "cargo_sand"},
+    {"cargo_oil"},
+    {"cargo_cars", "cargo_police", "cargo_pickup"},
 }};
 
 // How far the body dips when the air brake bites, and for how long.
@@ -100,7 +109,7 @@ TruckTemplateLoader::Box ReadBox(const JsonReader& j) {
 }
 
 TrailerDescription ReadTrailer(const JsonReader& j, size_t kind, const std::filesystem::path* root) {
-  j.AllowOnly({"mass", "kingpin", "wheels", "wheelRadius", "collider", "parts", "cargo"});
+  j.AllowOnly({"mass", "kingpin", "wheels", "wheelRadius", "collider", "parts", "cargo", "model"});
   TrailerDescription t;
   t.mass = j["mass"].Float(kMinMass, kMaxMass);
   t.kingpin = j["kingpin"].Vector3(-kMaxOffset, kMaxOffset);
@@ -117,6 +126,7 @@ TrailerDescription ReadTrailer(const JsonReader& j, size_t kind, const std::file
   }
   // Every item of the kind must exist: a level may ask for any of them.
   for (std::string_view name : kCargoNames[kind]) t.cargo.push_back(ReadParts(cargo[name], root));
+  if (j.Has("model")) t.model = j["model"].BareName("a model of content/models/");
   return t;
 }
 
@@ -133,11 +143,16 @@ void AddParts(SceneObject& parent, const std::vector<Part>& parts, bool castShad
   for (const Part& p : parts) AddPart(parent, p, castShadow);
 }
 
+Vec3 WheelRest(const TruckDescription& desc, const WheelSpec& w) {
+  return w.position - Vec3(0.0f, desc.tuning.suspensionRestLength, 0.0f);
+}
+
 // A tyre with its hub, lying on its side (the cylinder's axis along the axle).
 SceneObject& AddWheel(SceneObject& parent, const std::string& name, const Vec3& at, float radius, float width,
-                      const Color& tyre, const Color& hub) {
+                      const Color& tyre, const Color& hub, bool drawn = true) {
   SceneObject& wheel = parent.CreateChild(name);
   wheel.transform.SetLocalPosition(at);
+  if (!drawn) return wheel;  // a model's wheel parts go under it
   auto& t = wheel.AddComponent<MeshRenderer>(MeshKind::Cylinder, Vec3(2.0f * radius, width, 2.0f * radius), Material(tyre));
   t.rotation = {0.0f, 0.0f, 90.0f};
   auto& h = wheel.CreateChild("Hub").AddComponent<MeshRenderer>(
@@ -148,10 +163,10 @@ SceneObject& AddWheel(SceneObject& parent, const std::string& name, const Vec3& 
 
 // The body: every visible part of the cab and chassis under one object, so the air-brake dip
 // moves them together.
-SceneObject& AddBody(SceneObject& root, const TruckDescription& desc, bool animated) {
+SceneObject& AddBody(SceneObject& root, const TruckDescription& desc, bool animated, bool parts = true) {
   SceneObject& body = root.CreateChild(ChildNames::Body);
   body.tag = GameTags::CarBody;
-  AddParts(body, desc.body, true);
+  if (parts) AddParts(body, desc.body, true);
   if (animated) {
     auto& animator = body.AddComponent<Animator>();
     AnimationClip dip;
@@ -166,19 +181,54 @@ SceneObject& AddBody(SceneObject& root, const TruckDescription& desc, bool anima
   return body;
 }
 
-// A trailer's look: its parts and its wheels where they rest.
-void AddTrailerLook(SceneObject& trailer, const TrailerDescription& desc, const TruckDescription& truck) {
-  AddParts(trailer, desc.parts, true);
-  for (size_t i = 0; i < desc.wheels.size(); ++i) {
-    const Vec3 rest = desc.wheels[i] - Vec3(0.0f, truck.tuning.suspensionRestLength, 0.0f);
-    AddWheel(trailer, "Wheel " + std::to_string(i), rest, desc.wheelRadius, truck.tuning.wheelWidth, truck.wheelColor,
-             truck.hubColor);
-  }
+// The model `name` where the world draws models (at its quality level's detail), when it can be
+// read and has no wheel past `wheels`; null otherwise, and the object keeps its file's parts.
+std::shared_ptr<const Model> LookModel(const SceneObject& o, const std::filesystem::path& root, std::string_view name,
+                                       size_t wheels) {
+  if (name.empty()) return nullptr;
+  const Application* app = o.GetWorld().GetService<Application>();
+  if (!app || !app->drawsModels) return nullptr;
+  const auto detail = app->Quality().lowDetailModels ? ModelLoader::Detail::Low : ModelLoader::Detail::Full;
+  std::string why;
+  auto model = ModelShelf::Get(root, name, detail, &why);
+  if (!model) o.GetWorld().log.Warning(why);
+  return model && ModelLook::Fits(*model, wheels) ? model : nullptr;
 }
 
-Vec3 WheelRest(const TruckDescription& desc, const WheelSpec& w) {
-  return w.position - Vec3(0.0f, desc.tuning.suspensionRestLength, 0.0f);
+// A truck's look: its body parts and wheels, or its model with the wheels' parts on the wheels.
+std::vector<SceneObject*> AddTruckLook(SceneObject& truck, const TruckDescription& desc, bool animated) {
+  const auto model = LookModel(truck, desc.root, desc.model, desc.tuning.wheels.size());
+  SceneObject& body = AddBody(truck, desc, animated, !model);
+  std::vector<SceneObject*> wheels;
+  for (size_t i = 0; i < desc.tuning.wheels.size(); ++i)
+    wheels.push_back(&AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]),
+                               desc.tuning.wheelRadius, desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor, !model));
+  if (model) ModelLook::Build(*model, body, wheels, true);
+  return wheels;
 }
+
+// A trailer's look: its parts and its wheels where they rest, or its model. True for a model.
+bool AddTrailerLook(SceneObject& trailer, const TrailerDescription& desc, const TruckDescription& truck) {
+  const auto model = LookModel(trailer, truck.root, desc.model, desc.wheels.size());
+  if (!model) AddParts(trailer, desc.parts, true);
+  std::vector<SceneObject*> wheels;
+  for (size_t i = 0; i < desc.wheels.size(); ++i) {
+    const Vec3 rest = desc.wheels[i] - Vec3(0.0f, truck.tuning.suspensionRestLength, 0.0f);
+    wheels.push_back(&AddWheel(trailer, "Wheel " + std::to_string(i), rest, desc.wheelRadius, truck.tuning.wheelWidth,
+                               truck.wheelColor, truck.hubColor, !model));
+  }
+  if (model) ModelLook::Build(*model, trailer, wheels, true);
+  return model != nullptr;
+}
+
+// A cargo item's look: its cargo model on a trailer drawn from a model, else its parts.
+void AddCargoLook(SceneObject& item, const std::vector<Part>& parts, std::string_view modelName, bool trailerModel,
+                  const TruckDescription& truck) {
+  const auto model = trailerModel ? LookModel(item, truck.root, modelName, 0) : nullptr;
+  if (model) ModelLook::Build(*model, item, {}, false);
+  else AddParts(item, parts, false);
+}
+
 
 void CallGame(void (GameManager::*op)()) {
   if (auto* game = GameManager::Instance.Get()) (game->*op)();
@@ -264,9 +314,11 @@ VehicleTuning TruckTemplateLoader::ReadTuning(const JsonReader& j) {
 }
 
 std::shared_ptr<const TruckDescription> TruckTemplateLoader::Read(const JsonReader& j) {
-  j.AllowOnly({"name", "tuning", "body", "wheel", "hitch", "parkingSensor", "fuelRig", "engineSound", "trailers"});
+  j.AllowOnly({"name", "tuning", "body", "wheel", "hitch", "parkingSensor", "fuelRig", "engineSound", "trailers", "model"});
   auto desc = std::make_shared<TruckDescription>();
   desc->file = j.File();
+  desc->root = root;
+  if (j.Has("model")) desc->model = j["model"].BareName("a model of content/models/");
   desc->name = j["name"].NonEmptyString();
   desc->tuning = ReadTuning(j["tuning"]);
 
@@ -329,6 +381,8 @@ ContentResult<ObjectTemplate> TruckTemplateLoader::LoadVehicle(const std::string
 // ---------------------------------------------------------------------------------------------
 // Building
 
+const std::vector<std::string_view>& TruckTemplateLoader::CargoModels(size_t kind) { return kCargoModels.at(kind); }
+
 void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& truck) {
   truck.tag = GameTags::Player;
   auto& body = truck.AddComponent<RigidBody>();
@@ -342,7 +396,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
   car.onIndicatorsOff = [] { CallGame(&GameManager::StopIndicatorSound); };
   auto& rules = truck.AddComponent<TruckController>();
 
-  AddBody(truck, desc, true);
+  const std::vector<SceneObject*> wheels = AddTruckLook(truck, desc, true);
   // One solid box for the whole rig: several would each report the same zone entry.
   SceneObject& hull = truck.CreateChild(ChildNames::BodyCollider);
   hull.tag = GameTags::Vehicle;
@@ -350,11 +404,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
   box.size = desc.tuning.chassisSize;
   box.center = desc.tuning.chassisCenter;
 
-  for (size_t i = 0; i < desc.tuning.wheels.size(); ++i) {
-    SceneObject& w = AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]),
-                              desc.tuning.wheelRadius, desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor);
-    car.wheelObjects.emplace_back(w);
-  }
+  for (SceneObject* w : wheels) car.wheelObjects.emplace_back(*w);
 
   SceneObject& audio = truck.CreateChild(ChildNames::AllAudioSources);
   if (desc.engineClip) {
@@ -428,7 +478,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
     hitch.wheelPositions = t.wheels;
     hitch.wheelRadius = t.wheelRadius;
     hitch.suspensionRestLength = desc.tuning.suspensionRestLength;
-    AddTrailerLook(trailer, t, desc);
+    const bool trailerModel = AddTrailerLook(trailer, t, desc);
 
     std::vector<Ref<SceneObject>>* items = nullptr;
     switch (static_cast<Loaders>(kind)) {
@@ -438,7 +488,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
     }
     for (size_t i = 0; i < t.cargo.size(); ++i) {
       SceneObject& item = trailer.CreateChild(std::string(kCargoNames[kind][i]));
-      AddParts(item, t.cargo[i], false);
+      AddCargoLook(item, t.cargo[i], kCargoModels[kind][i], trailerModel, desc);
       item.SetActive(false);
       items->emplace_back(item);
     }
@@ -449,10 +499,7 @@ void TruckTemplateLoader::BuildTruck(const TruckDescription& desc, SceneObject& 
 
 void TruckTemplateLoader::BuildCutSceneTruck(const TruckDescription& desc, SceneObject& truck) {
   auto& dummy = truck.AddComponent<DummyTruckHandler>();
-  AddBody(truck, desc, false);
-  for (size_t i = 0; i < desc.tuning.wheels.size(); ++i)
-    AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]), desc.tuning.wheelRadius,
-             desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor);
+  AddTruckLook(truck, desc, false);
   for (size_t kind = 0; kind < desc.trailers.size(); ++kind) {
     const TrailerDescription& t = desc.trailers[kind];
     SceneObject& trailer = truck.CreateChild(std::string(kTrailerNames[kind]));

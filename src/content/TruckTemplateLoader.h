@@ -14,7 +14,8 @@
 //     "parkingSensor": [x, y, z],                                   ray origin of the parking controller
 //     "fuelRig": { "position": [x, y, z], "hoses": [ { "position": [x, y, z] }, ... ] },
 //     "engineSound": "engine",  (optional)                          clip under content/sounds/
-//     "trailers": "content/trucks/trailers.json" }
+//     "trailers": "content/trucks/trailers.json",
+//     "model": "truck_1" (optional) }                               content/models/<model>.glb
 // A part: { "name", "mesh": "box" | "cylinder" | "wedge" | "sphere", "size": [x, y, z],
 //           "position": [x, y, z], "rotation": [x, y, z] (optional, degrees),
 //           "color": "#rrggbb[aa]", "emissive": "#rrggbb[aa]" (optional), "texture": "" (optional,
@@ -22,9 +23,11 @@
 // The trailer file: { "concrete": trailer, "oil": trailer, "car": trailer } with
 //   trailer = { "mass", "kingpin": [x, y, z], "wheels": [[x, y, z], ...], "wheelRadius",
 //               "collider": { "center", "size" }, "parts": [ part, ... ],
-//               "cargo": { item name: [ part, ... ], ... } }
+//               "cargo": { item name: [ part, ... ], ... }, "model": "trailer_oil" (optional) }
 // and the cargo names of each kind: concrete Bricks, Pipe, Roof, Sand; oil Oil; car Cars,
-// PolicePradoCar, VigoCar.
+// PolicePradoCar, VigoCar. A trailer with a model draws its cargo from the cargo models
+// (cargo_bricks, cargo_pipes, cargo_roof, cargo_sand; cargo_oil; cargo_cars, cargo_police,
+// cargo_pickup), which sit in the trailer's frame. Headless worlds never read a model.
 #pragma once
 
 #include <filesystem>
@@ -70,6 +73,8 @@ class TruckTemplateLoader {
     std::vector<Part> parts;
     // Indexed by the cargo enumeration of the trailer's kind.
     std::vector<std::vector<Part>> cargo;
+    // The model drawn instead of the parts where the world draws models ("trailer_oil"); "" none.
+    std::string model;
   };
   // Everything a truck file says, checked.
   struct TruckDescription {
@@ -87,6 +92,10 @@ class TruckTemplateLoader {
     std::shared_ptr<const AudioClip> engineClip;
     // Indexed by Loaders.
     std::vector<TrailerDescription> trailers;
+    // The model drawn instead of the body parts and wheels where the world draws models
+    // ("truck_1", content/models/truck_1.glb); "" none. `root` is the folder it is read from.
+    std::string model;
+    std::filesystem::path root;
   };
 
   // `root` is the folder that holds content/.
@@ -108,6 +117,9 @@ class TruckTemplateLoader {
   // The "tuning" object of a truck file: every field optional (the VehicleTuning defaults), each
   // within its range. Throws ContentError naming the field.
   static VehicleTuning ReadTuning(const JsonReader& json);
+
+  // The models' names of each trailer kind's cargo items, in the order of its cargo enumeration.
+  static const std::vector<std::string_view>& CargoModels(size_t kind);
 
   // Builds the trees; public so a showcase (the garage) can build a truck look without physics.
   static void BuildTruck(const TruckDescription& desc, SceneObject& root);

@@ -109,6 +109,7 @@ bool DesktopHost::Start(std::string& error) {
   // Resources keep coming from the content the game was started with.
   if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
   if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
+  application->drawsModels = true;
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
 

@@ -170,6 +170,7 @@ MeshData MeshBuilder::Build(MeshKind kind) {
     case MeshKind::Sphere: return Sphere();
     case MeshKind::Arrow: return Arrow();
     case MeshKind::Zone: return Plane();
+    case MeshKind::Model: break;  // a model brings its own triangles
   }
   return Box();
 }

@@ -179,6 +179,8 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
   }
   for (GlProgram* p : {&lit[1], &lit[3]}) p->Set("u_texture", 0);
+  // The vertex colour of meshes that have none (every unit mesh): white.
+  glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
   glActiveTexture(GL_TEXTURE0);
   current = nullptr;
 }
@@ -214,6 +216,31 @@ GlProgram& SceneRenderer::UseMaterial(const Mat4& model, const Mat4& normalMatri
 void SceneRenderer::DrawMesh(const GlMesh& mesh, const Mat4& model, const Material& m, bool twoSided, bool fog) {
   UseMaterial(model, NormalMatrix(model), m, twoSided, fog);
   mesh.Draw();
+}
+
+const GlModelMesh& SceneRenderer::ModelMeshFor(const ModelPrimitive& primitive) {
+  std::unique_ptr<GlModelMesh>& mesh = modelMeshes[&primitive];
+  if (!mesh) {
+    mesh = std::make_unique<GlModelMesh>();
+    mesh->Upload(primitive);
+  }
+  return *mesh;
+}
+
+Mat4 SceneRenderer::MeshBounds(const MeshRenderer& mr, const Mat4& model) {
+  if (mr.mesh != MeshKind::Model || !mr.model) return model;
+  const Vec3 centre = (mr.model->boundsMin + mr.model->boundsMax) * 0.5f;
+  const Vec3 size = glm::max(mr.model->boundsMax - mr.model->boundsMin, Vec3(1e-3f));
+  return glm::scale(glm::translate(model, centre), size);
+}
+
+void SceneRenderer::DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool twoSided, bool fog) {
+  if (mr.mesh != MeshKind::Model) {
+    DrawMesh(MeshFor(static_cast<int>(mr.mesh)), model, mr.material, twoSided, fog);
+    return;
+  }
+  UseMaterial(model, NormalMatrix(model), mr.material, twoSided, fog);
+  ModelMeshFor(*mr.model).Draw();
 }
 
 void SceneRenderer::DrawPlane(const Mat4& model, const Material& m) {
@@ -452,16 +479,18 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
       zones.push_back(mr);
       continue;
     }
+    if (mr->mesh == MeshKind::Model && !mr->model) continue;
     const Mat4 model = mr->MeshMatrix();
-    const Vec3 centre{model[3]};
+    const Mat4 bounds = MeshBounds(*mr, model);
+    const Vec3 centre{bounds[3]};
     // The unit mesh fits a box of half-size 0.5: its bounding sphere under the model matrix.
     const float radius =
-        0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) + glm::dot(Vec3(model[1]), Vec3(model[1])) +
-                         glm::dot(Vec3(model[2]), Vec3(model[2])));
+        0.5f * std::sqrt(glm::dot(Vec3(bounds[0]), Vec3(bounds[0])) + glm::dot(Vec3(bounds[1]), Vec3(bounds[1])) +
+                         glm::dot(Vec3(bounds[2]), Vec3(bounds[2])));
     // A caster just off screen may still darken the ground in view (its shadow is wider than it
     // and fades out 6 m below it); one farther off casts nothing that shows.
     if (mr->castShadow && quality.shadows && view.frustum.SphereVisible(centre, radius * 1.25f + 7.0f))
-      casters.emplace_back(mr, model);
+      casters.emplace_back(mr, bounds);
     if (!view.frustum.SphereVisible(centre, radius)) {
       ++stats.culled;
       continue;
@@ -494,7 +523,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
     lowestSky = lowest - 0.01f;  // a little lower: the dome's straight edges and depth rounding
   }
   for (const Draw& d : solid) {
-    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, false, d.fog);
+    DrawRenderer(*d.mr, d.model, false, d.fog);
     ++stats.meshes;
   }
   // Planes are seen from both sides.
@@ -533,7 +562,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
     const bool plane = d.mr->mesh == MeshKind::Plane;
     if (plane) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
-    DrawMesh(MeshFor(static_cast<int>(d.mr->mesh)), d.model, d.mr->material, plane, d.fog);
+    DrawRenderer(*d.mr, d.model, plane, d.fog);
     ++stats.meshes;
   }
   glDisable(GL_CULL_FACE);

@@ -11,6 +11,7 @@
 
 #include "desktop/gl/GlProgram.h"
 #include "desktop/render/GlMesh.h"
+#include "desktop/render/GlModelMesh.h"
 #include "desktop/render/TextureCache.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
@@ -73,6 +74,13 @@ class SceneRenderer {
   void DrawShadows(World& world, const SceneLighting& light);
   void DrawParticles(World& world, float share);
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
+  // A model primitive's GPU copy, uploaded the first time it is drawn.
+  const GlModelMesh& ModelMeshFor(const ModelPrimitive& primitive);
+  // The box a renderer's mesh fills, as the unit box under a matrix: the model matrix itself for
+  // the unit meshes, the primitive's bounds under it for a model's.
+  static Mat4 MeshBounds(const MeshRenderer& mr, const Mat4& model);
+  // A unit mesh or a model primitive, lit.
+  void DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool twoSided, bool fog);
 
   TextureCache& textures;
   GlProgram lit[4];  // plain, textured; then both with fog
@@ -80,6 +88,7 @@ class SceneRenderer {
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
+  std::unordered_map<const ModelPrimitive*, std::unique_ptr<GlModelMesh>> modelMeshes;
   float lowestSky = -1.5707963f;  // radians: the sky's lowest elevation this frame
   // sunVao has no attributes: the sun's square is made in its vertex shader.
   unsigned particleVao = 0, particleVbo = 0, sunVao = 0, planeVao = 0, planeVbo = 0;

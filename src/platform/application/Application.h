@@ -57,6 +57,9 @@ class Application {
   // one backend's application replaces another's).
   void CopyQualityFrom(const Application& other);
 
+  // The world is drawn on a screen: content builds trucks, trailers and cargo from their models
+  // (a headless world keeps the truck files' boxes and reads no model).
+  bool drawsModels = false;
   // The folder resources are read from: the repository's content/ unless set.
   std::string contentRoot;
   // The file of a resource path (no extension: ".png" is tried), or "" when there is none.

@@ -2,10 +2,12 @@
 // the world each frame. Trucks, props, roads, zones, arrows and coins are all built from these.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 
 namespace rr {
 
@@ -17,6 +19,7 @@ enum class MeshKind {
   Sphere,    // size = diameters
   Arrow,     // a flat arrow on local XZ pointing +Z, size.x wide and size.z long, size.y thick
   Zone,      // a parking box painted on the ground: outline and the mark of its kind (zoneMark)
+  Model,     // one primitive of a model (`model`), in its own metres: size, offset and rotation apply
 };
 
 // The kind of a zone, drawn as a mark inside its parking box. Each kind has its own shape as well
@@ -54,6 +57,9 @@ class MeshRenderer : public Component {
   bool castShadow = false;
   // Only for MeshKind::Zone.
   ZoneMark zoneMark = ZoneMark::None;
+  // Only for MeshKind::Model: the triangles drawn, with their vertex colours (tinted by the
+  // material's colour). Shared by every renderer of the same part; the desktop uploads it once.
+  std::shared_ptr<const ModelPrimitive> model;
 
   // World matrix of the mesh: the object's world matrix, then offset, rotation and size.
   Mat4 MeshMatrix() const;

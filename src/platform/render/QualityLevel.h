@@ -22,6 +22,8 @@ struct QualityLevel {
   float particles = 1.0f;
   // Blend between mipmap levels (smooth ground far off); off: the nearest level only.
   bool trilinear = true;
+  // Models drawn from their low-detail files (content/models/*_low.glb).
+  bool lowDetailModels = false;
 };
 
 }  // namespace rr

@@ -6,6 +6,8 @@
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
+// A model's vertex colour; the unit meshes have none and read the constant white.
+layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform mat4 u_viewProjection;
@@ -34,7 +36,7 @@ void main() {
 #endif
   gl_Position = u_viewProjection * w;
   if (u_unlit != 0) {
-    v_light = vec3(1.0);
+    v_light = a_color.rgb;
     v_add = u_emissive;
     return;
   }
@@ -46,7 +48,7 @@ void main() {
   // Wrapped diffuse: soft terminator, no pitch-black sides.
   float diffuse = clamp(ndl * 0.55 + 0.45, 0.0, 1.0);
   vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-  v_light = ambient + u_sunColor * diffuse * 0.8;
+  v_light = (ambient + u_sunColor * diffuse * 0.8) * a_color.rgb;
   v_add = u_emissive;
   // Highlight and rim depend on the eye: on planes (ground, roads, water, hundreds of metres
   // across) their corner values would smear over the whole surface, so only meshes get them.
