@@ -273,12 +273,23 @@ std::string ModelLoader::File(std::string_view name, Detail detail) {
 }
 
 size_t ModelLoader::Budget(std::string_view name, Detail detail) {
+  // The budgets of docs/ART.md, by the kind a model's name starts with; the first match counts.
+  struct Kind {
+    std::string_view prefix;
+    size_t full, low;
+  };
+  static constexpr Kind kKinds[] = {
+      {"truck", 3800, 1800},     {"trailer", 1400, 800},    {"cargo", 800, 600},
+      {"place", 4000, 1600},     {"house", 1500, 600},      {"building", 1500, 600},
+      {"tree", 300, 80},         {"bush", 300, 80},         {"rock", 300, 80},
+      {"grass", 24, 12},         {"edge", 400, 150},        {"prop_tank", 400, 150},
+      {"prop_container", 400, 150},
+  };
   const bool low = detail == Detail::Low;
-  if (name.starts_with("truck")) return low ? 1800 : 3800;
-  if (name.starts_with("trailer")) return low ? 800 : 1400;
-  if (name.starts_with("cargo")) return low ? 600 : 800;
-  // Places: a building or yard piece.
-  return low ? 600 : 1500;
+  for (const Kind& k : kKinds)
+    if (name.starts_with(k.prefix)) return low ? k.low : k.full;
+  // Everything else is a small prop: a sign, cone, post, lamp, fence panel, barrier, kerb, pump.
+  return low ? 60 : 150;
 }
 
 ContentResult<Model> ModelLoader::Load(const std::filesystem::path& root, std::string_view name, Detail detail) {

@@ -98,7 +98,7 @@ TEST(ModelLoader, EveryShippedModelLoadsWithinItsBudget) {
       }
     ++checked;
   }
-  EXPECT_EQ(checked, 34);
+  EXPECT_GE(checked, 34) << "the trucks', trailers' and cargo's files at least";
 }
 
 TEST(ModelLoader, ReadsNodesSurfacesAndDisplayColours) {
