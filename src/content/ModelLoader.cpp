@@ -277,7 +277,9 @@ size_t ModelLoader::Budget(std::string_view name, Detail detail) {
   if (name.starts_with("truck")) return low ? 1800 : 3800;
   if (name.starts_with("trailer")) return low ? 800 : 1400;
   if (name.starts_with("cargo")) return low ? 600 : 800;
-  // Places: a building or yard piece.
+  // A whole yard, site, farm or the garage's workshop.
+  if (name.starts_with("place")) return low ? 1600 : 4000;
+  // Houses and other buildings or yard pieces.
   return low ? 600 : 1500;
 }
 
