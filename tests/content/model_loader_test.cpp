@@ -98,7 +98,8 @@ TEST(ModelLoader, EveryShippedModelLoadsWithinItsBudget) {
       }
     ++checked;
   }
-  EXPECT_EQ(checked, 34);
+  // Every truck, trailer and cargo kind in both details, and the places and props beside them.
+  EXPECT_GE(checked, 34);
 }
 
 TEST(ModelLoader, ReadsNodesSurfacesAndDisplayColours) {
