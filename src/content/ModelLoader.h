@@ -5,7 +5,7 @@
 // and no bytes can crash it.
 //
 // What a model holds and how its nodes are named is docs/ART.md's. The kind, and so the budget, is
-// the start of the name: truck_*, trailer_*, cargo_*.
+// the start of the name: truck_*, trailer_*, cargo_*, place_*.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Canvas.h"
 #include "progress/AvatarManager.h"
+#include "scenes/GarageWorkshop.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ZorSceneLoader.h"
@@ -37,7 +38,8 @@ void MainMenuScene::Build(World& world, const GameContent& content) {
   keys.ring = FocusRing::Create(canvas);
   if (SceneObject* garage = canvas.FindChild("Garage"))
     if (auto* screen = garage->GetComponent<Screen_Garage>())
-      GarageLayout::BuildShowcase(world, camera, content.vehicles.cutSceneTrucks, *screen);
+      GarageWorkshop::Build(GarageLayout::BuildShowcase(world, camera, content.vehicles.cutSceneTrucks, *screen),
+                            content.Root());
   world.CreateObject("GUIManager").AddComponent<GUIManager>();
   world.CreateObject("ZorVibrationsManager").AddComponent<ZorVibrationsManager>();
   ZorSceneLoader::Create(world);

@@ -46,6 +46,8 @@ class MenuScene : public ::testing::Test {
   std::shared_ptr<Application> app;
   std::unique_ptr<World> world;
   std::unique_ptr<UiEventSystem> events;
+  // Content builds trucks and places from their models, as on a screen.
+  bool drawModels = false;
 
   void SetUp() override { Start(); }
   void TearDown() override {
@@ -63,6 +65,7 @@ class MenuScene : public ::testing::Test {
     AudioService::Install(*world, audio);
     world->SetService<HapticDevice>(std::make_shared<LogHapticDevice>(world->log));
     app = std::make_shared<Application>(world.get());
+    app->drawsModels = drawModels;
     world->SetService<Application>(app);
     world->SetService<DateSource>(clock);
     AdsSdk::Install(*world, ads);

@@ -93,9 +93,10 @@ TEST_F(GarageTest, OpensOnTheSelectedTruckAndBrowsesWithWrapAround) {
   Key(rr::Key::Right);
   EXPECT_EQ(DisplayedTruck(), 2) << "the arrow keys browse too";
 
-  // Each opening starts again from the selected truck, and the showcase goes with the screen.
+  // Each opening starts again from the selected truck; the menu behind shows the selected one.
   ASSERT_TRUE(Tap("Canvas/TopBar/Back"));
-  EXPECT_FALSE(Shown("GarageShowcase"));
+  EXPECT_TRUE(Shown("GarageShowcase"));
+  EXPECT_EQ(DisplayedTruck(), 0);
   ASSERT_TRUE(Tap("Canvas/Main/Play"));
   EXPECT_EQ(DisplayedTruck(), 0);
 }

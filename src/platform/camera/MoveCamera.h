@@ -46,10 +46,12 @@ class MoveCamera : public Component {
 
   void OnStart() override;
   void OnFrame() override;
+  // Turns the pivot to the yaw and, with orbitFocus set, puts the camera where the pitch and the
+  // distance say (after something else moved it).
+  void Apply();
 
  private:
   TimedRoutine StartUp();
-  void Apply();
 
   float x = 0.0f;
   float y = 0.0f;

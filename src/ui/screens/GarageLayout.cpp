@@ -14,6 +14,7 @@
 #include "ui/framework/PressConfirm.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiFactory.h"
+#include "ui/screens/MenuShowcase.h"
 #include "ui/screens/Screen_Garage.h"
 
 namespace rr {
@@ -110,8 +111,8 @@ Screen_Garage& GarageLayout::Build(SceneObject& canvas, MenuKeys& keys) {
   return screen;
 }
 
-void GarageLayout::BuildShowcase(World& world, SceneObject& camera, const std::vector<ObjectTemplate>& displayTrucks,
-                                 Screen_Garage& garage) {
+SceneObject& GarageLayout::BuildShowcase(World& world, SceneObject& camera,
+                                         const std::vector<ObjectTemplate>& displayTrucks, Screen_Garage& garage) {
   SceneObject& showcase = world.CreateObject("GarageShowcase");
   showcase.transform.SetPosition(kTurntable);
   SceneObject& floor = showcase.CreateChild("Floor");
@@ -124,7 +125,6 @@ void GarageLayout::BuildShowcase(World& world, SceneObject& camera, const std::v
     truck.SetActive(false);
     garage.garageVehicles.emplace_back(truck);
   }
-  showcase.SetActive(false);
   garage.showcase = showcase;
 
   auto& orbit = camera.AddComponent<MoveCamera>();
@@ -139,6 +139,10 @@ void GarageLayout::BuildShowcase(World& world, SceneObject& camera, const std::v
   auto& drag = camera.AddComponent<DragCamera>();
   drag.cm = orbit;
   garage.dragCamera = drag;
+  auto& menu = camera.AddComponent<MenuShowcase>();
+  menu.garage = garage;
+  menu.orbit = orbit;
+  return showcase;
 }
 
 }  // namespace rr

@@ -52,16 +52,24 @@ void Screen_Garage::OnActivate() {
 
 void Screen_Garage::OnDeactivate() {
   if (auto* drag = dragCamera.Get()) drag->EnableDrag(false);
-  Show(showcase, false);
+  // The showcase stays: the menu shows the selected truck in the workshop (MenuShowcase).
+  if (auto* vehicles = VehiclesManager::Instance.Get()) ShowOnTurntable(vehicles->GetCurrentSelectedVehicle());
+}
+
+void Screen_Garage::ShowOnTurntable(const VehicleRef& vehicle) {
+  VehiclesManager* vehicles = VehiclesManager::Instance.Get();
+  if (!vehicles || !vehicle) return;
+  const int index = vehicles->GetCurrentVehicleIndex(*vehicle);
+  for (size_t i = 0; i < garageVehicles.size(); ++i) {
+    SceneObject* display = garageVehicles[i].Get();
+    const bool shown = static_cast<int>(i) == index;
+    if (display && display->ActiveSelf() != shown) display->SetActive(shown);
+  }
 }
 
 void Screen_Garage::CreateVehicle(const VehicleRef& vehicle) {
-  VehiclesManager* vehicles = VehiclesManager::Instance.Get();
-  if (!vehicles || !vehicle) return;
-  for (auto& display : garageVehicles) Show(display, false);
-  const int index = vehicles->GetCurrentVehicleIndex(*vehicle);
-  if (index >= 0 && index < static_cast<int>(garageVehicles.size()))
-    Show(garageVehicles[static_cast<size_t>(index)], true);
+  if (!VehiclesManager::Instance.Get() || !vehicle) return;
+  ShowOnTurntable(vehicle);
   currentVehicle = vehicle;
   SetVehicleOnUI();
 }

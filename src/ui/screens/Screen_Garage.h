@@ -37,13 +37,15 @@ class Screen_Garage : public Component {
   Ref<SceneObject> selectedMark;
   Ref<Image> speedFillBar, accelFillBar, handlingFillBar, nosFillBar;
   std::string text_Title = "Garage";
-  // The turntable with the display trucks: shown while the garage is.
+  // The workshop with the turntable and the display trucks, behind the garage and the menu.
   Ref<SceneObject> showcase;
   // Lets the showcase be turned by dragging while the garage is open.
   Ref<DragCamera> dragCamera;
   VehicleRef currentVehicle;
 
   void CreateVehicle(const VehicleRef& vehicle);
+  // Shows only the display truck of `vehicle` on the turntable (none for an unknown one).
+  void ShowOnTurntable(const VehicleRef& vehicle);
   void SetVehicleOnUI();
 
   void Button_LeftClicked();

@@ -1,0 +1,40 @@
+// The menu's view of the workshop: while the garage is closed the selected truck stands on the
+// turntable and the camera drifts slowly to and fro about it; when the garage opens, the camera
+// goes back to the garage's orbit (MoveCamera) and the garage takes over the turntable.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace rr {
+
+class MoveCamera;
+class Screen_Garage;
+
+class MenuShowcase : public Component {
+ public:
+  Ref<Screen_Garage> garage;
+  // The garage's orbit, on the camera this component drives.
+  Ref<MoveCamera> orbit;
+  // The point looked at (above the truck, so that it stands below the title), from how far and
+  // how steeply (degrees down).
+  Vec3 focus{0.0f, 3.8f, 0.0f};
+  float radius = 13.0f;
+  float pitch = 8.0f;
+  // The drift: this many degrees either side of straight on, once to and fro in `period` seconds.
+  float driftDegrees = 28.0f;
+  float period = 48.0f;
+
+  // Where a camera stands and how it is turned to look at `focus` from `radius` metres, `yaw`
+  // degrees round from behind (-Z) and `pitchDegrees` down.
+  static Vec3 DriftPosition(const Vec3& focus, float radius, float yaw, float pitchDegrees);
+
+  void OnFrame() override;
+
+ private:
+  bool garageWasOpen = false;
+  double seconds = 0.0;
+};
+
+}  // namespace rr
