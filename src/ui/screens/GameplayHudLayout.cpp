@@ -124,6 +124,13 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
   auto& guide = screen.AddComponent<HudRouteGuide>();
   guide.pointer = arrowShapes;
   guide.pointerDistance = distanceText;
+  // Beside the pointer, in its orange: what the orange means.
+  SceneObject& legend = F::Node(screen, "PointerWord", kTop, Vec2(250.0f, 240.0f), Vec2(320.0f, 64.0f));
+  F::Panel(legend).cornerRadius = 32.0f;
+  guide.pointerLegend = legend;
+  guide.pointerWord = F::Label(F::Fill(legend, "Text", 6.0f), "", 38.0f, TextAlign::Center, true);
+  guide.pointerWord->color = Color::Rgb(0xff9a2e);
+  legend.SetActive(false);
   guide.map = mapShapes;
   guide.banner = instruction;
   guide.bannerText = instructionText;

@@ -16,6 +16,7 @@
 #include "platform/vehicle/Trailer.h"
 #include "run/GameManager.h"
 #include "run/LevelHandler.h"
+#include "ui/screens/RoadPath.h"
 
 namespace rr {
 
@@ -94,6 +95,7 @@ void HudRouteGuide::Gather() {
       zones.push_back({Ref<SceneObject>(o), kind, size});
     }
   for (SceneObject* o : world.FindObjectsWithTag("Hurdle")) hurdles.emplace_back(o);
+  std::vector<RoadPath::Segment> centreLines;
   if (SceneObject* list = level->FindChild("Roads"))
     for (size_t i = 0; i < list->ChildCount(); ++i) {
       SceneObject* r = list->Child(i);
@@ -102,14 +104,22 @@ void HudRouteGuide::Gather() {
       const Vec2 mid = Flat(r->transform.Position()), along = Heading(r->transform);
       const float half = m->size.z * 0.5f;
       roads.push_back({mid - along * half, mid + along * half, m->size.x});
+      // The patches over joints and mouths are drawn on the map but are no way of their own.
+      if (r->name.rfind("Road ", 0) == 0) centreLines.push_back({roads.back().from, roads.back().to, roads.back().width});
     }
+  roadPath = std::make_shared<const RoadPath>(centreLines);
+}
+
+SceneObject* HudRouteGuide::Target() const {
+  LevelHandler* route = LevelHandler::Instance.Get();
+  SceneObject* point = route ? route->RevealedZone() : nullptr;
+  if (!point && route) point = route->RevealedPoint();
+  return point;
 }
 
 bool HudRouteGuide::NextPoint(float& degrees, float& metres) const {
   SceneObject* truck = Truck();
-  LevelHandler* route = LevelHandler::Instance.Get();
-  SceneObject* point = route ? route->RevealedZone() : nullptr;
-  if (!point && route) point = route->RevealedPoint();
+  SceneObject* point = Target();
   if (!truck || !point) return false;
   const Vec2 d = Flat(point->transform.Position()) - Flat(truck->transform.Position());
   metres = glm::length(d);
@@ -118,22 +128,45 @@ bool HudRouteGuide::NextPoint(float& degrees, float& metres) const {
   return true;
 }
 
-void HudRouteGuide::DrawPointer(float degrees, float metres) {
+bool HudRouteGuide::Pointer(Pointing& out) const {
+  SceneObject* truck = Truck();
+  SceneObject* point = Target();
+  if (!truck || !point) return false;
+  const Vec2 at = Flat(truck->transform.Position()), target = Flat(point->transform.Position());
+  Vec2 aim = target;
+  out.metres = glm::length(target - at);
+  out.alongRoad = false;
+  if (roadPath)
+    if (const auto way = roadPath->Towards(at, target, roadLookahead)) {
+      aim = way->point;
+      out.metres = way->metres;
+      out.alongRoad = true;
+    }
+  const Vec2 d = aim - at, f = Heading(truck->transform), right = Flat(truck->transform.Right());
+  out.degrees = glm::length(d) < 1e-3f ? 0.0f : glm::degrees(std::atan2(glm::dot(d, right), glm::dot(d, f)));
+  return true;
+}
+
+void HudRouteGuide::DrawPointer(const Pointing& pointing) {
   ShapeList* p = pointer.Get();
   if (!p) return;
   p->Clear();
-  const float a = glm::radians(degrees), cs = std::cos(a), sn = std::sin(a);
+  const float a = glm::radians(pointing.degrees), cs = std::cos(a), sn = std::sin(a);
   // An arrow pointing up the screen, turned clockwise by the angle.
   auto turn = [&](Vec2 v) { return Vec2(v.x * cs - v.y * sn, v.x * sn + v.y * cs); };
-  const Color fill = std::fabs(degrees) > 100.0f ? Color::Rgb(0xff9a2e) : Color::Rgb(0x3ccf5a);
+  // Green: this way. Orange: the way lies behind, and the word under it says so.
+  const bool behind = std::fabs(pointing.degrees) > kBehindDegrees;
+  const Color fill = behind ? Color::Rgb(0xff9a2e) : Color::Rgb(0x3ccf5a);
   // A long arrow, head and shaft, so its tip reads at a glance.
   p->Polygon({turn({0, -58}), turn({30, -8}), turn({-30, -8})}, fill);
   p->Polygon({turn({-10, -9}), turn({10, -9}), turn({10, 46}), turn({-10, 46})}, fill);
   if (Text* t = pointerDistance.Get()) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d m", static_cast<int>(std::lround(metres)));
+    std::snprintf(buf, sizeof buf, "%d m", static_cast<int>(std::lround(pointing.metres)));
     t->text = buf;
   }
+  if (Text* w = pointerWord.Get()) w->text = behind ? kBehindWord : "";
+  if (SceneObject* l = pointerLegend.Get()) l->SetActive(behind);
 }
 
 void HudRouteGuide::DrawMap() {
@@ -213,10 +246,11 @@ void HudRouteGuide::OnFrame() {
   const float dt = GetWorld().time.realDeltaTime;
   hudSeconds += dt;
   Gather();
-  float degrees = 0.0f, metres = 0.0f;
-  const bool hasPoint = NextPoint(degrees, metres);
+  Pointing pointing;
+  const bool hasPoint = Pointer(pointing);
   if (SceneObject* p = pointer ? &pointer->Object() : nullptr) p->SetActive(hasPoint);
-  if (hasPoint) DrawPointer(degrees, metres);
+  if (hasPoint) DrawPointer(pointing);
+  else if (SceneObject* l = pointerLegend.Get()) l->SetActive(false);
   DrawMap();
   UpdateBanner(dt);
   // The drag hint has said its piece after a few seconds, or once the player drives off.

@@ -11,6 +11,7 @@
 #include "progress/AppDataManager.h"
 #include "progress/SaveKeys.h"
 #include "progress/SaveStore.h"
+#include "run/BayApproachAssist.h"
 #include "run/GameManager.h"
 #include "services/SavedVolume.h"
 #include "services/ZorMusicManager.h"
@@ -70,6 +71,11 @@ void Screen_Settings::UpdateUI() {
     image_vibrationOn->Object().SetActive(on);
     image_vibrationOff->Object().SetActive(!on);
   }
+  if (image_bayAssistOn && image_bayAssistOff) {
+    const bool on = BayApproachAssist::Enabled(GetWorld());
+    image_bayAssistOn->Object().SetActive(on);
+    image_bayAssistOff->Object().SetActive(!on);
+  }
   for (auto& h : controlHighlighters)
     if (auto* o = h.Get()) o->SetActive(false);
   const int chosen = static_cast<int>(AppDataManager::CURRENT_CONTROLS(GetWorld()));
@@ -124,6 +130,15 @@ void Screen_Settings::ToggleVibration() {
 
 void Screen_Settings::Button_VibrationOnClicked() { ToggleVibration(); }
 void Screen_Settings::Button_VibrationOffClicked() { ToggleVibration(); }
+
+void Screen_Settings::ToggleBayAssist() {
+  SaveStore::SetInt(GetWorld(), SaveKeys::BayAssist, BayApproachAssist::Enabled(GetWorld()) ? 0 : 1);
+  UpdateUI();
+  ButtonFeedback::Press();
+}
+
+void Screen_Settings::Button_BayAssistOnClicked() { ToggleBayAssist(); }
+void Screen_Settings::Button_BayAssistOffClicked() { ToggleBayAssist(); }
 
 void Screen_Settings::Button_VehicleControlsClicked(int index) {
   // Only the control kinds there are.

@@ -1,5 +1,5 @@
 // Settings: sound and music volume (sliders and step buttons, fill bars and percentages),
-// haptics on or off, the driving controls, and the privacy page. Every change is stored at once
+// haptics on or off, the bay assist on or off, the driving controls, and the privacy page. Every change is stored at once
 // through the managers that own it; a running level takes a new control choice at once. Any
 // widget left unset is skipped.
 #pragma once
@@ -26,6 +26,9 @@ class Screen_Settings : public Component {
   Ref<Image> image_vibrationOn;
   std::string sprite_soundOn = "ui/sound-on";
   std::string sprite_soundOff = "ui/sound-off";
+  // Shown while the bay assist (slowing the rig as it nears a parking bay too fast) is on / off.
+  Ref<Image> image_bayAssistOn;
+  Ref<Image> image_bayAssistOff;
   Ref<Image> imageMusicProgress;
   Ref<Image> imageSoundProgress;
   // Element k - 1 highlights VehicleControlType k.
@@ -49,6 +52,9 @@ class Screen_Settings : public Component {
   void Button_MusicClicked_Negtive(float step);
   void Button_VibrationOnClicked();
   void Button_VibrationOffClicked();
+  // Both toggle the bay assist; only the one matching its state is shown.
+  void Button_BayAssistOnClicked();
+  void Button_BayAssistOffClicked();
   void Button_VehicleControlsClicked(int index);
   void Button_PrivacyClicked();
   void Button_CloseClicked();
@@ -59,6 +65,7 @@ class Screen_Settings : public Component {
   static void SetSoundVolume(float v);
   static void SetMusicVolume(float v);
   void ToggleVibration();
+  void ToggleBayAssist();
 };
 
 }  // namespace rr

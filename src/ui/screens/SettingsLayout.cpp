@@ -44,6 +44,23 @@ VolumeRow Volume(SceneObject& panel, const char* name, float y, const char* icon
   return {&slider, &fill, &percent, &pic, &minus, &plus};
 }
 
+// A switch: icon, name, and an ON and an OFF button in one place (only one is shown at a time).
+struct OnOff {
+  Button* on;
+  Button* off;
+};
+
+OnOff Toggle(SceneObject& row, Vec2 at, const char* icon, const char* label) {
+  Image& pic = F::Node(row, "Icon", {0.0f, 0.5f}, at, {90, 90}).AddComponent<Image>(Color{}, icon);
+  pic.raycastTarget = false;
+  F::Caption(row, "Name", {0.0f, 0.5f}, at + Vec2(110, 0), {250, 80}, label, 40, TextAlign::Left, true);
+  Button& on = F::LabelledButton(row, "On", {0.0f, 0.5f}, at + Vec2(370, 0), {220, 120}, Color::Rgb(Palette::kGo),
+                                 "ui/check", "ON", 44);
+  Button& off = F::LabelledButton(row, "Off", {0.0f, 0.5f}, at + Vec2(370, 0), {220, 120},
+                                  Color::Rgb(Palette::kSecondary), "ui/close", "OFF", 44);
+  return {&on, &off};
+}
+
 }  // namespace
 
 Screen_Settings& SettingsLayout::Build(SceneObject& canvas, const BuildSettings& settings) {
@@ -71,18 +88,19 @@ Screen_Settings& SettingsLayout::Build(SceneObject& canvas, const BuildSettings&
   music.minus->AddListener(F::Call(screen, &Screen_Settings::Button_MusicClicked_Negtive, step));
   music.plus->AddListener(F::Call(screen, &Screen_Settings::Button_MusicClicked_Plus, step));
 
-  SceneObject& haptics = F::Node(panel, "Vibration", {0.5f, 0.0f}, {0, 340}, {1240, 130});
-  F::Caption(haptics, "Name", {0.0f, 0.5f}, {130, 0}, {300, 80}, "Vibration", 40, TextAlign::Left, true);
-  Image& vib = F::Node(haptics, "Icon", {0.0f, 0.5f}, {20, 0}, {90, 90}).AddComponent<Image>(Color{}, "ui/vibration");
-  vib.raycastTarget = false;
-  Button& on = F::LabelledButton(haptics, "On", {0.0f, 0.5f}, {530, 0}, {300, 120}, Color::Rgb(Palette::kGo),
-                                 "ui/check", "ON", 44);
-  Button& off = F::LabelledButton(haptics, "Off", {0.0f, 0.5f}, {530, 0}, {300, 120}, Color::Rgb(Palette::kSecondary),
-                                  "ui/close", "OFF", 44);
-  on.AddListener(F::Call(screen, &Screen_Settings::Button_VibrationOnClicked));
-  off.AddListener(F::Call(screen, &Screen_Settings::Button_VibrationOffClicked));
-  screen.image_vibrationOn = *on.Object().GetComponent<Image>();
-  screen.image_vibrationOff = *off.Object().GetComponent<Image>();
+  // Vibration and the bay assist share a row: each a name and one button showing its state.
+  SceneObject& haptics = F::Node(panel, "Vibration", {0.5f, 0.0f}, {-310, 340}, {620, 130});
+  OnOff vibration = Toggle(haptics, {20, 0}, "ui/vibration", "Vibration");
+  vibration.on->AddListener(F::Call(screen, &Screen_Settings::Button_VibrationOnClicked));
+  vibration.off->AddListener(F::Call(screen, &Screen_Settings::Button_VibrationOffClicked));
+  screen.image_vibrationOn = *vibration.on->Object().GetComponent<Image>();
+  screen.image_vibrationOff = *vibration.off->Object().GetComponent<Image>();
+  SceneObject& assist = F::Node(panel, "BayAssist", {0.5f, 0.0f}, {310, 340}, {620, 130});
+  OnOff bay = Toggle(assist, {10, 0}, "ui/pedal", "Bay assist");
+  bay.on->AddListener(F::Call(screen, &Screen_Settings::Button_BayAssistOnClicked));
+  bay.off->AddListener(F::Call(screen, &Screen_Settings::Button_BayAssistOffClicked));
+  screen.image_bayAssistOn = *bay.on->Object().GetComponent<Image>();
+  screen.image_bayAssistOff = *bay.off->Object().GetComponent<Image>();
 
   SceneObject& controls = F::Node(panel, "Controls", {0.5f, 0.0f}, {0, 490}, {1240, 140});
   F::Caption(controls, "Name", {0.0f, 0.5f}, {20, 0}, {330, 80}, "Controls", 40, TextAlign::Left, true);
