@@ -24,12 +24,15 @@ TEST(RedrawGate, DrawsAFrameOnlyWhenSomethingOnScreenChanged) {
     float covered;
     bool uiChanged, input;
     bool drawScene, present;  // expected
+    int times = 1;            // frames in a row like this one
   };
   struct Row {
     const char* name;
     std::vector<Frame> frames;
   };
   const float open = 0.2f, covered = 0.9f;
+  const int period = RedrawGate::kCoveredPeriod;
+  static_assert(RedrawGate::kCoveredPeriod > 4);
   const Row rows[] = {
       {"the first frame draws, a still one after it nothing",
        {{true, true, open, true, false, true, true}, {false, false, open, false, false, false, false},
@@ -41,10 +44,9 @@ TEST(RedrawGate, DrawsAFrameOnlyWhenSomethingOnScreenChanged) {
       {"an input event is answered in its frame",
        {{false, false, open, false, true, false, true}, {false, false, covered, false, true, false, true}}},
       {"a forced frame draws even when nothing moved", {{true, false, covered, false, false, true, true}}},
-      {"behind a covering panel the moving view draws every fourth frame",
-       {{false, true, covered, false, false, false, false},
-        {false, true, covered, false, false, false, false},
-        {false, true, covered, false, false, false, false},
+      {"behind a covering panel the moving view draws once in so many frames",
+       {{true, true, covered, false, false, true, true},
+        {false, true, covered, false, false, false, false, period - 1},
         {false, true, covered, false, false, true, true},
         {false, true, covered, false, false, false, false}}},
       {"a change behind the panel is drawn at its slot though nothing moves by then",
@@ -52,6 +54,7 @@ TEST(RedrawGate, DrawsAFrameOnlyWhenSomethingOnScreenChanged) {
         {false, false, covered, false, false, false, false},
         {false, true, covered, false, false, false, false},
         {false, false, covered, true, false, false, true},
+        {false, false, covered, false, false, false, false, period - 4},
         {false, false, covered, false, false, true, true},
         {false, false, covered, false, false, false, false}}},
       {"once the panel goes, a left-over change draws at once",
@@ -61,12 +64,13 @@ TEST(RedrawGate, DrawsAFrameOnlyWhenSomethingOnScreenChanged) {
   };
   for (const Row& r : rows) {
     RedrawGate gate;
-    for (size_t i = 0; i < r.frames.size(); ++i) {
-      const Frame& f = r.frames[i];
-      const bool scene = gate.SceneDue({f.forced, f.sceneChanged, f.covered});
-      EXPECT_EQ(scene, f.drawScene) << r.name << ", frame " << i;
-      EXPECT_EQ(gate.Present(f.uiChanged, f.input), f.present) << r.name << ", frame " << i;
-    }
+    int i = 0;
+    for (const Frame& f : r.frames)
+      for (int k = 0; k < f.times; ++k, ++i) {
+        const bool scene = gate.SceneDue({f.forced, f.sceneChanged, f.covered});
+        EXPECT_EQ(scene, f.drawScene) << r.name << ", frame " << i;
+        EXPECT_EQ(gate.Present(f.uiChanged, f.input), f.present) << r.name << ", frame " << i;
+      }
   }
 }
 
