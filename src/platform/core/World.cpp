@@ -21,8 +21,6 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 
 void World::RegisterComponent(Component& c) {
   components.push_back(&c);
-  notStarted.push_back(&c);
-  hookListsStale = true;
   if (deferDepth > 0) {
     deferredSync.push_back(c.owner->weak_from_this());
     return;
@@ -39,9 +37,12 @@ void World::SyncComponent(Component& c, bool shouldBeLive) {
       if (c.destroyed || !c.owner->ActiveInHierarchy()) return;
     }
     c.activated = true;
+    hookListsStale = true;
+    if (!c.started) notStarted.push_back(&c);
     c.OnActivate();
   } else if (!shouldBeLive && c.activated) {
     c.activated = false;
+    hookListsStale = true;
     c.OnDeactivate();
   }
 }
@@ -126,6 +127,7 @@ const std::vector<Component*>& World::Hooked(unsigned char hook) {
     frameHooked.clear();
     lateFrameHooked.clear();
     for (Component* c : components) {
+      if (!c->IsLive()) continue;  // one that comes alive makes the lists stale
       if (!(c->unusedHooks & Component::kPhysicsHook)) physicsHooked.push_back(c);
       if (!(c->unusedHooks & Component::kFrameHook)) frameHooked.push_back(c);
       if (!(c->unusedHooks & Component::kLateFrameHook)) lateFrameHooked.push_back(c);
@@ -218,17 +220,16 @@ void World::Frame(float realDelta) {
   // between passes, never during one.
   if (!notStarted.empty()) {
     const size_t count = notStarted.size();
-    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
       Component* c = notStarted[i];
       if (c->IsLive() && !c->started) {
         c->started = true;
         c->OnStart();
       }
-      if (!c->started && !c->destroyed) notStarted[kept++] = c;  // not yet live: tried again next frame
+      // One that went out before its first frame is put back when it comes alive again.
     }
-    // Those registered by an OnStart wait for the next frame, after the ones kept.
-    notStarted.erase(notStarted.begin() + static_cast<std::ptrdiff_t>(kept), notStarted.begin() + static_cast<std::ptrdiff_t>(count));
+    // Those that came alive in an OnStart wait for the next frame.
+    notStarted.erase(notStarted.begin(), notStarted.begin() + static_cast<std::ptrdiff_t>(count));
   }
 
   // One hook's pass over the components that have it.

@@ -117,8 +117,8 @@ class World {
   void DestroyNow(SceneObject& object);
   void EndDeferral();
   void CompactComponents();
-  // The live-or-not components that use a per-frame hook (Component::kFrameHook, ...), in
-  // creation order; brought up to date when components came, went or said a hook is unused.
+  // The live components that use a per-frame hook (Component::kFrameHook, ...), in creation
+  // order; brought up to date when components came alive, went out or said a hook is unused.
   const std::vector<Component*>& Hooked(unsigned char hook);
   void BuildScene(const std::string& name);
   void RunHooks(FrameStage stage);
@@ -129,7 +129,7 @@ class World {
   std::vector<std::weak_ptr<SceneObject>> deferredSync;
   int deferDepth = 0;
   bool componentsDirty = false;
-  std::vector<Component*> notStarted;  // components whose OnStart has not run, creation order
+  std::vector<Component*> notStarted;  // came alive and their OnStart has not run, in that order
   std::vector<Component*> physicsHooked, frameHooked, lateFrameHooked;
   bool hookListsStale = true;
   bool inFrame = false;

@@ -17,7 +17,7 @@ class RedrawGate {
  public:
   // Past this share of the window under the UI, a moving 3D view is drawn at the lower rate.
   static constexpr float kMostlyCovered = 0.75f;
-  static constexpr int kCoveredPeriod = 10;  // 6 pictures a second at 60 frames
+  static constexpr int kCoveredPeriod = 15;  // 4 pictures a second at 60 frames
 
   struct Scene {
     bool forced = false;    // the picture must be drawn afresh: first frame, new size, exposed, capture
