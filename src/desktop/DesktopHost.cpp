@@ -84,7 +84,7 @@ bool DesktopHost::OpenWindow(std::string& error) {
   ws.allowOffscreen = options.allowOffscreen;
   ws.depth = options.windowDepth;
   // The window itself is never multisampled: smooth edges come from an offscreen target, so that
-  // the choice can wait until the renderer is known (a software renderer gets none).
+  // the choice can follow the quality level while the game runs.
   ws.msaaSamples = 0;
   window = std::make_unique<SdlWindow>();
   const bool opened = window->Open(ws, error);
@@ -110,7 +110,7 @@ bool DesktopHost::Start(std::string& error) {
   if (const auto* before = world.GetService<Application>()) application->contentRoot = before->contentRoot;
   if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
   world.log.Info("OpenGL " + window->GlDescription() +
-                 (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
+                 (window->IsSoftwareRenderer() ? " (software rendering)" : ""));
 
   if (!options.programCacheDir.empty()) {
     programCache = std::make_unique<GlProgramCache>(options.programCacheDir, GlProgram::DriverName());
@@ -219,7 +219,7 @@ void DesktopHost::RenderHook() {
   // may change while the game runs (multisampling and filtering only with its expensive changes).
   const bool software = window->IsSoftwareRenderer();
   const QualityLevel& expensive = application->ExpensiveQuality();
-  const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : expensive.msaaSamples);
+  const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : expensive.msaaSamples;
   textures->SetTrilinear(expensive.trilinear);
   const float scale = options.renderScale > 0.0f ? options.renderScale : application->Quality().renderScale;
   const float renderScale = std::clamp(scale, 0.25f, 1.0f);
