@@ -53,11 +53,11 @@ void BM_LevelFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
 // A whole level, start to win, driven by the autopilot; reports game seconds per wall second.
-void BM_WholeLevelByAutopilot(benchmark::State& state) {
+void BM_WholeLevelByAutopilot(benchmark::State& state, const char* level) {
   double gameSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = StartedLevel("easy:2", true);
+    auto game = StartedLevel(level, true);
     World& world = game->GetWorld();
     auto& reporter = world.CreateObject("Report").AddComponent<RunReporter>();
     state.ResumeTiming();
@@ -86,7 +86,9 @@ void BM_LevelFrameScaledProps(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameScaledProps)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-BENCHMARK(BM_WholeLevelByAutopilot)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Timed on the wall clock: a frame that waits for another thread is slower in real time too.
+BENCHMARK_CAPTURE(BM_WholeLevelByAutopilot, easy1, "easy:1")->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeLevelByAutopilot, easy2, "easy:2")->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace rr

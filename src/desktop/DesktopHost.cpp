@@ -84,7 +84,7 @@ bool DesktopHost::OpenWindow(std::string& error) {
   ws.allowOffscreen = options.allowOffscreen;
   ws.depth = options.windowDepth;
   // The window itself is never multisampled: smooth edges come from an offscreen target, so that
-  // the choice can wait until the renderer is known (a software renderer gets none).
+  // the choice can follow the quality level while the game runs.
   ws.msaaSamples = 0;
   window = std::make_unique<SdlWindow>();
   const bool opened = window->Open(ws, error);
@@ -111,7 +111,7 @@ bool DesktopHost::Start(std::string& error) {
   if (const auto* before = world.GetService<Application>()) application->generatedSprites = before->generatedSprites;
   application->drawsModels = true;
   world.log.Info("OpenGL " + window->GlDescription() +
-                 (window->IsSoftwareRenderer() ? " (software rendering: no multisampling)" : ""));
+                 (window->IsSoftwareRenderer() ? " (software rendering)" : ""));
 
   if (!options.programCacheDir.empty()) {
     programCache = std::make_unique<GlProgramCache>(options.programCacheDir, GlProgram::DriverName());
@@ -211,6 +211,7 @@ void DesktopHost::Shutdown() {
 
 void DesktopHost::RenderHook() {
   if (!window) return;
+  presented = false;
   const double t0 = FrameProfiler::ThreadCpuMs();
   const Vec2 drawable = window->DrawableSize();
   // The 3D view goes through the offscreen target when it is multisampled or scaled, or when the
@@ -219,25 +220,36 @@ void DesktopHost::RenderHook() {
   // may change while the game runs (multisampling and filtering only with its expensive changes).
   const bool software = window->IsSoftwareRenderer();
   const QualityLevel& expensive = application->ExpensiveQuality();
-  const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : expensive.msaaSamples);
+  const int msaaSamples = options.msaaSamples >= 0 ? options.msaaSamples : expensive.msaaSamples;
   textures->SetTrilinear(expensive.trilinear);
   const float scale = options.renderScale > 0.0f ? options.renderScale : application->Quality().renderScale;
   const float renderScale = std::clamp(scale, 0.25f, 1.0f);
   const int dw = static_cast<int>(drawable.x), dh = static_cast<int>(drawable.y);
   const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(dw) * renderScale)));
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(dh) * renderScale)));
+  // Nothing is drawn of a frame in which nothing on screen changed (RedrawGate): the window keeps
+  // showing the last picture, and the offscreen target keeps the last 3D view for a frame in
+  // which only the UI changed. Drawn straight into the window, the view is drawn with every frame.
+  const bool throughTarget = !window->HasDepth() || msaaSamples > 1 || tw != dw || th != dh;
+  const bool changed = sceneSeen.Update(world, Vec2(static_cast<float>(tw), static_cast<float>(th)), application->Quality());
+  const UiTileCache* tiles = uiRenderer->LayerTiles();
+  const bool fresh = redrawAll || captureRequested || textures->Changes() != sceneTextureChanges ||
+                     (throughTarget && (target->Width() != tw || target->Height() != th));
+  const bool drawScene = redraw.SceneDue({fresh || !throughTarget, changed, tiles ? tiles->CoveredShare() : 0.0f});
+  sceneTextureChanges = textures->Changes();
   // Through the target, its picture reaches the window just before the UI does (after the UI's
   // cached layer is brought up to date, so that the window's framebuffer is bound once).
   std::function<void()> under;
-  const bool depthless = !window->HasDepth();
-  if ((depthless || msaaSamples > 1 || tw != dw || th != dh) && target->Prepare(tw, th, msaaSamples)) {
-    target->Bind();
+  if (throughTarget && (drawScene ? target->Prepare(tw, th, msaaSamples) : target->Width() > 0)) {
     // Of the window's size and single-sampled, the picture is drawn upside down and blitted back.
     const bool rowForRow = target->Samples() <= 1 && tw == dw && th == dh;
-    scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)), rowForRow);
-    // The view is complete: let the renderer's threads (or the GPU) start on it while this one
-    // lays out the UI. Left alone, the driver starts it only at the next framebuffer switch.
-    glFlush();
+    if (drawScene) {
+      target->Bind();
+      scene->Render(world, Vec2(static_cast<float>(tw), static_cast<float>(th)), rowForRow);
+      // The view is complete: let the renderer's threads (or the GPU) start on it while this one
+      // lays out the UI. Left alone, the driver starts it only at the next framebuffer switch.
+      glFlush();
+    }
     if (rowForRow) under = [this] { target->BlitUpsideDownToWindow(); };
     else
       under = [this, dw, dh, software, smooth = application->Quality().smoothUpscale] {
@@ -245,27 +257,38 @@ void DesktopHost::RenderHook() {
         if (software && !smooth && target->EnlargeToWindow(dw, dh)) return;
         target->CopyToWindow(dw, dh, smooth);
       };
-  } else {
+  } else if (drawScene) {
     // Into a window without depth only when the driver refuses the target (short of memory):
     // nothing then hides what lies behind it, which is said once.
-    if (depthless && !targetRefused) world.log.Error("the driver refused the 3D view's framebuffer: it is drawn without depth");
-    targetRefused = depthless;
+    const bool noDepth = !window->HasDepth();
+    if (noDepth && !targetRefused) world.log.Error("the driver refused the 3D view's framebuffer: it is drawn without depth");
+    targetRefused = noDepth;
     target->Release();  // nothing held when not in use (a no-op after the first time)
     scene->Render(world, drawable);
   }
   const double t1 = FrameProfiler::ThreadCpuMs();
   const Vec2 size = window->WindowSize();
   ui->windowSize = size;
-  uiRenderer->Render(
-      world, size, drawable,
-      [this] {
-        if (!options.profile || profiler.FrameTimes().Count() == 0) return;
-        char line[96];
-        std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
-                      1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
-        ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 20.0f, ImVec2(8, 6), IM_COL32(255, 255, 255, 230), line);
-      },
-      under);
+  uiRenderer->Lay(world, size, [this] {
+    if (!options.profile || profiler.FrameTimes().Count() == 0) return;
+    // The figure is renewed twice a second: renewed every frame, it alone would keep a still
+    // screen drawing.
+    if (overlayLine.empty() || ++overlayAge >= 30) {
+      char line[96];
+      std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)", profiler.FrameTimes().Median(),
+                    1000.0 / std::max(0.001, profiler.FrameTimes().Median()));
+      overlayLine = line;
+      overlayAge = 0;
+    }
+    ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 20.0f, ImVec2(8, 6), IM_COL32(255, 255, 255, 230), overlayLine.c_str());
+  });
+  if (redraw.Present(uiRenderer->Changed(), inputEvent || fresh)) {
+    uiRenderer->Draw(drawable, under);
+    presented = true;
+    ++framesDrawn;
+    scenesDrawn += drawScene ? 1 : 0;
+  }
+  redrawAll = inputEvent = false;
   renderCpuMs = t1 - t0;
   uiCpuMs = FrameProfiler::ThreadCpuMs() - t1;
   if (captureRequested) {
@@ -301,6 +324,14 @@ const RenderStats& DesktopHost::SceneStats() const {
 
 bool DesktopHost::WriteScreenshot(const std::string& path) const { return ImageFiles::WritePng(path, *captured); }
 
+void DesktopHost::NoteEvent(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) inputEvent = true;
+  else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+           e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+    redrawAll = true;
+}
+
 bool DesktopHost::Step(float realDelta) {
   if (!window) return false;
   SDL_Event e;
@@ -313,13 +344,14 @@ bool DesktopHost::Step(float realDelta) {
       input->SetWindowSize(window->WindowSize());
       ui->windowSize = window->WindowSize();
     }
+    NoteEvent(e);
     if (!input->Handle(e)) keepGoing = false;
   }
   const double cpu0 = FrameProfiler::ThreadCpuMs();
   renderCpuMs = uiCpuMs = 0.0;
   world.Frame(realDelta);
   const double cpu = FrameProfiler::ThreadCpuMs() - cpu0;
-  window->Swap();
+  if (presented) window->Swap();  // else the window keeps showing the last picture
   profiler.AddCpu(cpu - renderCpuMs - uiCpuMs, renderCpuMs, uiCpuMs);
   profiler.FirstFrameRendered();
   textures->DropAhead();  // what the first frame did not draw is painted if and when it is drawn
@@ -370,6 +402,7 @@ int DesktopHost::Run() {
   world.NotifyQuit();
   if (const UiTileCache* tiles = uiRenderer ? uiRenderer->LayerTiles() : nullptr)
     profiler.SetUiLayer(tiles->DirectFrames(), tiles->CachedFrames(), tiles->RedrawnTiles());
+  profiler.SetDrawn(framesDrawn, scenesDrawn);
   if (options.profile) std::fputs(profiler.Report().c_str(), stdout);
   return ok ? 0 : 1;
 }

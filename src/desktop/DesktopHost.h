@@ -19,6 +19,10 @@
 #include "desktop/profiling/FrameProfiler.h"
 #include "desktop/render/TextureCache.h"
 #include "platform/core/Math.h"
+#include "platform/render/RedrawGate.h"
+#include "platform/render/SceneFingerprint.h"
+
+union SDL_Event;
 
 namespace rr {
 
@@ -107,6 +111,11 @@ class DesktopHost {
   // What the 3D pass drew and left out in the last frame.
   const RenderStats& SceneStats() const;
   const FrameProfiler& Profiler() const { return profiler; }
+  // Since the start: frames drawn and shown, and of those the ones whose 3D view was drawn afresh
+  // (the rest showed the last one again). A frame in which nothing on screen changed draws
+  // nothing and is counted in neither (RedrawGate).
+  int FramesDrawn() const { return framesDrawn; }
+  int ScenesDrawn() const { return scenesDrawn; }
   const SdlWindow& Window() const { return *window; }
 
  private:
@@ -115,6 +124,8 @@ class DesktopHost {
     double ms = 0.0;  // how long the bake took
   };
   void RenderHook();
+  // What an event means for the next picture: input draws it, a window change draws it afresh.
+  void NoteEvent(const SDL_Event& e);
 
   World& world;
   DesktopOptions options;
@@ -139,6 +150,16 @@ class DesktopHost {
   bool sdlInitialised = false;
   double renderCpuMs = 0.0, uiCpuMs = 0.0;
   int framesShown = 0;
+  // Drawing on change.
+  RedrawGate redraw;
+  SceneFingerprint sceneSeen;
+  bool redrawAll = true;      // the next frame draws everything afresh
+  bool inputEvent = false;    // since the last frame
+  bool presented = false;     // this frame drew into the back buffer, which is then swapped
+  int framesDrawn = 0, scenesDrawn = 0;
+  int sceneTextureChanges = -1;  // the texture cache's count when the 3D view was last planned
+  int overlayAge = 0;         // frames the profile overlay's figure has been shown
+  std::string overlayLine;
 };
 
 }  // namespace rr

@@ -152,6 +152,11 @@ std::string FrameProfiler::Report() const {
                 logic.Mean(), render.Mean(), ui.Mean(), logic.Percentile(99), render.Percentile(99), ui.Percentile(99),
                 PeakRssMiB(), heap.inUseMiB, heap.heldFreeMiB, firstFrameMs);
   std::string out = buf;
+  if (drawnFrames >= 0) {
+    std::snprintf(buf, sizeof buf, "  drawn           %d of %zu frames, the 3D view afresh in %d (the rest kept the picture shown)\n",
+                  drawnFrames, frameTimes.Count() + (started ? 1 : 0), drawnScenes);
+    out += buf;
+  }
   if (uiDirect + uiCached > 0) {
     std::snprintf(buf, sizeof buf, "  ui layer        %.0f %% of frames from the cache, %.1f tiles redrawn in each of them\n",
                   100.0 * uiCached / (uiDirect + uiCached), uiCached ? static_cast<double>(uiRedrawnTiles) / uiCached : 0.0);

@@ -67,6 +67,11 @@ class FrameProfiler {
   void MarkBeside(const char* step, double ms);
   // The UI layer's counts so far (frames drawn straight, from the cache, tiles redrawn).
   void SetUiLayer(int directFrames, int cachedFrames, long redrawnTiles);
+  // Of the frames run, how many were drawn and in how many of those the 3D view was drawn afresh.
+  void SetDrawn(int framesDrawn, int scenesDrawn) {
+    drawnFrames = framesDrawn;
+    drawnScenes = scenesDrawn;
+  }
 
   const SampleSeries& FrameTimes() const { return frameTimes; }
   // Process CPU time between frame boundaries: what one frame shown costs the machine.
@@ -91,6 +96,7 @@ class FrameProfiler {
   std::vector<std::pair<std::string, double>> besideSteps;
   double lastMarkMs = 0.0;
   int uiDirect = 0, uiCached = 0;
+  int drawnFrames = -1, drawnScenes = 0;
   long uiRedrawnTiles = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "desktop/render/TextureCache.h"
 #include "desktop/ui/UiDrawListRenderer.h"
 #include "desktop/ui/UiFontAtlas.h"
+#include "desktop/ui/UiFrameChange.h"
 #include "desktop/ui/UiIcons.h"
 #include "platform/core/World.h"
 #include "platform/render/GeneratedSprites.h"
@@ -79,7 +80,7 @@ UiRect LinearFill(const UiRect& r, FillMethod m, int origin, float amount) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(TextureCache& textures) : textures(textures) {}
+UiRenderer::UiRenderer(TextureCache& textures) : textures(textures), change(std::make_unique<UiFrameChange>()) {}
 UiRenderer::~UiRenderer() { Shutdown(); }
 
 bool UiRenderer::Init(const std::string& fontDir, std::string& warning) { return Init(UiFontAtlas::Build(fontDir), warning); }
@@ -140,12 +141,19 @@ void UiRenderer::Begin(Vec2 windowSize) {
   ImGui::NewFrame();
 }
 
-void UiRenderer::End(Vec2 framebufferSize, const std::function<void()>& under) {
-  ImGui::Render();
+void UiRenderer::EndLayout() { ImGui::Render(); }
+
+bool UiRenderer::Changed() {
+  const ImDrawData* data = ImGui::GetDrawData();
+  return textures.Changes() != textureChanges || !data || change->Changed(*data);
+}
+
+void UiRenderer::Draw(Vec2 framebufferSize, const std::function<void()>& under) {
   if (textures.Changes() != textureChanges) {
     textureChanges = textures.Changes();
     gl->InvalidateCache();
   }
+  change->Keep();
   if (const ImDrawData* data = ImGui::GetDrawData())
     gl->Render(*data, static_cast<int>(framebufferSize.x), static_cast<int>(framebufferSize.y), under);
   else if (under)

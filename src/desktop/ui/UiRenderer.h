@@ -24,6 +24,7 @@ class UiTileCache;
 class TextureCache;
 class UiDrawListRenderer;
 class UiFontAtlas;
+class UiFrameChange;
 struct UiElement;
 
 class UiRenderer {
@@ -44,11 +45,21 @@ class UiRenderer {
   template <class Extra>
   void Render(World& world, Vec2 windowSize, Vec2 framebufferSize, Extra&& extra,
               const std::function<void()>& under = {}) {
+    Lay(world, windowSize, extra);
+    Draw(framebufferSize, under);
+  }
+  // Render in two halves: Lay builds the frame's draw lists (no GL), Draw draws them. Between
+  // the two, Changed() says whether they differ from those last drawn (or a texture they use
+  // changed); a frame whose UI is unchanged may skip Draw and keep the picture shown.
+  template <class Extra>
+  void Lay(World& world, Vec2 windowSize, Extra&& extra) {
     Begin(windowSize);
     DrawWorld(world, windowSize);
     extra();
-    End(framebufferSize, under);
+    EndLayout();
   }
+  bool Changed();
+  void Draw(Vec2 framebufferSize, const std::function<void()>& under = {});
   void Render(World& world, Vec2 windowSize, Vec2 framebufferSize) {
     Render(world, windowSize, framebufferSize, [] {});
   }
@@ -60,8 +71,7 @@ class UiRenderer {
  private:
   void Begin(Vec2 windowSize);
   void DrawWorld(World& world, Vec2 windowSize);
-  // `under` as in UiDrawListRenderer::Render.
-  void End(Vec2 framebufferSize, const std::function<void()>& under);
+  void EndLayout();
   void DrawImage(ImDrawList* dl, const Image& img, const UiRect& r, float unitPx, Color tint);
   void DrawText(ImDrawList* dl, const Text& text, const UiRect& r, float unitPx);
   void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& r);
@@ -69,6 +79,7 @@ class UiRenderer {
   TextureCache& textures;
   std::unique_ptr<UiFontAtlas> fonts;
   std::unique_ptr<UiDrawListRenderer> gl;
+  std::unique_ptr<UiFrameChange> change;
   int textureChanges = 0;
   ImFont* regular = nullptr;
   ImFont* bold = nullptr;

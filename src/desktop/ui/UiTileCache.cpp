@@ -162,6 +162,8 @@ UiTileCache::Mode UiTileCache::Plan(const ImDrawData& data, int w, int h) {
     cover += covered[t];
   }
   hashes.swap(next);
+  coveredShare = fine.empty() ? 0.0f
+                              : static_cast<float>(std::count(fine.begin(), fine.end(), uint8_t{1})) / static_cast<float>(fine.size());
   // Caching pays while at most half of the UI changes from frame to frame.
   if (callback || cover == 0 || changes * 2 > cover) {
     valid = false;

@@ -70,6 +70,8 @@ class UiTileCache {
   const std::vector<std::vector<ImDrawIdx>>& RedrawIndices() const { return redrawIndices; }
   const std::vector<Split>& Splits() const { return splits; }
   bool AnyStraight() const { return anyStraight; }
+  // The share of the window the layer's outline covered in the last plan (0 before one).
+  float CoveredShare() const { return coveredShare; }
   // Since the start: frames drawn straight, frames from the cache, and tiles redrawn in those.
   int DirectFrames() const { return directFrames; }
   int CachedFrames() const { return cachedFrames; }
@@ -94,6 +96,7 @@ class UiTileCache {
   ImTextureID plainTexture{};
   ImVec2 plainUv{};
   bool hasPlain = false, anyStraight = false;
+  float coveredShare = 0.0f;
   std::vector<std::vector<ImDrawIdx>> indices, redrawIndices;
   std::vector<TileBox> boxes;  // of every layer triangle, in the order of the splits
   std::vector<ImDrawIdx> straight;  // one command's, while it is split

@@ -72,7 +72,9 @@ std::shared_ptr<HouseAdsSdk> HouseAdsSdk::InstallOnWorldClock(World& world, Hous
   std::weak_ptr<HouseAdsSdk> weak = sdk;
   world.AddFrameHook(FrameStage::Input, [now, weak, &world] {
     now->store(world.time.realTime);
-    if (auto s = weak.lock()) {
+    // Most frames nothing has come due: the worker is left asleep (woken each frame, it cost a
+    // headless frame two thread switches and more time than the frame's own work).
+    if (auto s = weak.lock(); s && s->AnythingDue()) {
       s->Wake();
       s->SettleDue();
     }
@@ -85,6 +87,11 @@ bool HouseAdsSdk::SettleDue(double timeoutSeconds) {
   return shared->idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
     return !shared->running && (shared->jobs.empty() || shared->jobs.begin()->first > clock());
   });
+}
+
+bool HouseAdsSdk::AnythingDue() const {
+  std::lock_guard lock(shared->mutex);
+  return shared->running || (!shared->jobs.empty() && shared->jobs.begin()->first <= clock());
 }
 
 void HouseAdsSdk::Post(Shared& s, double due, std::function<void()> job) {

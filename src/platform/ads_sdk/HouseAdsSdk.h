@@ -44,6 +44,8 @@ class HouseAdsSdk : public AdsSdk {
 
   // Waits until the worker has given every answer due by now; false after `timeoutSeconds`.
   bool SettleDue(double timeoutSeconds = 0.25);
+  // Whether an answer is being given or has come due by the clock (the worker has work).
+  bool AnythingDue() const;
   // Tells the worker the clock has moved.
   void Wake() { shared->wake.notify_all(); }
 

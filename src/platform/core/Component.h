@@ -48,11 +48,11 @@ class Component : public std::enable_shared_from_this<Component> {
   // Once, at the start of the first frame in which the component is live.
   virtual void OnStart() {}
   // Every frame, after the physics steps of that frame.
-  virtual void OnFrame() {}
+  virtual void OnFrame() { Unused(kFrameHook); }
   // Every fixed physics step (0..n per frame, scaled time), before the physics world steps.
-  virtual void OnPhysicsStep() {}
+  virtual void OnPhysicsStep() { Unused(kPhysicsHook); }
   // Every frame after routines and tweens: cameras follow here.
-  virtual void OnLateFrame() {}
+  virtual void OnLateFrame() { Unused(kLateFrameHook); }
   // Once, when the object is destroyed, if OnCreate ran.
   virtual void OnDestroy() {}
   // A trigger contact started with `other` (either side may be the trigger).
@@ -63,7 +63,13 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class SceneObject;
   friend class World;
+  // The three per-frame hooks, as bits. A base hook that runs was not overridden (no override
+  // calls the base): it says so once, and the world leaves the component out of that hook's
+  // pass from then on, so a level's hundreds of props cost its passes nothing.
+  static constexpr unsigned char kPhysicsHook = 1, kFrameHook = 2, kLateFrameHook = 4;
+  void Unused(unsigned char hook);
   SceneObject* owner = nullptr;
+  unsigned char unusedHooks = 0;
   bool created = false;
   bool activated = false;
   bool started = false;

@@ -37,9 +37,12 @@ void World::SyncComponent(Component& c, bool shouldBeLive) {
       if (c.destroyed || !c.owner->ActiveInHierarchy()) return;
     }
     c.activated = true;
+    hookListsStale = true;
+    if (!c.started) notStarted.push_back(&c);
     c.OnActivate();
   } else if (!shouldBeLive && c.activated) {
     c.activated = false;
+    hookListsStale = true;
     c.OnDeactivate();
   }
 }
@@ -111,8 +114,26 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::CompactComponents() {
-  components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return c->destroyed; }),
-                   components.end());
+  auto gone = [](Component* c) { return c->destroyed; };
+  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
+  notStarted.erase(std::remove_if(notStarted.begin(), notStarted.end(), gone), notStarted.end());
+  hookListsStale = true;
+}
+
+const std::vector<Component*>& World::Hooked(unsigned char hook) {
+  if (hookListsStale) {
+    hookListsStale = false;
+    physicsHooked.clear();
+    frameHooked.clear();
+    lateFrameHooked.clear();
+    for (Component* c : components) {
+      if (!c->IsLive()) continue;  // one that comes alive makes the lists stale
+      if (!(c->unusedHooks & Component::kPhysicsHook)) physicsHooked.push_back(c);
+      if (!(c->unusedHooks & Component::kFrameHook)) frameHooked.push_back(c);
+      if (!(c->unusedHooks & Component::kLateFrameHook)) lateFrameHooked.push_back(c);
+    }
+  }
+  return hook == Component::kPhysicsHook ? physicsHooked : hook == Component::kFrameHook ? frameHooked : lateFrameHooked;
 }
 
 SceneObject* World::Find(std::string_view path) const {
@@ -194,22 +215,34 @@ void World::Frame(float realDelta) {
   RunHooks(FrameStage::Input);
 
   // Components are visited by index up to the count at the start of each pass: one added during
-  // a pass waits for the next frame. Destruction is deferred, so every pointer stays valid.
-  size_t n = components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components[i];
-    if (c->IsLive() && !c->started) {
-      c->started = true;
-      c->OnStart();
+  // a pass waits for the next frame. Destruction is deferred, so every pointer stays valid. Each
+  // pass visits only the components whose class has that hook (Hooked); the lists are rebuilt
+  // between passes, never during one.
+  if (!notStarted.empty()) {
+    const size_t count = notStarted.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = notStarted[i];
+      if (c->IsLive() && !c->started) {
+        c->started = true;
+        c->OnStart();
+      }
+      // One that went out before its first frame is put back when it comes alive again.
     }
+    // Those that came alive in an OnStart wait for the next frame.
+    notStarted.erase(notStarted.begin(), notStarted.begin() + static_cast<std::ptrdiff_t>(count));
   }
 
+  // One hook's pass over the components that have it.
+  auto pass = [this](unsigned char hook, void (Component::*call)()) {
+    const std::vector<Component*>& list = Hooked(hook);
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = list[i]; c->IsLive() && c->started) (c->*call)();
+  };
   time.physicsAccumulator += time.deltaTime;
   int steps = 0;
   while (time.physicsAccumulator + 1e-9 >= time.fixedDeltaTime && steps < time.maxPhysicsStepsPerFrame) {
-    n = components.size();
-    for (size_t i = 0; i < n; ++i)
-      if (Component* c = components[i]; c->IsLive() && c->started) c->OnPhysicsStep();
+    pass(Component::kPhysicsHook, &Component::OnPhysicsStep);
     if (physicsStepper) physicsStepper(time.fixedDeltaTime);
     time.physicsAccumulator -= time.fixedDeltaTime;
     ++steps;
@@ -217,16 +250,10 @@ void World::Frame(float realDelta) {
   // After a stall, drop what the step budget could not catch up rather than spiral.
   if (steps == time.maxPhysicsStepsPerFrame) time.physicsAccumulator = std::min(time.physicsAccumulator, double(time.fixedDeltaTime));
 
-  n = components.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = components[i]; c->IsLive() && c->started) c->OnFrame();
-
+  pass(Component::kFrameHook, &Component::OnFrame);
   routines.RunFrameSlot();
   RunHooks(FrameStage::Tweens);
-
-  n = components.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = components[i]; c->IsLive() && c->started) c->OnLateFrame();
+  pass(Component::kLateFrameHook, &Component::OnLateFrame);
 
   RunHooks(FrameStage::Render);
   routines.RunEndOfFrameSlot();

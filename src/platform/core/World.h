@@ -110,12 +110,16 @@ class World {
 
  private:
   friend class SceneObject;
+  friend class Component;
   void RegisterComponent(Component& c);
   void Sync(SceneObject& object);
   void SyncComponent(Component& c, bool shouldBeLive);
   void DestroyNow(SceneObject& object);
   void EndDeferral();
   void CompactComponents();
+  // The live components that use a per-frame hook (Component::kFrameHook, ...), in creation
+  // order; brought up to date when components came alive, went out or said a hook is unused.
+  const std::vector<Component*>& Hooked(unsigned char hook);
   void BuildScene(const std::string& name);
   void RunHooks(FrameStage stage);
 
@@ -125,6 +129,9 @@ class World {
   std::vector<std::weak_ptr<SceneObject>> deferredSync;
   int deferDepth = 0;
   bool componentsDirty = false;
+  std::vector<Component*> notStarted;  // came alive and their OnStart has not run, in that order
+  std::vector<Component*> physicsHooked, frameHooked, lateFrameHooked;
+  bool hookListsStale = true;
   bool inFrame = false;
   bool quitRequested = false;
   std::map<std::string, SceneBuilder, std::less<>> scenes;
