@@ -10,6 +10,7 @@
 #include "progress/VehiclesManager.h"
 #include "MenuScene.h"
 #include "scenes/GarageWorkshop.h"
+#include "ui/screens/MenuShowcase.h"
 #include "ui/screens/Screen_Garage.h"
 
 namespace rr::test {
@@ -96,6 +97,23 @@ TEST_F(GarageWorkshopTest, TheMenuStandsTheSelectedTruckInTheWorkshopUnderADrift
   ASSERT_TRUE(Tap("Canvas/TopBar/Back"));
   EXPECT_EQ(DisplayedTruck(), 2);
   EXPECT_TRUE(Shown("GarageShowcase/Workshop"));
+}
+
+TEST_F(GarageWorkshopTest, LeftAloneTheMenuDriftComesToRestAndAPressSetsItGoingAgain) {
+  ASSERT_EQ(Top(), ZorScreenName::Main);
+  auto& drift = *Find("MenuCamera").GetComponent<MenuShowcase>();
+  world->AdvanceRealTime(drift.restAfter + drift.easeSeconds + 1.0);
+  const Vec3 rest = Find("MenuCamera").transform.Position();
+  world->AdvanceRealTime(10.0);
+  EXPECT_LT(glm::length(Find("MenuCamera").transform.Position() - rest), 1e-4f) << "a still menu";
+  EXPECT_NEAR(Find("MenuCamera").transform.EulerAngles().y, 0.0f, 0.01f) << "at rest straight on";
+  EXPECT_LT(AngleToTruck(), 20.0f);
+
+  world->input.SetKey(Key::Down, true);
+  world->AdvanceFrames(1);
+  world->input.SetKey(Key::Down, false);
+  world->AdvanceRealTime(6.0);
+  EXPECT_GT(glm::length(Find("MenuCamera").transform.Position() - rest), 0.5f) << "drifting again";
 }
 
 // A world that draws nothing reads no model: the showcase keeps its plain floor.

@@ -46,4 +46,10 @@ void Input::SetTouch(int id, Vec2 position, bool down) {
   it->phase = down ? (it->phase == Touch::Phase::Began ? Touch::Phase::Began : Touch::Phase::Moved) : Touch::Phase::Ended;
 }
 
+bool Input::AnyPress() const {
+  auto any = [](const auto& edges) { return std::find(edges.begin(), edges.end(), true) != edges.end(); };
+  if (pointerDown || any(wentDown) || any(buttonDown)) return true;
+  return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Began; });
+}
+
 }  // namespace rr

@@ -57,6 +57,9 @@ class Input {
   bool GetButton(GamepadButton button) const { return buttonHeld[static_cast<size_t>(button)]; }
   bool GetButtonDown(GamepadButton button) const { return buttonDown[static_cast<size_t>(button)]; }
 
+  // Whether the player pressed anything this frame: a key, the pointer, a finger or a button.
+  bool AnyPress() const;
+
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);

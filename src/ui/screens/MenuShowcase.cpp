@@ -28,8 +28,14 @@ void MenuShowcase::OnFrame() {
   }
   garageWasOpen = false;
   if (auto* vehicles = VehiclesManager::Instance.Get()) g->ShowOnTurntable(vehicles->GetCurrentSelectedVehicle());
-  seconds += GetWorld().time.realDeltaTime;
-  const float yaw = driftDegrees * static_cast<float>(std::sin(seconds * 2.0 * glm::pi<double>() / period));
+  const double dt = GetWorld().time.realDeltaTime;
+  sinceInput = GetWorld().input.AnyPress() ? 0.0 : sinceInput + dt;
+  const float target = sinceInput < restAfter ? 1.0f : 0.0f;
+  const float step = static_cast<float>(dt) / easeSeconds;
+  amplitude = target > amplitude ? std::min(target, amplitude + step) : std::max(target, amplitude - step);
+  if (amplitude > 0.0f) seconds += dt;
+  const float yaw =
+      amplitude * driftDegrees * static_cast<float>(std::sin(seconds * 2.0 * glm::pi<double>() / period));
   Object().transform.SetPosition(DriftPosition(focus, radius, yaw, pitch));
   Object().transform.SetEulerAngles({pitch, yaw, 0.0f});
 }

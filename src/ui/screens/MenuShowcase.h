@@ -25,6 +25,10 @@ class MenuShowcase : public Component {
   // The drift: this many degrees either side of straight on, once to and fro in `period` seconds.
   float driftDegrees = 28.0f;
   float period = 48.0f;
+  // Left alone this long, the drift eases to rest straight on (a still menu costs a phone's battery
+  // nothing); the next press sets it going again.
+  float restAfter = 60.0f;
+  float easeSeconds = 4.0f;
 
   // Where a camera stands and how it is turned to look at `focus` from `radius` metres, `yaw`
   // degrees round from behind (-Z) and `pitchDegrees` down.
@@ -35,6 +39,9 @@ class MenuShowcase : public Component {
  private:
   bool garageWasOpen = false;
   double seconds = 0.0;
+  double sinceInput = 0.0;
+  // How much of the drift is shown: 1 while the player is about, easing to 0 at rest.
+  float amplitude = 1.0f;
 };
 
 }  // namespace rr
