@@ -17,6 +17,7 @@
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/application/Application.h"
+#include "platform/core/Workers.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "progress/SaveNotices.h"
@@ -99,8 +100,9 @@ std::unique_ptr<DesktopHost> Game::OpenDesktop(const DesktopOptions& desktop, st
   auto app = std::make_unique<DesktopHost>(*world, d);
   // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
   // the game, and content and save need no window, so they load meanwhile on a worker thread.
-  // The world is the worker's alone until it is done.
-  auto ready = std::async(std::launch::async, [this] {
+  // The world is the worker's alone until it is done. (Without threads, the browser's case, they
+  // load after the window.)
+  auto ready = Workers::Start([this] {
     const double t0 = FrameProfiler::MsSinceProcessStart();
     const bool ok = Prepare();
     return std::make_pair(ok, FrameProfiler::MsSinceProcessStart() - t0);

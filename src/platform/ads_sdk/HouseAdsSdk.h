@@ -5,6 +5,8 @@
 // through the worker as the show's completion.
 //
 // The clock it waits on must be safe to read from any thread; by default the OS's steady clock.
+// Where the platform has no threads (Workers::Available), there is no worker: the answers come
+// due on the main thread, given by RunDue from a frame hook of the world it is installed in.
 #pragma once
 
 #include <condition_variable>
@@ -44,6 +46,8 @@ class HouseAdsSdk : public AdsSdk {
 
   // Waits until the worker has given every answer due by now; false after `timeoutSeconds`.
   bool SettleDue(double timeoutSeconds = 0.25);
+  // Gives the answers due by now on the calling thread (the frame hook's work without a worker).
+  void RunDue();
   // Tells the worker the clock has moved.
   void Wake() { shared->wake.notify_all(); }
 
@@ -76,6 +80,8 @@ class HouseAdsSdk : public AdsSdk {
     Stats stats;
   };
   static void Work(std::shared_ptr<Shared> shared, Clock clock);
+  // Runs the first job if it is due by `now`, without the lock while it runs; false if none was.
+  static bool RunFirstDue(Shared& shared, double now, std::unique_lock<std::mutex>& lock);
   static void Post(Shared& shared, double due, std::function<void()> job);
   float Draw(float minInclusive, float maxInclusive);
   AdsLoadError DrawFailureKind();
