@@ -14,6 +14,7 @@
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/system/PageSave.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/application/Application.h"
@@ -239,6 +240,8 @@ int Game::RunDesktop() {
     return 1;
   }
   app->onFocusLost = [] { PauseForLostFocus(); };
+  // The menu says so once.
+  if (PageSave::Refused()) SaveNotices::Of(*world).NoteNotKept();
   if (!StartFirstScene()) return 1;
   if (options.autopilot) AddRunTools();
   return app->Run();

@@ -22,6 +22,8 @@
 #include "desktop/render/TextureCache.h"
 #include "desktop/system/GamepadHapticDevice.h"
 #include "desktop/system/MallocPhases.h"
+#include "desktop/system/PageSave.h"
+#include "desktop/system/SaveFlush.h"
 #include "desktop/system/SdlApplication.h"
 #include "desktop/system/SdlAudioDevice.h"
 #include "desktop/system/SdlInput.h"
@@ -178,6 +180,7 @@ bool DesktopHost::Start(std::string& error) {
 
   profiler.MarkStartup("audio");
   renderHook = world.AddFrameHook(FrameStage::Render, [this] { RenderHook(); });
+  if (PageSave::NeedsSync()) saveHook = SaveFlush::Install(world, [] { PageSave::Sync(); });
   running = true;
   return true;
 }
@@ -185,6 +188,8 @@ bool DesktopHost::Start(std::string& error) {
 void DesktopHost::Shutdown() {
   if (renderHook) world.RemoveFrameHook(renderHook);
   renderHook = 0;
+  if (saveHook) world.RemoveFrameHook(saveHook);
+  saveHook = 0;
   if (running) {
     // The world may outlive the window: leave it with headless backends.
     AudioService::Install(world, std::make_shared<NullAudioDevice>());

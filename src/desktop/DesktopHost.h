@@ -142,6 +142,7 @@ class DesktopHost {
   std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
   int renderHook = 0;
+  int saveHook = 0;  // SaveFlush's, where the save needs the page's sync
   bool captureRequested = false;
   bool running = false;
   bool sdlInitialised = false;

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/core/Workers.h"
 #include "platform/core/World.h"
 
 namespace rr {
@@ -19,10 +18,10 @@ HouseAdsSdk::Clock HouseAdsSdk::SteadyClock() {
   };
 }
 
-HouseAdsSdk::HouseAdsSdk(HouseAdsConfig c, Clock k)
+HouseAdsSdk::HouseAdsSdk(HouseAdsConfig c, Clock k, bool withWorker)
     : config(std::move(c)), clock(k ? std::move(k) : SteadyClock()), shared(std::make_shared<Shared>()),
       random(config.seed) {
-  if (Workers::Available()) worker = std::thread(Work, shared, clock);
+  if (withWorker) worker = std::thread(Work, shared, clock);
 }
 
 HouseAdsSdk::~HouseAdsSdk() {
@@ -34,8 +33,8 @@ HouseAdsSdk::~HouseAdsSdk() {
   if (worker.joinable()) worker.join();
 }
 
-std::shared_ptr<HouseAdsSdk> HouseAdsSdk::Install(World& world, HouseAdsConfig config, Clock clock) {
-  auto sdk = std::make_shared<HouseAdsSdk>(std::move(config), std::move(clock));
+std::shared_ptr<HouseAdsSdk> HouseAdsSdk::Install(World& world, HouseAdsConfig config, Clock clock, bool withWorker) {
+  auto sdk = std::make_shared<HouseAdsSdk>(std::move(config), std::move(clock), withWorker);
   AdsSdk::Install(world, sdk);
   world.SetService<HouseAdsSdk>(sdk);
   if (!sdk->worker.joinable()) {

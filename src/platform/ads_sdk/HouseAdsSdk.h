@@ -21,6 +21,7 @@
 #include "platform/ads_sdk/AdPresenter.h"
 #include "platform/ads_sdk/AdsSdk.h"
 #include "platform/ads_sdk/HouseAdsConfig.h"
+#include "platform/core/Workers.h"
 
 namespace rr {
 
@@ -31,13 +32,15 @@ class HouseAdsSdk : public AdsSdk {
   using Clock = std::function<double()>;
   static Clock SteadyClock();
 
-  explicit HouseAdsSdk(HouseAdsConfig config, Clock clock = SteadyClock());
+  // withWorker false: no thread, the answers are given by RunDue (the frame hook Install adds).
+  explicit HouseAdsSdk(HouseAdsConfig config, Clock clock = SteadyClock(), bool withWorker = Workers::Available());
   ~HouseAdsSdk() override;
   HouseAdsSdk(const HouseAdsSdk&) = delete;
   HouseAdsSdk& operator=(const HouseAdsSdk&) = delete;
 
   // Makes the SDK and installs it as the world's AdsSdk (and as its HouseAdsSdk, for the player).
-  static std::shared_ptr<HouseAdsSdk> Install(World& world, HouseAdsConfig config, Clock clock = SteadyClock());
+  static std::shared_ptr<HouseAdsSdk> Install(World& world, HouseAdsConfig config, Clock clock = SteadyClock(),
+                                              bool withWorker = Workers::Available());
   // As Install, but the SDK waits on the world's real time (the manual clock of a driven or test
   // run), and at the start of each frame the answers that have come due are given before the
   // frame goes on, so a run on the manual clock is repeatable. For headless runs only: the frame
