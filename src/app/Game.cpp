@@ -14,6 +14,7 @@
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/system/PageCommands.h"
 #include "desktop/system/PageSave.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
@@ -242,8 +243,15 @@ int Game::RunDesktop() {
   app->onFocusLost = [] { PauseForLostFocus(); };
   // The menu says so once.
   if (PageSave::Refused()) SaveNotices::Of(*world).NoteNotKept();
+  // A page has no standard input: the line protocol's requests come from its script instead.
+  if (PageCommands::Available()) {
+    auto protocol = std::make_shared<DriveProtocol>(*world);
+    CalendarDriveCommand::AddTo(*protocol);
+    PageCommands::Serve([protocol](const std::string& line) { return protocol->Handle(line); });
+  }
   if (!StartFirstScene()) return 1;
-  if (options.autopilot) AddRunTools();
+  // The page's commands read the run's events (and may turn the autopilot on).
+  if (options.autopilot || PageCommands::Available()) AddRunTools();
   return app->Run();
 }
 
