@@ -4,7 +4,8 @@
 // the star again after a reload. The line protocol's commands reach the game through the page's
 // bridge (window.rigrunCommand), for looking, never for tapping.
 //
-//   node e2e.js URL OUTDIR      (tools/web --test serves the build and runs it)
+//   node e2e.js URL OUTDIR [RATIO]   (tools/web --test serves the build and runs it)
+// RATIO is the device pixel ratio of the emulated screen (1 unless given).
 // Screenshots go to OUTDIR; the measures are printed as "measure: ..." lines; exit code 0 on success.
 'use strict';
 const fs = require('fs');
@@ -14,6 +15,7 @@ const puppeteer = require('puppeteer-core');
 
 const url = process.argv[2];
 const out = process.argv[3] || '.';
+const deviceRatio = Number(process.argv[4]) || 1;
 const kPages = 'Canvas/LevelSelect/PagerSlot/LevelPager/Viewport/Content/Page - 1/';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -102,7 +104,7 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
-    await page.setViewport({width: 1280, height: 720, hasTouch: true, isMobile: true, deviceScaleFactor: 1});
+    await page.setViewport({width: 1280, height: 720, hasTouch: true, isMobile: true, deviceScaleFactor: deviceRatio});
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('console', (m) => { if (/uniform type|error/i.test(m.text())) errors.push(m.text()); });
@@ -180,7 +182,11 @@ async function main() {
     // The autopilot wins; its pay and the star are kept.
     const coinsBefore = await game.store('COINS', 500);
     await game.send({cmd: 'autopilot', on: true});
-    // Frame times while it drives.
+    // Frame times while it drives, and the page's main-thread time over them.
+    const metrics = await page.target().createCDPSession();
+    await metrics.send('Performance.enable');
+    const taskTime = async () => (await metrics.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const busyBefore = await taskTime();
     const frames = await page.evaluate(() => new Promise((resolve) => {
       const times = [];
       let last = performance.now();
@@ -192,8 +198,13 @@ async function main() {
       };
       requestAnimationFrame(step);
     }));
+    const busy = (await taskTime()) - busyBefore;
+    const spanMs = frames.reduce((a, b) => a + b, 0);
     frames.sort((a, b) => a - b);
-    console.log(`measure: easy:1 frame time median ${frames[150].toFixed(1)} ms, 95th percentile ${frames[285].toFixed(1)} ms`);
+    const drawn = await page.evaluate(() => { const c = document.getElementById('canvas'); return `${c.width}x${c.height}`; });
+    console.log(`measure: easy:1 at ${drawn} (pixel ratio ${deviceRatio}): frame time median ${frames[150].toFixed(1)} ms, ` +
+                `95th percentile ${frames[285].toFixed(1)} ms; main thread busy ${(1000 * busy / frames.length).toFixed(1)} ms a frame ` +
+                `(${(100 * busy * 1000 / spanMs).toFixed(0)} %)`);
     await page.screenshot({path: path.join(out, 'level.png')});
     const finished = await game.until(async () => (await game.send({cmd: 'events'})).finished, 240);
     const events = await game.send({cmd: 'events'});
