@@ -1,7 +1,8 @@
 // The browser build end to end, in headless Chromium: a fresh profile loads the page, taps through
 // the menu by touch (the daily reward, Play, the garage, the mode, the level select, easy:1),
-// steers and gives gas with two fingers at once, lets the autopilot win, and finds the coins and
-// the star again after a reload. The line protocol's commands reach the game through the page's
+// steers and gives gas with two fingers at once, lets the autopilot win, buys an avatar, and
+// after a reload right after each change is kept (the claim, the win's pay, the purchase) finds
+// it again, and the star. The line protocol's commands reach the game through the page's
 // bridge (window.rigrunCommand), for looking, never for tapping.
 //
 //   node e2e.js URL OUTDIR [RATIO]   (tools/web --test serves the build and runs it)
@@ -219,10 +220,25 @@ async function main() {
     const wasm = await page.evaluate(() => (typeof HEAP8 !== 'undefined' ? HEAP8.length : Module.HEAP8.length));
     console.log(`measure: JS heap ${(memory / 1048576).toFixed(0)} MiB, wasm memory ${(wasm / 1048576).toFixed(0)} MiB`);
 
-    // A reload finds the coins and, through the menu, the star.
+    // A reload finds the pay. A purchase with it (the first coin avatar, 500) is kept as well.
     await game.open(url);
-    check((await game.store('COINS', 500)) === coinsAfter, 'the coins survive the reload', await game.store('COINS', 500));
+    check((await game.store('COINS', 500)) === coinsAfter, 'the pay survives the reload', await game.store('COINS', 500));
     await sleep(1000);
+    await game.tap('Canvas/TopBar/Avatar');
+    if (await game.untilTop('Avatar')) {
+      await game.tap('Canvas/Avatar/Panel/Grid/3');
+      check((await game.store('SG_ISAVATARUNLOCKED3', 0)) === 1, 'the avatar bought by touch');
+      check((await game.store('COINS', 500)) === coinsAfter - 500, 'the avatar paid for');
+      await page.screenshot({path: path.join(out, 'avatar.png')});
+    }
+    check(await game.saveKept(), 'the purchase kept');
+    await game.open(url);
+    check((await game.store('SG_ISAVATARUNLOCKED3', 0)) === 1 && (await game.store('SG_CURRENTAVATAR', 0)) === 3,
+          'the purchase survives the reload');
+    check((await game.store('COINS', 500)) === coinsAfter - 500, 'and so does its price');
+    await sleep(1000);
+
+    // Through the menu again: the star.
     await game.tap('Canvas/Main/Play');
     if (await game.untilTop('Garage')) await game.tap('Canvas/Garage/Next');
     if (await game.untilTop('ModeSelect')) {
