@@ -2,7 +2,7 @@
 // the menu by touch (the daily reward, Play, the garage, the mode, the level select, easy:1),
 // steers and gives gas with two fingers at once, lets the autopilot win, buys an avatar, and
 // after a reload right after each change is kept (the claim, the win's pay, the purchase) finds
-// it again, and the star. The line protocol's commands reach the game through the page's
+// it again, and the star; a page without storage plays with its save in memory and says so. The line protocol's commands reach the game through the page's
 // bridge (window.rigrunCommand), for looking, never for tapping.
 //
 //   node e2e.js URL OUTDIR [RATIO]   (tools/web --test serves the build and runs it)
@@ -251,6 +251,19 @@ async function main() {
       await page.screenshot({path: path.join(out, 'menu-levels-after.png')});
     }
     check(errors.length === 0, 'no errors on the page', errors.slice(0, 5));
+
+    // A browser that gives the page no storage (as some private windows do): the game plays with
+    // the save in memory and says so once.
+    const bare = await browser.newPage();
+    await bare.setViewport({width: 1280, height: 720, hasTouch: true, isMobile: true, deviceScaleFactor: 1});
+    await bare.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {get: () => undefined}));
+    const memoryOnly = new Game(bare);
+    await memoryOnly.open(url);
+    check(await bare.evaluate(() => Module.saveRefused === true), 'without storage the page knows it');
+    const notice = await memoryOnly.send({cmd: 'text', path: 'Canvas/SaveNotice/Text'});
+    check(/progress will not be kept/.test(notice.text || ''), 'and the game says so', notice);
+    check((await memoryOnly.store('COINS', 500)) === 500, 'a fresh save in memory');
+    await bare.close();
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
