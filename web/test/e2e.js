@@ -1,5 +1,6 @@
 // The browser build end to end, in headless Chromium: a fresh profile loads the page, taps through
-// the menu by touch (the daily reward, Play, the garage, the mode, the level select, easy:1),
+// the menu by touch (the daily reward, Play, the garage, the mode, the level select and its swipe,
+// easy:1),
 // steers and gives gas with two fingers at once, lets the autopilot win, buys an avatar, and
 // after a reload right after each change is kept (the claim, the win's pay, the purchase) finds
 // it again, and the star; a page without storage plays with its save in memory and says so. The line protocol's commands reach the game through the page's
@@ -85,6 +86,22 @@ class Game {
   }
 }
 
+// A one-finger drag from `at` by dx over a quarter of a second, through the DevTools protocol's
+// touch events (puppeteer's touchscreen taps only).
+async function touchDrag(page, at) {
+  const cdp = await page.target().createCDPSession();
+  return async (dx) => {
+    const point = (x) => [{x, y: at.y, id: 5}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(at.x)});
+    for (let i = 1; i <= 10; i++) {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(at.x + (dx * i) / 10)});
+      await sleep(25);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(400);
+  };
+}
+
 // The player's truck's speed: the root object the "object" command finds a speed on.
 async function truckKmh(game) {
   for (const name of (await game.send({cmd: 'roots'})).roots) {
@@ -144,6 +161,14 @@ async function main() {
     }
     if (await game.untilTop('LevelSelect')) {
       await page.screenshot({path: path.join(out, 'menu-levels.png')});
+      // A finger's swipe turns the pager's page, and one the other way turns it back.
+      const pager = 'Canvas/LevelSelect/PagerSlot/LevelPager';
+      const swipe = await touchDrag(page, await game.send({cmd: 'where', path: pager}));
+      const pageOf = async () => (await game.send({cmd: 'page', path: pager})).page;
+      await swipe(-500);
+      check(await game.until(async () => (await pageOf()) === 1, 3), 'a swipe to the left shows the next page', await pageOf());
+      await swipe(500);
+      check(await game.until(async () => (await pageOf()) === 0, 3), 'and one to the right the first again', await pageOf());
       await game.tap(kPages + '0');
     }
     check(await game.until(async () => (await game.send({cmd: 'scene'})).scene === 'GamePlay', 15), 'easy:1 starts');
