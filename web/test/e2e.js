@@ -113,8 +113,7 @@ async function truckKmh(game) {
 
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rigrun-browser-'));
-  const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1280,720',
-                '--autoplay-policy=user-gesture-required'];
+  const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1280,720'];
   // Chromium's sandbox needs user namespaces, which a root process (a CI container) is not given.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -135,7 +134,8 @@ async function main() {
     const quit = await game.send({cmd: 'find', path: 'Canvas/Main/Quit'});
     check(quit.ok === false, 'no Quit button in a browser', quit);
 
-    // The day's reward opens by itself; claimed by touch.
+    // The day's reward opens by itself; claimed by touch. (Whether the sound waits for that touch
+    // cannot be seen here: headless Chromium runs an audio context without a gesture.)
     if (await game.untilTop('DailyReward')) {
       await sleep(500);
       await page.screenshot({path: path.join(out, 'menu-daily.png')});
