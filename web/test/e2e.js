@@ -275,6 +275,21 @@ async function main() {
       check(star.active === true, 'easy:1 shows its star after the reload', star);
       await page.screenshot({path: path.join(out, 'menu-levels-after.png')});
     }
+    // A phone's screen: the canvas follows its size and rotation at a pixel ratio capped at 2,
+    // the game lays itself out for it, and held upright the page asks to be turned.
+    await page.setViewport({width: 740, height: 360, hasTouch: true, isMobile: true, deviceScaleFactor: 3});
+    const canvas = () => page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {w: c.width, h: c.height, turn: getComputedStyle(document.getElementById('turn')).display};
+    });
+    check(await game.until(async () => (await canvas()).w === 1480, 3), 'a phone in landscape: 740x360 at ratio 2', await canvas());
+    const back = await game.send({cmd: 'where', path: 'Canvas/TopBar/Back'});
+    check(back.x > 0 && back.x < 740 && back.y > 0 && back.y < 360, 'the game laid out for it', back);
+    check((await canvas()).turn === 'none', 'no notice in landscape');
+    await page.setViewport({width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 3});
+    check(await game.until(async () => (await canvas()).w === 720, 3), 'turned upright, the canvas follows', await canvas());
+    check((await canvas()).turn === 'flex', 'and the page asks to be turned', await canvas());
+    await page.screenshot({path: path.join(out, 'portrait.png')});
     check(errors.length === 0, 'no errors on the page', errors.slice(0, 5));
 
     // A browser that gives the page no storage (as some private windows do): the game plays with
