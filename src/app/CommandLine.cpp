@@ -1,8 +1,10 @@
 // The command line, on CLI11.
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <filesystem>
 #include <limits>
@@ -47,9 +49,13 @@ CLI::Validator Folder(bool mustExist) {
 CLI::Validator Finite() {
   return CLI::Validator(
       [](std::string& s) -> std::string {
-        double v = 0.0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return "\"" + s + "\" is not a number";
+        // strtod, not from_chars: the browser build's C++ library reads no floating point with it.
+        // Unlike from_chars it would skip leading blanks and take a '+': both refused first.
+        char* end = nullptr;
+        const double v = s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+'
+                             ? NAN
+                             : std::strtod(s.c_str(), &end);
+        if (end != s.c_str() + s.size() || !std::isfinite(v)) return "\"" + s + "\" is not a number";
         return {};
       },
       "NUMBER");

@@ -21,6 +21,7 @@
 // |              |                                            | a scene change is under way                   |
 // | click        | path                                       | clicked: the Button ran its callbacks         |
 // | tap          | path, or x, y                              | hit: object pressed, clicked                  |
+// | where        | path, or x, y                              | x, y (window units); hit: what a press hits   |
 // | press        | path, or x, y; pointer (default -1)        | hit: object pressed                           |
 // | move         | path, or x, y; pointer                     |                                               |
 // | release      | pointer; x, y (default: where it is)       | clicked                                       |

@@ -15,9 +15,12 @@
 #include "content/LevelChecker.h"
 #include "content/LevelListing.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/system/PageCommands.h"
+#include "desktop/system/PageSave.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ads_sdk/HouseAdsSdk.h"
 #include "platform/application/Application.h"
+#include "platform/core/Workers.h"
 #include "platform/core/World.h"
 #include "platform/store/SavePath.h"
 #include "progress/SaveNotices.h"
@@ -100,8 +103,9 @@ std::unique_ptr<DesktopHost> Game::OpenDesktop(const DesktopOptions& desktop, st
   auto app = std::make_unique<DesktopHost>(*world, d);
   // Opening the window loads the GL driver, the longest step of the start; it needs nothing of
   // the game, and content and save need no window, so they load meanwhile on a worker thread.
-  // The world is the worker's alone until it is done.
-  auto ready = std::async(std::launch::async, [this] {
+  // The world is the worker's alone until it is done. (Without threads, the browser's case, they
+  // load after the window.)
+  auto ready = Workers::Start([this] {
     const double t0 = FrameProfiler::MsSinceProcessStart();
     const bool ok = Prepare();
     return std::make_pair(ok, FrameProfiler::MsSinceProcessStart() - t0);
@@ -245,8 +249,17 @@ int Game::RunDesktop() {
     return 1;
   }
   app->onFocusLost = [] { PauseForLostFocus(); };
+  // The menu says so once.
+  if (PageSave::Refused()) SaveNotices::Of(*world).NoteNotKept();
+  // A page has no standard input: the line protocol's requests come from its script instead.
+  if (PageCommands::Available()) {
+    auto protocol = std::make_shared<DriveProtocol>(*world);
+    CalendarDriveCommand::AddTo(*protocol);
+    PageCommands::Serve([protocol](const std::string& line) { return protocol->Handle(line); });
+  }
   if (!StartFirstScene()) return 1;
-  if (options.autopilot) AddRunTools();
+  // The page's commands read the run's events (and may turn the autopilot on).
+  if (options.autopilot || PageCommands::Available()) AddRunTools();
   return app->Run();
 }
 

@@ -118,6 +118,14 @@ void PointerDriveCommands::AddTo(DriveProtocol& protocol) {
     if (!b) throw DriveError("no button there");
     r.out["clicked"] = b->Click();
   });
+  // Where a finger would go for "path": for a driver that taps with real input events (a browser
+  // test), in window units.
+  protocol.Add("where", [target, hitAt](Request& r) {
+    const Vec2 p = target(r);
+    r.out["x"] = p.x;
+    r.out["y"] = p.y;
+    r.out["hit"] = hitAt(p);
+  });
   protocol.Add("tap", [&protocol, target, hitAt](Request& r) {
     const Vec2 p = target(r);
     r.out["hit"] = hitAt(p);

@@ -2,11 +2,10 @@
 #include "desktop/DesktopHost.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 #include <imgui.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "desktop/FrameLoop.h"
 #include "desktop/gl/GlProgram.h"
 #include "desktop/gl/GlProgramCache.h"
 #include "desktop/gl/OffscreenTarget.h"
@@ -22,6 +22,8 @@
 #include "desktop/render/TextureCache.h"
 #include "desktop/system/GamepadHapticDevice.h"
 #include "desktop/system/MallocPhases.h"
+#include "desktop/system/PageSave.h"
+#include "desktop/system/SaveFlush.h"
 #include "desktop/system/SdlApplication.h"
 #include "desktop/system/SdlAudioDevice.h"
 #include "desktop/system/SdlInput.h"
@@ -31,6 +33,7 @@
 #include "desktop/ui/UiTileCache.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Workers.h"
 #include "platform/core/World.h"
 #include "platform/haptics/LogHapticDevice.h"
 #include "platform/ui/UiEventSystem.h"
@@ -67,9 +70,10 @@ bool DesktopHost::OpenWindow(std::string& error) {
   sdlInitialised = true;
   // The glyph atlas is baked, and the built-in textures are painted, on worker threads while the
   // GL driver loads.
-  if (!texturesAhead) texturesAhead = TextureCache::MakeAhead();
-  if (!fonts.valid())
-    fonts = std::async(std::launch::async, [dir = options.fontDir] {
+  // Without threads (the browser) both are made in turn when they are needed.
+  if (!texturesAhead && Workers::Available()) texturesAhead = TextureCache::MakeAhead();
+  if (!fonts.valid() && Workers::Available())
+    fonts = Workers::Start([dir = options.fontDir] {
       const double t0 = FrameProfiler::MsSinceProcessStart();
       BakedFonts baked{UiFontAtlas::Build(dir), 0.0};
       baked.ms = FrameProfiler::MsSinceProcessStart() - t0;
@@ -113,7 +117,10 @@ bool DesktopHost::Start(std::string& error) {
   world.log.Info("OpenGL " + window->GlDescription() +
                  (window->IsSoftwareRenderer() ? " (software rendering)" : ""));
 
-  if (!options.programCacheDir.empty()) {
+  // A driver without binary formats (WebGL 2 has none) has nothing to keep.
+  GLint binaryFormats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &binaryFormats);
+  if (!options.programCacheDir.empty() && binaryFormats > 0) {
     programCache = std::make_unique<GlProgramCache>(options.programCacheDir, GlProgram::DriverName());
     GlProgram::UseBinaryCache(programCache.get());
   }
@@ -174,6 +181,7 @@ bool DesktopHost::Start(std::string& error) {
 
   profiler.MarkStartup("audio");
   renderHook = world.AddFrameHook(FrameStage::Render, [this] { RenderHook(); });
+  if (PageSave::NeedsSync()) saveHook = SaveFlush::Install(world, [] { PageSave::Sync(); });
   running = true;
   return true;
 }
@@ -181,6 +189,8 @@ bool DesktopHost::Start(std::string& error) {
 void DesktopHost::Shutdown() {
   if (renderHook) world.RemoveFrameHook(renderHook);
   renderHook = 0;
+  if (saveHook) world.RemoveFrameHook(saveHook);
+  saveHook = 0;
   if (running) {
     // The world may outlive the window: leave it with headless backends.
     AudioService::Install(world, std::make_shared<NullAudioDevice>());
@@ -363,34 +373,27 @@ bool DesktopHost::Step(float realDelta) {
 int DesktopHost::Run() {
   if (!window) return 1;
   profiler.MarkStartup("scene");
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  // The pacer's deadlines follow one another a period apart, so that a sleep which wakes late
-  // shortens the next wait instead of slowing the whole run (60.0 frames a second, not 59.5).
-  auto deadline = last;
+  return FrameLoop::Run(*this);
+}
+
+int DesktopHost::PacedFrameRate() const {
+  if (options.frames > 0) return 0;
+  return application ? application->targetFrameRate : 60;
+}
+
+bool DesktopHost::RunFrame(float elapsed) {
   const bool fixed = options.frames > 0;
-  int frame = 0;
+  profiler.FrameBoundary();
+  const float real = fixed ? 1.0f / 60.0f : elapsed;
+  const bool lastFrame = fixed && loopFrames + 1 >= options.frames;
+  if (lastFrame && !options.screenshotPath.empty()) CaptureNextFrame();
+  if (!Step(real)) return false;
+  ++loopFrames;
+  return !lastFrame;
+}
+
+int DesktopHost::FinishRun() {
   bool ok = true;
-  while (true) {
-    profiler.FrameBoundary();
-    const auto now = Clock::now();
-    const float real = fixed ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
-    last = now;
-    const bool lastFrame = fixed && frame + 1 >= options.frames;
-    if (lastFrame && !options.screenshotPath.empty()) CaptureNextFrame();
-    if (!Step(real)) break;
-    ++frame;
-    if (lastFrame) break;
-    // Keep to the target frame rate instead of spinning (a no-op when vsync already waited).
-    const int target = application ? application->targetFrameRate : 60;
-    if (!fixed && target > 0) {
-      const auto period = std::chrono::nanoseconds(1000000000LL / target);
-      deadline += period;
-      // More than a frame behind (a slow frame, a stall): start afresh rather than rush to catch up.
-      if (Clock::now() > deadline + period) deadline = Clock::now();
-      std::this_thread::sleep_until(deadline);
-    }
-  }
   if (!options.screenshotPath.empty()) {
     if (captured->Empty() || !WriteScreenshot(options.screenshotPath)) {
       std::fprintf(stderr, "rigrun: cannot write the screenshot %s\n", options.screenshotPath.c_str());

@@ -92,8 +92,16 @@ class DesktopHost {
   void NoteBesideWindow(const char* step, double ms);
   // Runs until the game quits, the window closes or the frame count is reached; then notifies
   // the world's quit listeners. Returns the process exit code (non-zero when the screenshot
-  // could not be written).
+  // could not be written). The frames are driven by FrameLoop: by this thread on the desktop, by
+  // the browser's animation frames on the web, where Run returns to no one.
   int Run();
+  // The loop's two steps. One frame, given the real time since the last (the loop's own figure
+  // under a frame count); false once the loop should stop.
+  bool RunFrame(float elapsed);
+  // After the last frame: the screenshot, the quit listeners, the profile. The exit code.
+  int FinishRun();
+  // The frame rate the loop keeps to; 0 for as fast as it can (a counted run).
+  int PacedFrameRate() const;
   // One pass of the loop with this real delta; false once the game should stop.
   bool Step(float realDelta);
   // Lets go of the window and puts headless backends back into the world.
@@ -145,6 +153,7 @@ class DesktopHost {
   std::shared_ptr<TextureCache::Ahead> texturesAhead;
   FrameProfiler profiler;
   int renderHook = 0;
+  int saveHook = 0;  // SaveFlush's, where the save needs the page's sync
   bool captureRequested = false;
   bool running = false;
   bool sdlInitialised = false;
@@ -160,6 +169,7 @@ class DesktopHost {
   int sceneTextureChanges = -1;  // the texture cache's count when the 3D view was last planned
   int overlayAge = 0;         // frames the profile overlay's figure has been shown
   std::string overlayLine;
+  int loopFrames = 0;  // frames run by the loop, for the frame count
 };
 
 }  // namespace rr

@@ -30,6 +30,7 @@ Subscription SaveNotices::OnFailure(Listener listener) {
 std::string SaveNotices::TakeReadOnlyNotice() {
   if (!readOnly || readOnlyTold) return {};
   readOnlyTold = true;
+  if (notKept) return "This browser keeps no storage for the game: progress will not be kept";
   return "The save file cannot be written: progress is shown but will not be saved";
 }
 

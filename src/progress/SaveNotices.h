@@ -28,6 +28,12 @@ class SaveNotices {
 
   // The save file is read but cannot be written.
   void NoteReadOnly() { readOnly = true; }
+  // The save lives in memory only (a browser that gives the page no storage): the same once-told
+  // line, in its own words.
+  void NoteNotKept() {
+    readOnly = true;
+    notKept = true;
+  }
   bool ReadOnly() const { return readOnly; }
   // The read-only line, the first time it is asked for; empty afterwards and on a writable save.
   std::string TakeReadOnlyNotice();
@@ -46,6 +52,7 @@ class SaveNotices {
   std::string lastFailure;
   bool readOnly = false;
   bool readOnlyTold = false;
+  bool notKept = false;
 };
 
 }  // namespace rr

@@ -313,6 +313,11 @@ TEST_F(DriveSession, APlayerSessionThroughThePointer) {
   UiElement gas;
   ASSERT_TRUE(UiLayout::Find(*game->GetWorld().Find("Canvas/GameplayHUD/Pedals/Gas"), {1920, 1080}, gas));
   const Vec2 at = gas.WindowRect().Center();
+  // What a driver with real input events taps: the pedal's centre, which reaches the pedal.
+  const json where = Send({{"cmd", "where"}, {"path", "Canvas/GameplayHUD/Pedals/Gas"}});
+  EXPECT_NEAR(where["x"].get<float>(), at.x, 0.5f);
+  EXPECT_NEAR(where["y"].get<float>(), at.y, 0.5f);
+  EXPECT_EQ(where["hit"], "Canvas/GameplayHUD/Pedals/Gas");
   EXPECT_EQ(Send({{"cmd", "tap"}, {"path", "Canvas/GameplayHUD/Pause"}})["hit"], "Canvas/GameplayHUD/Pause");
   Send({{"cmd", "frames"}, {"count", 2}});
   ASSERT_EQ(Send({{"cmd", "screens"}})["stack"].back(), "Pause");

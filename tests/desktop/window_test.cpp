@@ -18,6 +18,7 @@
 
 #include "DemoScene.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/gl/GlApi.h"
 #include "desktop/image/ImageFiles.h"
 #include "desktop/render/SceneRenderer.h"
 #include "desktop/system/SdlWindow.h"
@@ -113,7 +114,11 @@ class DesktopRenderPaths : public DesktopWindowTest, public ::testing::WithParam
 };
 
 TEST_P(DesktopRenderPaths, RendersTheSceneAndItsUiIntoAScreenshot) {
+  while (glGetError() != GL_NO_ERROR) {
+  }
   for (int i = 0; i < 29; ++i) ASSERT_TRUE(app->Step(1.0f / 60.0f));
+  // Every GL call of the frames was taken: a uniform set on a program not in use, say, is not.
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   ASSERT_TRUE(app->CaptureNextFrame());
   app->Step(1.0f / 60.0f);
   const PixelImage& img = app->Captured();

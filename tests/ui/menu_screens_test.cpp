@@ -228,6 +228,19 @@ TEST_F(MenuTest, TheCoinsButtonIsADevelopersOnlyAndQuitQuitsAtOnce) {
   EXPECT_EQ(Top(), ZorScreenName::Main) << "nothing asked first";
 }
 
+TEST_F(MenuTest, APageInABrowserHasNoQuitButton) {
+  // A page is left by closing its tab; everything else of the menu stays.
+  for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::Browser}) {
+    StartWithRewardTaken();
+    app->platform = kind;
+    world->LoadScene("MainMenu");
+    world->AdvanceFrames(2);
+    EXPECT_EQ(Has("Canvas/Main/Quit"), kind != PlatformKind::Browser) << static_cast<int>(kind);
+    EXPECT_TRUE(Has("Canvas/Main/Play"));
+    EXPECT_TRUE(Has("Canvas/Main/CrossPromo"));
+  }
+}
+
 // --- level select ---
 
 class LevelSelectTest : public MenuScene {

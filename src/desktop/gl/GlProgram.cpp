@@ -1,7 +1,7 @@
 // Shader compilation and uniform upload.
 #include "desktop/gl/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstring>

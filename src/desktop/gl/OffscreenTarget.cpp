@@ -1,7 +1,7 @@
 // Renderbuffers, the resolve and the copy to the window (its shaders: shaders/ beside this file).
 #include "desktop/gl/OffscreenTarget.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -139,7 +139,7 @@ bool OffscreenTarget::EnlargeToWindow(int windowWidth, int windowHeight) {
   if (!framebuffer || samples > 1 || windowWidth <= 0 || windowHeight <= 0) return false;
   if (!enlarged || windowWidth != enlargedWidth || windowHeight != enlargedHeight) {
     ReleaseEnlarged();
-    if (pixelFormat == GL_BGRA_EXT && !epoxy_has_gl_extension("GL_EXT_read_format_bgra")) return false;
+    if (pixelFormat == GL_BGRA_EXT && !GlApi::HasExtension("GL_EXT_read_format_bgra")) return false;
     unsigned format = 0;
     const bool ok = WindowOrderTexture::MakeDrawable(windowWidth, windowHeight, true, enlarged, enlargedFramebuffer, &format);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,6 +1,6 @@
 #include "desktop/gl/WindowOrderTexture.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 namespace rr {
 namespace {
@@ -11,7 +11,7 @@ void AllocateUsual(int width, int height) {
 
 // True when the bound texture got storage in the window's order.
 bool AllocateInWindowOrder(int width, int height) {
-  if (!epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888")) return false;
+  if (!GlApi::HasExtension("GL_EXT_texture_format_BGRA8888")) return false;
   while (glGetError() != GL_NO_ERROR) {
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);

@@ -1,7 +1,7 @@
 // Box-filtered mip levels and their upload.
 #include "desktop/image/MipChain.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 

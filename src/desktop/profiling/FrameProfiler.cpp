@@ -89,7 +89,11 @@ double FrameProfiler::PeakRssMiB() {
 }
 
 FrameProfiler::Heap FrameProfiler::HeapNow() {
+#if defined(__EMSCRIPTEN__)
+  const struct mallinfo m = mallinfo();  // the browser's C library has the older form only
+#else
   const struct mallinfo2 m = mallinfo2();
+#endif
   constexpr double kMiB = 1024.0 * 1024.0;
   return {static_cast<double>(m.uordblks + m.hblkhd) / kMiB, static_cast<double>(m.fordblks) / kMiB};
 }

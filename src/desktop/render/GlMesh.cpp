@@ -1,7 +1,7 @@
 // Vertex buffer upload and drawing of a mesh.
 #include "desktop/render/GlMesh.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "desktop/render/GlModelMesh.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstddef>

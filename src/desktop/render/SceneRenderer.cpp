@@ -4,7 +4,7 @@
 
 #include "desktop/render/FogClearPlane.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +178,10 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_fogColor", Rgb(light.fogColor));
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
   }
-  for (GlProgram* p : {&lit[1], &lit[3]}) p->Set("u_texture", 0);
+  for (GlProgram* p : {&lit[1], &lit[3]}) {
+    p->Use();  // a uniform is set on the program in use
+    p->Set("u_texture", 0);
+  }
   // The vertex colour of meshes that have none (every unit mesh): white.
   glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
   glActiveTexture(GL_TEXTURE0);

@@ -1,7 +1,7 @@
 // Texture creation and lookup.
 #include "desktop/render/TextureCache.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +11,7 @@
 #include "desktop/image/ImageFiles.h"
 #include "desktop/image/MipChain.h"
 #include "platform/application/Application.h"
+#include "platform/core/Workers.h"
 #include "platform/render/TextureNames.h"
 
 namespace rr {
@@ -186,7 +187,7 @@ void TextureCache::Prefetch(const std::vector<const std::string*>& names) {
       const std::string* n = missing[i];
       // One alone is made as soon, and as fast, on this thread.
       made[i] = toMake < 2 ? std::async(std::launch::deferred, [this, n] { return MadeMaterial(*n); }).share()
-                           : std::async(std::launch::async, [this, n] { return MadeMaterial(*n); }).share();
+                           : Workers::Start([this, n] { return MadeMaterial(*n); }).share();
     }
   // Uploads stay on this thread, which holds the GL context.
   for (size_t i = 0; i < missing.size(); ++i) AddMaterial(*missing[i], made[i].get());

@@ -1,4 +1,5 @@
-// The application service on the desktop: addresses open in the system's browser or store app.
+// The application service on the desktop (and in the browser build, where addresses open in a new
+// tab): addresses open in the system's browser or store app.
 #pragma once
 
 #include "platform/application/Application.h"
@@ -7,7 +8,13 @@ namespace rr {
 
 class SdlApplication final : public Application {
  public:
-  explicit SdlApplication(World* world) : Application(world) { platform = PlatformKind::Desktop; }
+  explicit SdlApplication(World* world) : Application(world) {
+#if defined(__EMSCRIPTEN__)
+    platform = PlatformKind::Browser;
+#else
+    platform = PlatformKind::Desktop;
+#endif
+  }
   // Through SDL_OpenURL, which hands the address to the desktop's handler without a shell.
   bool OpenUrl(std::string_view url) override;
 };

@@ -85,7 +85,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (onFocusLost) onFocusLost();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      // A hidden window (a minimised one, a browser tab in the background) pauses as well.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
         // Let go of everything held: the key-up events will not come to us.
         for (int k = 1; k < static_cast<int>(Key::Count); ++k) input.SetKey(static_cast<Key>(k), false);
         for (int b = 1; b < static_cast<int>(GamepadButton::Count); ++b) input.SetButton(static_cast<GamepadButton>(b), false);

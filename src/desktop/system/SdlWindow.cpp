@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <cctype>
 #include <string>
@@ -72,7 +72,7 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
   // What the driver gave; when it does not say, the 3D view goes through a target of its own.
   depth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits > 0;
   glDescription = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?") + " (" + driver + ")";
-  if (epoxy_gl_version() < 30) {
+  if (GlApi::Version() < 30) {
     error = "the display offers no OpenGL ES 3.0 (" + glDescription + ")";
     Close();
     return false;

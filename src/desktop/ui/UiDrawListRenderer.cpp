@@ -2,7 +2,7 @@
 // are the files in shaders/ beside this one.
 #include "desktop/ui/UiDrawListRenderer.h"
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 #include <imgui.h>
 
 #include <algorithm>
@@ -97,18 +97,25 @@ void UiDrawListRenderer::UploadFonts(ImFontAtlas& atlas, const std::vector<MipCh
   tiles.Invalidate();  // the atlas texture may keep its id with new glyphs
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
   if (!fontTexture) glGenTextures(1, &fontTexture);
   glBindTexture(GL_TEXTURE_2D, fontTexture);
   // Glyphs are baked large and mostly drawn smaller: mipmaps keep small text smooth.
-  if (smaller) MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED, *smaller);
-  else MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED);
-  // Coverage in red reads as white with that alpha, so the atlas's solid white pixel (used for
-  // every filled shape) and the glyphs both come out right under the vertex colour.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  if (GlApi::HasSwizzle()) {
+    atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+    if (smaller) MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED, *smaller);
+    else MipChain::Upload(pixels, w, h, 1, GL_R8, GL_RED);
+    // Coverage in red reads as white with that alpha, so the atlas's solid white pixel (used for
+    // every filled shape) and the glyphs both come out right under the vertex colour.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  } else {
+    // Without swizzles (WebGL 2) the atlas goes up as white with the coverage in alpha, four
+    // times the memory; the smaller levels made for one channel do not fit it.
+    atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
+    MipChain::Upload(pixels, w, h, 4, GL_RGBA8, GL_RGBA);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

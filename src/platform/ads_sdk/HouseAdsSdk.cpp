@@ -1,4 +1,5 @@
-// The house-ads SDK: decisions on the calling (main) thread, answers from its worker thread.
+// The house-ads SDK: decisions on the calling (main) thread, answers from its worker thread (or,
+// without threads, from the main thread's frames).
 #include "platform/ads_sdk/HouseAdsSdk.h"
 
 #include <algorithm>
@@ -17,10 +18,10 @@ HouseAdsSdk::Clock HouseAdsSdk::SteadyClock() {
   };
 }
 
-HouseAdsSdk::HouseAdsSdk(HouseAdsConfig c, Clock k)
+HouseAdsSdk::HouseAdsSdk(HouseAdsConfig c, Clock k, bool withWorker)
     : config(std::move(c)), clock(k ? std::move(k) : SteadyClock()), shared(std::make_shared<Shared>()),
       random(config.seed) {
-  worker = std::thread(Work, shared, clock);
+  if (withWorker) worker = std::thread(Work, shared, clock);
 }
 
 HouseAdsSdk::~HouseAdsSdk() {
@@ -29,13 +30,19 @@ HouseAdsSdk::~HouseAdsSdk() {
     shared->stop = true;
   }
   shared->wake.notify_all();
-  worker.join();
+  if (worker.joinable()) worker.join();
 }
 
-std::shared_ptr<HouseAdsSdk> HouseAdsSdk::Install(World& world, HouseAdsConfig config, Clock clock) {
-  auto sdk = std::make_shared<HouseAdsSdk>(std::move(config), std::move(clock));
+std::shared_ptr<HouseAdsSdk> HouseAdsSdk::Install(World& world, HouseAdsConfig config, Clock clock, bool withWorker) {
+  auto sdk = std::make_shared<HouseAdsSdk>(std::move(config), std::move(clock), withWorker);
   AdsSdk::Install(world, sdk);
   world.SetService<HouseAdsSdk>(sdk);
+  if (!sdk->worker.joinable()) {
+    std::weak_ptr<HouseAdsSdk> weak = sdk;
+    world.AddFrameHook(FrameStage::Input, [weak] {
+      if (auto s = weak.lock()) s->RunDue();
+    });
+  }
   return sdk;
 }
 
@@ -47,22 +54,33 @@ void HouseAdsSdk::Work(std::shared_ptr<Shared> s, Clock clock) {
       continue;
     }
     const double now = clock();
-    auto first = s->jobs.begin();
-    if (first->first <= now) {
-      std::function<void()> job = std::move(first->second);
-      s->jobs.erase(first);
-      // Answers run without the lock: a listener may call back into the SDK.
-      s->running = true;
-      lock.unlock();
-      job();
-      lock.lock();
-      s->running = false;
-      s->idle.notify_all();
-      continue;
-    }
+    if (RunFirstDue(*s, now, lock)) continue;
     // The clock may be a manual one that jumps: look again in short steps as well as when woken.
-    const double wait = std::min(first->first - now, 0.005);
+    const double wait = std::min(s->jobs.begin()->first - now, 0.005);
     s->wake.wait_for(lock, std::chrono::duration<double>(wait));
+  }
+}
+
+bool HouseAdsSdk::RunFirstDue(Shared& s, double now, std::unique_lock<std::mutex>& lock) {
+  if (s.jobs.empty() || s.jobs.begin()->first > now) return false;
+  auto first = s.jobs.begin();
+  std::function<void()> job = std::move(first->second);
+  s.jobs.erase(first);
+  // Answers run without the lock: a listener may call back into the SDK.
+  s.running = true;
+  lock.unlock();
+  job();
+  lock.lock();
+  s.running = false;
+  s.idle.notify_all();
+  return true;
+}
+
+void HouseAdsSdk::RunDue() {
+  std::unique_lock lock(shared->mutex);
+  // What is due by the time it starts (an answer may post another for the same moment).
+  const double now = clock();
+  while (!shared->stop && RunFirstDue(*shared, now, lock)) {
   }
 }
 
@@ -83,6 +101,10 @@ std::shared_ptr<HouseAdsSdk> HouseAdsSdk::InstallOnWorldClock(World& world, Hous
 }
 
 bool HouseAdsSdk::SettleDue(double timeoutSeconds) {
+  if (!worker.joinable()) {
+    RunDue();
+    return true;
+  }
   std::unique_lock lock(shared->mutex);
   return shared->idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
     return !shared->running && (shared->jobs.empty() || shared->jobs.begin()->first > clock());

@@ -5,6 +5,8 @@
 // through the worker as the show's completion.
 //
 // The clock it waits on must be safe to read from any thread; by default the OS's steady clock.
+// Where the platform has no threads (Workers::Available), there is no worker: the answers come
+// due on the main thread, given by RunDue from a frame hook of the world it is installed in.
 #pragma once
 
 #include <condition_variable>
@@ -19,6 +21,7 @@
 #include "platform/ads_sdk/AdPresenter.h"
 #include "platform/ads_sdk/AdsSdk.h"
 #include "platform/ads_sdk/HouseAdsConfig.h"
+#include "platform/core/Workers.h"
 
 namespace rr {
 
@@ -29,13 +32,15 @@ class HouseAdsSdk : public AdsSdk {
   using Clock = std::function<double()>;
   static Clock SteadyClock();
 
-  explicit HouseAdsSdk(HouseAdsConfig config, Clock clock = SteadyClock());
+  // withWorker false: no thread, the answers are given by RunDue (the frame hook Install adds).
+  explicit HouseAdsSdk(HouseAdsConfig config, Clock clock = SteadyClock(), bool withWorker = Workers::Available());
   ~HouseAdsSdk() override;
   HouseAdsSdk(const HouseAdsSdk&) = delete;
   HouseAdsSdk& operator=(const HouseAdsSdk&) = delete;
 
   // Makes the SDK and installs it as the world's AdsSdk (and as its HouseAdsSdk, for the player).
-  static std::shared_ptr<HouseAdsSdk> Install(World& world, HouseAdsConfig config, Clock clock = SteadyClock());
+  static std::shared_ptr<HouseAdsSdk> Install(World& world, HouseAdsConfig config, Clock clock = SteadyClock(),
+                                              bool withWorker = Workers::Available());
   // As Install, but the SDK waits on the world's real time (the manual clock of a driven or test
   // run), and at the start of each frame the answers that have come due are given before the
   // frame goes on, so a run on the manual clock is repeatable. For headless runs only: the frame
@@ -46,6 +51,8 @@ class HouseAdsSdk : public AdsSdk {
   bool SettleDue(double timeoutSeconds = 0.25);
   // Whether an answer is being given or has come due by the clock (the worker has work).
   bool AnythingDue() const;
+  // Gives the answers due by now on the calling thread (the frame hook's work without a worker).
+  void RunDue();
   // Tells the worker the clock has moved.
   void Wake() { shared->wake.notify_all(); }
 
@@ -78,6 +85,8 @@ class HouseAdsSdk : public AdsSdk {
     Stats stats;
   };
   static void Work(std::shared_ptr<Shared> shared, Clock clock);
+  // Runs the first job if it is due by `now`, without the lock while it runs; false if none was.
+  static bool RunFirstDue(Shared& shared, double now, std::unique_lock<std::mutex>& lock);
   static void Post(Shared& shared, double due, std::function<void()> job);
   float Draw(float minInclusive, float maxInclusive);
   AdsLoadError DrawFailureKind();

@@ -17,7 +17,8 @@ namespace rr {
 
 class World;
 
-enum class PlatformKind { Headless, Desktop, Android, IPhone };
+// Browser: the game in a web page (the browser build), which has no quitting of its own.
+enum class PlatformKind { Headless, Desktop, Browser, Android, IPhone };
 
 class Application {
  public:

@@ -19,7 +19,10 @@ bool KeyValueStore::CommitTransaction() {
     return false;
   }
   std::string error;
-  if (CommitOuter(error)) return true;
+  if (CommitOuter(error)) {
+    ++storedChanges;
+    return true;
+  }
   commitError = error.empty() ? "the save file could not be written" : error;
   return false;
 }

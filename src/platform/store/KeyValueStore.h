@@ -40,6 +40,10 @@ class KeyValueStore {
   bool InTransaction() const { return depth > 0; }
   // Why the last failed commit failed, in words for the player ("the disk is full").
   const std::string& CommitError() const { return commitError; }
+  // Changes stored so far: each durable write outside a transaction and each outermost commit
+  // that succeeded counts one. What copies the store elsewhere (the browser's save sync) copies
+  // again when it has moved.
+  unsigned long long StoredChanges() const { return storedChanges; }
 
  protected:
   // The outermost level, for a store to implement. A store without them keeps every Set durable
@@ -47,11 +51,14 @@ class KeyValueStore {
   virtual void BeginOuter() {}
   virtual bool CommitOuter(std::string& error) { return true; }
   virtual void RollbackOuter() {}
+  // For a store whose writes outside a transaction are durable: one has been stored.
+  void NoteStored() { ++storedChanges; }
 
  private:
   int depth = 0;
   bool doomed = false;
   std::string commitError;
+  unsigned long long storedChanges = 0;
 };
 
 }  // namespace rr

@@ -410,7 +410,10 @@ void SqliteKeyValueStore::DeleteKey(std::string_view key) {
 
 void SqliteKeyValueStore::ReportWrite(int rc, std::string_view what, std::string_view key) {
   if (rc == SQLITE_DONE) {
-    if (!InTransaction()) writesFailing = false;
+    if (!InTransaction()) {
+      writesFailing = false;
+      NoteStored();
+    }
     return;
   }
   // A write that fails inside a transaction fails the whole of it at its commit.

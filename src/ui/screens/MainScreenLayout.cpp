@@ -1,6 +1,8 @@
 #include "ui/screens/MainScreenLayout.h"
 
+#include "platform/application/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "run/GameManager.h"
 #include "services/BuildSettings.h"
@@ -29,9 +31,12 @@ Screen_Main& MainScreenLayout::Build(SceneObject& canvas, const BuildSettings& s
   F::LabelledButton(s, "CrossPromo", {0.0f, 0.5f}, {40, 60}, {460, 150}, Color::Rgb(Palette::kSecondary), "ui/truck",
                     "Our other game", 40)
       .AddListener(F::Call(screen, &Screen_Main::Button_CrossPromoClicked));
-  F::LabelledButton(s, "Quit", {0.0f, 0.5f}, {40, 240}, {460, 130}, Color::Rgb(Palette::kSecondary), "ui/close", "Quit",
-                    44)
-      .AddListener(F::Call(screen, &Screen_Main::ExitButtonClick));
+  // A page is left by its tab, not by the game.
+  const Application* app = canvas.GetWorld().GetService<Application>();
+  if (!app || app->platform != PlatformKind::Browser)
+    F::LabelledButton(s, "Quit", {0.0f, 0.5f}, {40, 240}, {460, 130}, Color::Rgb(Palette::kSecondary), "ui/close",
+                      "Quit", 44)
+        .AddListener(F::Call(screen, &Screen_Main::ExitButtonClick));
 
   // A developer's shortcut only: it would hand out coins to anyone.
   if (GameManager::developerMode)

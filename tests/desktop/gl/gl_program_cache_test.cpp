@@ -3,7 +3,7 @@
 // binary the driver refuses is built again from the sources and stored afresh.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 // up, whatever the sizes, and again when the window's size changes.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <cstdint>
 #include <utility>

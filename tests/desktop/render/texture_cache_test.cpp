@@ -3,7 +3,7 @@
 // after the ones nothing drew are let go, a later first use still paints them.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
+#include "desktop/gl/GlApi.h"
 
 #include <string>
 #include <vector>

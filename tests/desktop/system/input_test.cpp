@@ -109,20 +109,25 @@ TEST_F(SdlInputTest, TouchesAreScaledToTheWindowAndReachTheUi) {
   EXPECT_TRUE(ui.IsPointerDown(8));
 }
 
-TEST_F(SdlInputTest, LosingFocusLetsGoOfEverythingAndTellsTheGame) {
+TEST_F(SdlInputTest, LosingFocusOrBeingHiddenLetsGoOfEverythingAndTellsTheGame) {
   int lost = 0;
   input.onFocusLost = [&] { ++lost; };
-  Key(SDLK_w, true);
-  Mouse(SDL_MOUSEBUTTONDOWN, 1200, 650);
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  input.Handle(e);
-  EXPECT_EQ(lost, 1);
-  EXPECT_FALSE(world.input.GetKey(rr::Key::W));
-  EXPECT_FALSE(button->IsPressed());
-  Mouse(SDL_MOUSEBUTTONUP, 1200, 650);
-  EXPECT_EQ(clicks, 0) << "a press cut off by the focus loss is no click";
+  // A hidden window: minimised, or the browser's tab in the background.
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN}) {
+    SCOPED_TRACE(event);
+    const int before = lost;
+    Key(SDLK_w, true);
+    Mouse(SDL_MOUSEBUTTONDOWN, 1200, 650);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    input.Handle(e);
+    EXPECT_EQ(lost, before + 1);
+    EXPECT_FALSE(world.input.GetKey(rr::Key::W));
+    EXPECT_FALSE(button->IsPressed());
+    Mouse(SDL_MOUSEBUTTONUP, 1200, 650);
+    EXPECT_EQ(clicks, 0) << "a press cut off by the focus loss is no click";
+  }
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -114,6 +114,32 @@ TEST(HouseAdsSdk, TheWorkerAnswersFromItsOwnThread) {
   for (auto id : recorder->threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
+TEST(HouseAdsSdk, WithoutAWorkerTheFramesGiveTheAnswersAtTheirDueTime) {
+  // A platform without threads (the browser): the SDK's frame hook answers on the main thread.
+  World world;
+  PlatformSetup::InstallHeadless(world);
+  double now = 0.0;
+  auto sdk = HouseAdsSdk::Install(world, Config(1.0f), [&] { return now; }, false);
+  auto presenter = std::make_shared<FakePresenter>();
+  sdk->SetPresenter(presenter);
+  auto recorder = std::make_shared<Recorder>();
+  sdk->Initialize({"game"}, recorder);
+  sdk->Load("p", recorder);
+  now = 0.4;  // the initialisation is due, the load (0.5 to 1.0 s) not yet
+  EXPECT_TRUE(recorder->events.empty()) << "nothing before a frame";
+  world.AdvanceFrames(1);
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"init"}));
+  now = 1.0;
+  world.AdvanceFrames(1);
+  sdk->Show("p", recorder);
+  presenter->end(AdsShowCompletionState::Completed);
+  EXPECT_EQ(recorder->events.size(), 2u) << "the show's answers wait for the next frame";
+  EXPECT_TRUE(sdk->SettleDue()) << "settles at once: there is no worker to wait for";
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"init", "loaded p", "start", "complete COMPLETED"}));
+  for (auto id : recorder->threads) EXPECT_EQ(id, std::this_thread::get_id());
+  EXPECT_EQ(sdk->PendingJobs(), 0u);
+}
+
 TEST(HouseAdsSdk, FillsItsShareAndFailsTheRestWithTheConfiguredKinds) {
   HouseAdsConfig c = Config(0.5f);
   c.failureKinds = {{AdsLoadError::NoFill, 3.0f}, {AdsLoadError::InternalError, 1.0f}};

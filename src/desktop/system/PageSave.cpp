@@ -1,0 +1,11 @@
+#include "desktop/system/PageSave.h"
+
+namespace rr {
+
+bool PageSave::NeedsSync() { return false; }
+
+void PageSave::Sync() {}
+
+bool PageSave::Refused() { return false; }
+
+}  // namespace rr
