@@ -17,6 +17,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/MenuShowcase.h"
 
 namespace rr {
 namespace {
@@ -111,6 +112,8 @@ TEST_F(DesktopRedraw, SettledMenuScreensDrawNothingAndATapDrawsInItsFrame) {
       app->Step(1.0f / 60.0f);
     }
     ASSERT_EQ(Current(), s.name) << s.tap;
+    // The main screen's camera drift rests after a while alone (a minute in the game).
+    if (auto* drift = W().FindComponent<MenuShowcase>()) drift->restAfter = 0.2f, drift->easeSeconds = 0.5f;
     Run(90);  // the screen's opening tweens settle
     const Drawn d = Still(120);
     EXPECT_EQ(d.scenes, 0) << "3D views drawn on a settled screen, after " << s.tap;

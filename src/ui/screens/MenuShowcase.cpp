@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "progress/VehiclesManager.h"
+#include "ui/framework/GUIManager.h"
 #include "ui/screens/Screen_Garage.h"
 
 namespace rr {
@@ -30,7 +31,9 @@ void MenuShowcase::OnFrame() {
   if (auto* vehicles = VehiclesManager::Instance.Get()) g->ShowOnTurntable(vehicles->GetCurrentSelectedVehicle());
   const double dt = GetWorld().time.realDeltaTime;
   sinceInput = GetWorld().input.AnyPress() ? 0.0 : sinceInput + dt;
-  const float target = sinceInput < restAfter ? 1.0f : 0.0f;
+  const GUIManager* screens = GUIManager::Instance.Get();
+  const bool mainOnTop = screens && screens->CURRENTSCREENNAME() == ZorScreenName::Main;
+  const float target = mainOnTop && sinceInput < restAfter ? 1.0f : 0.0f;
   const float step = static_cast<float>(dt) / easeSeconds;
   amplitude = target > amplitude ? std::min(target, amplitude + step) : std::max(target, amplitude - step);
   if (amplitude > 0.0f) seconds += dt;

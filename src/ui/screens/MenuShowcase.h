@@ -1,6 +1,7 @@
 // The menu's view of the workshop: while the garage is closed the selected truck stands on the
-// turntable and the camera drifts slowly to and fro about it; when the garage opens, the camera
-// goes back to the garage's orbit (MoveCamera) and the garage takes over the turntable.
+// turntable, and while the main screen is on top the camera drifts slowly to and fro about it;
+// when the garage opens, the camera goes back to the garage's orbit (MoveCamera) and the garage
+// takes over the turntable. Under another screen, and after a while alone, the drift rests.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -40,8 +41,9 @@ class MenuShowcase : public Component {
   bool garageWasOpen = false;
   double seconds = 0.0;
   double sinceInput = 0.0;
-  // How much of the drift is shown: 1 while the player is about, easing to 0 at rest.
-  float amplitude = 1.0f;
+  // How much of the drift is shown: easing up to 1 while the main screen is on top and the player
+  // about, down to 0 at rest.
+  float amplitude = 0.0f;
 };
 
 }  // namespace rr
