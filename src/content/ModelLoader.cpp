@@ -277,8 +277,16 @@ size_t ModelLoader::Budget(std::string_view name, Detail detail) {
   if (name.starts_with("truck")) return low ? 1800 : 3800;
   if (name.starts_with("trailer")) return low ? 800 : 1400;
   if (name.starts_with("cargo")) return low ? 600 : 800;
-  // Places: a building or yard piece.
-  return low ? 600 : 1500;
+  // docs/ART.md's budgets: whole yards, houses, then the roadside by kind.
+  if (name.starts_with("place_")) return low ? 1600 : 4000;
+  if (name.starts_with("house_") || name.starts_with("building_")) return low ? 600 : 1500;
+  for (std::string_view big : {"tree_", "bush", "rock"})
+    if (name.starts_with(big)) return low ? 80 : 300;
+  if (name.starts_with("grass_")) return low ? 12 : 24;
+  for (std::string_view piece : {"edge_", "prop_tank", "prop_container"})
+    if (name.starts_with(piece)) return low ? 150 : 400;
+  // Small props: signs, cones, posts, lamps, fence panels, barriers, kerbs, pumps.
+  return low ? 60 : 150;
 }
 
 ContentResult<Model> ModelLoader::Load(const std::filesystem::path& root, std::string_view name, Detail detail) {
