@@ -539,21 +539,12 @@ void LevelTemplateBuilder::BuildPlaces() {
 void LevelTemplateBuilder::BuildRoadside() {
   const Application* app = root.GetWorld().GetService<Application>();
   const bool drawn = app && app->drawsModels && !L.contentRoot.empty();
-  const LevelLayout layout = Layout(L);
-  const std::vector<RoadsideRule::Item> items =
-      drawn ? RoadsideRule::Items(layout, app->Quality().roadside) : RoadsideRule::Trees(layout);
+  // Nothing of the roadside is built where nothing is drawn: it has no colliders (its trees stand
+  // kTrees' 9 m and more off every road, zone and the racing line).
+  if (!drawn) return;
+  const std::vector<RoadsideRule::Item> items = RoadsideRule::Items(Layout(L), app->Quality().roadside);
   if (items.empty()) return;
   SceneObject& roadside = root.CreateChild("Roadside");
-  // Trees stop the truck at the trunk, drawn or not: all of them on one static object.
-  SceneObject& trunks = roadside.CreateChild("Trunks");
-  for (const RoadsideRule::Item& t : items) {
-    if (!t.tree) continue;
-    auto& box = trunks.AddComponent<BoxCollider>();
-    box.size = Vec3(RoadsideRule::kTrunkHalf * 2.0f * t.scale, RoadsideRule::kTrunkHalfHeight * 2.0f * t.scale,
-                    RoadsideRule::kTrunkHalf * 2.0f * t.scale);
-    box.center = Vec3(t.position.x, RoadsideRule::kTrunkHalfHeight * t.scale, t.position.y);
-  }
-  if (!drawn) return;
   // One merged draw per model kind per cell, so hundreds of props cost about what a few do.
   std::map<std::tuple<int, int, std::string_view>, std::vector<Mat4>> cells;
   for (const RoadsideRule::Item& t : items) {

@@ -50,8 +50,8 @@ class LevelTemplateBuilder {
   void BuildHurdles();
   void BuildCoins();
   void BuildProps();
-  // The places, their colliders always and their models where models are drawn; the roadside,
-  // its trees' trunks always and its merged looks where models are drawn.
+  // The places, their colliders always and their models where models are drawn; the roadside
+  // (merged looks, no colliders) only where models are drawn.
   void BuildPlaces();
   void BuildRoadside();
   // The detail models are drawn at here; none when the world draws no models (headless).

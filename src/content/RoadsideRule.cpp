@@ -114,15 +114,10 @@ class Rule {
 
 }  // namespace
 
-std::vector<RoadsideRule::Item> RoadsideRule::Trees(const LevelLayout& layout, float rigWidth) {
-  std::vector<Item> out;
-  Rule(layout, rigWidth).Walk(kTrees, 1.0f, out, 0);
-  return out;
-}
-
 std::vector<RoadsideRule::Item> RoadsideRule::Items(const LevelLayout& layout, float density, float rigWidth) {
-  std::vector<Item> out = Trees(layout, rigWidth);
+  std::vector<Item> out;
   const Rule rule(layout, rigWidth);
+  rule.Walk(kTrees, 1.0f, out, 0);
   for (size_t b = 0; b < kSmall.size(); ++b) rule.Walk(kSmall[b], density, out, b + 1);
   return out;
 }

@@ -4,9 +4,10 @@
 // from the spawn through the route points, as wide as the rig and its clearance) or in a place.
 // The same level always gets the same detail: the seed is the level's name.
 //
-// Trees are the only items the truck meets (at the trunk, as docs/ART.md says) and their number
-// does not depend on the quality level, so a headless run and every quality level build the same
-// colliders. The small items scale with the quality level's roadside density and have no colliders.
+// Nothing of it has a collider, so a headless run builds none of it and every quality level drives
+// alike: trees stand 9 m and more off the roads, zones and racing line, out of the truck's way (the
+// level files' own trees keep their trunks). Trees are there at every density; the small items
+// scale with the quality level's roadside share.
 #pragma once
 
 #include <string_view>
@@ -29,15 +30,9 @@ class RoadsideRule {
   // Metres kept clear around the rig's lane on the racing line, and off a road's edge.
   static constexpr float kLineClearance = 3.0f;
   static constexpr float kRoadClearance = 1.2f;
-  // A tree trunk's collider: half size across and half height (tree_* models' Collider_Trunk).
-  static constexpr float kTrunkHalf = 0.28f;
-  static constexpr float kTrunkHalfHeight = 1.6f;
-
   // Every item for the level laid out as `layout` (its places' colliders among its solids), with
   // small items at `density` (0: none, 1: the full rule) and rigs `rigWidth` wide.
   static std::vector<Item> Items(const LevelLayout& layout, float density, float rigWidth = 3.3f);
-  // Only the trees (the same as Items gives at any density).
-  static std::vector<Item> Trees(const LevelLayout& layout, float rigWidth = 3.3f);
 };
 
 }  // namespace rr
