@@ -83,6 +83,8 @@ std::vector<ContentError> LevelChecker::Check(const LevelLayout& L, const std::s
 
   const auto bays = CheckBays(L, file);
   out.insert(out.end(), bays.begin(), bays.end());
+  const auto places = CheckPlaces(L, file, rig);
+  out.insert(out.end(), places.begin(), places.end());
 
   for (size_t c = 0; c < L.coins.size(); ++c) {
     const Vec3 coin = L.coins[c];
@@ -128,6 +130,33 @@ std::vector<ContentError> LevelChecker::CheckBays(const LevelLayout& L, const st
                        "parking bay " + Quoted(z.id) + " of route point " + std::to_string(i) +
                            " is not on a straight road facing along it with " + Metres(kBayEntry) +
                            " of it to enter by");
+  }
+  return out;
+}
+
+std::vector<ContentError> LevelChecker::CheckPlaces(const LevelLayout& L, const std::string& file, const Rig& rig) {
+  std::vector<ContentError> out;
+  std::vector<Vec2> line{L.spawn};
+  for (int z : L.route) line.push_back(L.zones[static_cast<size_t>(z)].area.center);
+  // One finding per place: its first box in the way.
+  std::string reported;
+  for (const LevelLayout::Solid& s : L.places) {
+    if (s.field == reported) continue;
+    std::string finding;
+    for (size_t i = 0; i + 1 < line.size() && finding.empty(); ++i)
+      if (FootprintsOverlap(s.area, Lane(line[i], line[i + 1], rig.width + 2.0f * kLineClearance)))
+        finding = "on the racing line from " + (i == 0 ? std::string("the spawn") : "route point " + std::to_string(i)) +
+                  " to route point " + std::to_string(i + 1);
+    for (const auto& r : L.roads)
+      if (finding.empty() && FootprintsOverlap(s.area, Lane(r.from, r.to, r.width)))
+        finding = "on the road from (" + Metres(r.from.x) + ", " + Metres(r.from.y) + ")";
+    for (const auto& z : L.zones)
+      if (finding.empty() && !z.tag.empty() && (z.ownLoader || z.tag != GameTags::LoaderTrigger) &&
+          FootprintsOverlap(s.area, z.area))
+        finding = "in zone " + Quoted(z.id) + " (" + z.field + ")";
+    if (finding.empty()) continue;
+    out.emplace_back(file, s.field + ".position", "place " + s.kind + " " + finding);
+    reported = s.field;
   }
   return out;
 }

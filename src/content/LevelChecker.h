@@ -5,7 +5,8 @@
 //     shorter than the longest truck),
 //   - a hurdle on the racing line (the straight from the spawn through the route points in order),
 //   - zones that overlap,
-//   - a coin inside a building, a prop or a hurdle,
+//   - a coin inside a building, a prop, a place or a hurdle,
+//   - a place's collision box on the racing line, on a road or in a zone of play (CheckPlaces),
 //   - a parking bay of the route off a straight: it must lie along one straight road, facing
 //     along it, with kBayEntry of that straight before it to line the rig up in (CheckBays).
 // Whether the level time holds the autopilot's drive needs a drive: tools/level-times checks it.
@@ -43,6 +44,8 @@ class LevelChecker {
   static std::vector<ContentError> Check(const LevelLayout& level, const std::string& file, const Rig& rig);
   // The findings about the route's parking bays alone (part of Check).
   static std::vector<ContentError> CheckBays(const LevelLayout& level, const std::string& file);
+  // The findings about the places alone (part of Check).
+  static std::vector<ContentError> CheckPlaces(const LevelLayout& level, const std::string& file, const Rig& rig);
   // The rig of the trucks (and their trailers) content/catalogue/vehicles.json names. Throws ContentError.
   static Rig ReadRig(const std::filesystem::path& root);
   // Every level of content/catalogue/levels.json against the catalogue's rig. Throws ContentError

@@ -16,7 +16,10 @@
 //     "route": [ { "zone": "loader", "instruction": "Couple the trailer" }, ... ],
 //     "pickPoint": { "position": [...], "yaw": 0 }, "loadedObject": { "position": [...] },
 //     "hurdles": [ { "position": [...], "size": [x, y, z] } ], "coins": [ [x, y, z] ],
-//     "props": [ { "kind": "building", "position": [...], "size": [x, y, z] } ] }
+//     "props": [ { "kind": "building", "position": [...], "size": [x, y, z] } ],
+//     "places": [ { "kind": "brickyard", "position": [x, y, z], "yaw": 90 } ] }
+// A place (PlaceModels: a yard, a farm, a house) stands with its origin at the middle of its front
+// edge, its entrance facing its own +Z; its colliders are its model's collision boxes.
 // What a prop, a route arrow or a coin looks like unless the file says: LevelLooks.
 // Textures: the renderer's own (platform/render/TextureNames.h) or an image content/textures/<name>.png.
 // Zone tags (run/GameTags.h): Finish, Fail, Load, Fuel, FuelTank ("loaders" make the LoaderTrigger zones). A zone is
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "content/LevelLooks.h"
+#include "content/PlaceModels.h"
 #include "platform/core/Math.h"
 #include "platform/render/MeshRenderer.h"
 #include "run/Cargo.h"
@@ -93,8 +97,19 @@ struct LevelFile {
     float activateTime = 0.3f;
   };
 
+  struct Place {
+    size_t kind = 0;  // into PlaceModels::kKinds
+    Pose pose;
+    // The model's collision boxes in the place's frame (none when the level was read without a
+    // content folder to find the model in).
+    std::vector<PlaceModels::Box> colliders;
+  };
+
   std::string name;
   std::string description;
+  // The folder holding content/ the level was read from (empty: read from text alone); its places'
+  // and roadside's models are found there.
+  std::string contentRoot;
   Pose pose;
   Pose spawn;
   Vec3 cameraPosition{0.0f};
@@ -121,6 +136,7 @@ struct LevelFile {
   std::vector<std::string> hurdleKinds;
   std::vector<Vec3> coins;
   std::vector<Prop> props;
+  std::vector<Place> places;
   LevelLooks::Arrow arrow;
   LevelLooks::Coin coin;
   // Unset: the scene's own light.

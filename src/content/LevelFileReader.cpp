@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "content/ContentError.h"
 #include "content/JsonReader.h"
+#include "content/PlaceModels.h"
 #include "platform/render/TextureNames.h"
 #include "run/GameTags.h"
 
@@ -33,6 +35,9 @@ constexpr size_t kMaxCoins = 500;
 // Props are scenery: room for a level sixty-four times as busy as the first one (the benchmarks
 // build such a level to see that a frame's cost grows no faster than what it draws).
 constexpr size_t kMaxProps = 1000;
+constexpr size_t kMaxPlaces = 64;
+// How far from the level's origin a place may stand, metres, on each axis.
+constexpr float kMaxPlaceReach = 2000.0f;
 
 template <class E>
 struct Named {
@@ -158,6 +163,23 @@ Prop ReadProp(const JsonReader& r, const LevelLooks& looks, const std::filesyste
   return p;
 }
 
+LevelFile::Place ReadPlace(const JsonReader& r, const std::filesystem::path* contentRoot) {
+  r.AllowOnly({"kind", "position", "yaw"});
+  LevelFile::Place p;
+  p.kind = r["kind"].OneOf(PlaceModels::kKinds);
+  p.pose.position = r["position"].Vector3(-kMaxPlaceReach, kMaxPlaceReach);
+  p.pose.yaw = r.Has("yaw") ? r["yaw"].Float(-360.0f, 360.0f) : 0.0f;
+  if (contentRoot) {
+    const std::string_view model = PlaceModels::kModels[p.kind];
+    try {
+      p.colliders = PlaceModels::Colliders(*contentRoot, model);
+    } catch (const ContentError& e) {
+      r["kind"].Fail("its model cannot be read: " + e.Line());
+    }
+  }
+  return p;
+}
+
 Box ReadBox(const JsonReader& r, Vec3 defaultSize, Color defaultColor) {
   Box b;
   b.pose = ReadPose(r);
@@ -185,8 +207,10 @@ const char* LevelFileReader::LoaderName(Loaders kind) {
 
 LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks, const std::filesystem::path* contentRoot) {
   root.AllowOnly({"name", "description", "pose", "spawn", "finishCamera", "ground", "sky", "roads", "cargo", "cutScene", "arrows",
-                  "loaders", "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props"});
+                  "loaders", "zones", "route", "pickPoint", "loadedObject", "hurdles", "coins", "props",
+                  "places"});
   LevelFile L;
+  if (contentRoot) L.contentRoot = contentRoot->string();
   L.arrow = looks.routeArrow;
   L.coin = looks.coin;
   L.name = ReadText(root, "name", "Level", kMaxNameChars);
@@ -366,6 +390,8 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
     for (const JsonReader& r : root["coins"].Items(kMaxCoins)) L.coins.push_back(r.Vector3());
   if (root.Has("props"))
     for (const JsonReader& r : root["props"].Items(kMaxProps)) L.props.push_back(ReadProp(r, looks, contentRoot));
+  if (root.Has("places"))
+    for (const JsonReader& r : root["places"].Items(kMaxPlaces)) L.places.push_back(ReadPlace(r, contentRoot));
   return L;
 }
 

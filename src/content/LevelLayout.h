@@ -54,6 +54,8 @@ struct LevelLayout {
   std::vector<Solid> solids;
   // Every prop's drawn footprint, solid or not, for the picture.
   std::vector<Solid> props;
+  // Every place's collision boxes (also among the solids), kind "farm Barn".
+  std::vector<Solid> places;
 };
 
 // True when the two rectangles share ground (touching edges count as apart).

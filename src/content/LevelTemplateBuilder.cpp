@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "content/LevelFileReader.h"
+#include "content/ModelLook.h"
+#include "content/ModelMerge.h"
+#include "content/ModelShelf.h"
+#include "content/RoadsideRule.h"
+#include "platform/application/Application.h"
 #include "content/RoadJoinGeometry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -306,6 +313,8 @@ void LevelTemplateBuilder::Build() {
   BuildHurdles();
   BuildCoins();
   BuildProps();
+  BuildPlaces();
+  BuildRoadside();
 }
 
 void LevelTemplateBuilder::BuildSky() {
@@ -501,6 +510,63 @@ void LevelTemplateBuilder::BuildProps() {
   for (size_t i = 0; i < L.props.size(); ++i) BuildProp(props, L.props[i], i);
 }
 
+const Model* LevelTemplateBuilder::LookModel(std::string_view name) const {
+  const Application* app = root.GetWorld().GetService<Application>();
+  if (!app || !app->drawsModels || L.contentRoot.empty()) return nullptr;
+  const auto detail = app->Quality().lowDetailModels ? ModelLoader::Detail::Low : ModelLoader::Detail::Full;
+  std::string why;
+  // The shelf keeps every model for the run, so the pointer outlives the level.
+  const auto model = ModelShelf::Get(L.contentRoot, name, detail, &why);
+  if (!model) root.GetWorld().log.Warning(why);
+  return model.get();
+}
+
+void LevelTemplateBuilder::BuildPlaces() {
+  SceneObject& places = root.CreateChild("Places");
+  for (size_t i = 0; i < L.places.size(); ++i) {
+    const LevelFile::Place& p = L.places[i];
+    SceneObject& o = places.CreateChild(std::string(PlaceModels::kKinds[p.kind]) + " " + std::to_string(i));
+    Place(o, p.pose);
+    for (const PlaceModels::Box& b : p.colliders) {
+      auto& box = o.AddComponent<BoxCollider>();
+      box.size = b.half * 2.0f;
+      box.center = b.center;
+    }
+    if (const Model* model = LookModel(PlaceModels::kModels[p.kind])) ModelLook::Build(*model, o, {}, true);
+  }
+}
+
+void LevelTemplateBuilder::BuildRoadside() {
+  const Application* app = root.GetWorld().GetService<Application>();
+  const bool drawn = app && app->drawsModels && !L.contentRoot.empty();
+  // Nothing of the roadside is built where nothing is drawn: it has no colliders (its trees stand
+  // kTrees' 9 m and more off every road, zone and the racing line).
+  if (!drawn) return;
+  const std::vector<RoadsideRule::Item> items = RoadsideRule::Items(Layout(L), app->Quality().roadside);
+  if (items.empty()) return;
+  SceneObject& roadside = root.CreateChild("Roadside");
+  // One merged draw per model kind per cell, so hundreds of props cost about what a few do.
+  std::map<std::tuple<int, int, std::string_view>, std::vector<Mat4>> cells;
+  for (const RoadsideRule::Item& t : items) {
+    const int cx = static_cast<int>(std::floor(t.position.x / kRoadsideCell));
+    const int cz = static_cast<int>(std::floor(t.position.y / kRoadsideCell));
+    Mat4 m = glm::translate(Mat4(1.0f), Vec3(t.position.x, 0.0f, t.position.y));
+    m = glm::rotate(m, glm::radians(t.yaw), Vec3(0.0f, 1.0f, 0.0f));
+    cells[{cx, cz, t.model}].push_back(glm::scale(m, Vec3(t.scale)));
+  }
+  for (const auto& [key, placements] : cells) {
+    const auto& [cx, cz, name] = key;
+    const Model* model = LookModel(name);
+    if (!model) continue;
+    SceneObject& o = roadside.CreateChild(std::string(name) + " " + std::to_string(cx) + "," + std::to_string(cz));
+    for (const auto& prim : ModelMerge::Merge(*model, placements)) {
+      auto& mr = o.AddComponent<MeshRenderer>(MeshKind::Model, Vec3(1.0f), ModelLook::SurfaceMaterial(*prim));
+      mr.model = prim;
+      mr.castShadow = name.starts_with("tree");
+    }
+  }
+}
+
 LevelLayout LevelTemplateBuilder::Layout(const LevelFile& L) {
   LevelLayout out;
   out.name = L.name;
@@ -540,6 +606,20 @@ LevelLayout LevelTemplateBuilder::Layout(const LevelFile& L) {
     if (!p.solid || p.kind == PropKind::ArrowChaser) continue;
     const bool tree = p.kind == PropKind::Tree;
     out.solids.push_back({field, kind, Flat(p.pose, tree ? drawn * 0.2f : drawn), tree ? p.size.y * 0.45f : p.size.y});
+  }
+  // A place is its collision boxes, both what it stops and what the picture shows of it.
+  for (size_t i = 0; i < L.places.size(); ++i) {
+    const LevelFile::Place& p = L.places[i];
+    const Quat facing = QuatFromEuler(Vec3(0.0f, p.pose.yaw, 0.0f));
+    for (const PlaceModels::Box& b : p.colliders) {
+      const Vec3 c = p.pose.position + facing * b.center;
+      const LevelLayout::Solid s{"places[" + std::to_string(i) + "]",
+                                 std::string(PlaceModels::kKinds[p.kind]) + " " + b.name.substr(b.name.find('_') + 1),
+                                 {Vec2(c.x, c.z), p.pose.yaw, Vec2(b.half.x, b.half.z) * 2.0f},
+                                 c.y - p.pose.position.y + b.half.y};
+      out.solids.push_back(s);
+      out.places.push_back(s);
+    }
   }
   return out;
 }

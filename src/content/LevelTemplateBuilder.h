@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "content/LevelFile.h"
@@ -14,6 +15,7 @@
 namespace rr {
 
 class LevelHandler;
+struct Model;
 class SceneObject;
 
 class LevelTemplateBuilder {
@@ -48,6 +50,14 @@ class LevelTemplateBuilder {
   void BuildHurdles();
   void BuildCoins();
   void BuildProps();
+  // The places, their colliders always and their models where models are drawn; the roadside
+  // (merged looks, no colliders) only where models are drawn.
+  void BuildPlaces();
+  void BuildRoadside();
+  // The detail models are drawn at here; none when the world draws no models (headless).
+  const Model* LookModel(std::string_view name) const;
+  // Roadside cells, metres a side: one merged draw per model kind per cell.
+  static constexpr float kRoadsideCell = 120.0f;
 
   const LevelFile& L;
   SceneObject& root;

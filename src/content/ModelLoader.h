@@ -5,7 +5,9 @@
 // and no bytes can crash it.
 //
 // What a model holds and how its nodes are named is docs/ART.md's. The kind, and so the budget, is
-// the start of the name: truck_*, trailer_*, cargo_*, place_*.
+// the start of the name: truck_*, trailer_*, cargo_*, place_*, house_* and building_*, and the
+// roadside's tree_*, bush, rock, grass_*, edge_*, prop_tank and prop_container; anything else is a
+// small prop.
 #pragma once
 
 #include <cstdint>

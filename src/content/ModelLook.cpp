@@ -9,8 +9,10 @@ namespace rr {
 
 namespace {
 
-// How each surface takes the light. Lamps glow a little always, as the truck files' lamps did.
-Material SurfaceMaterial(const ModelPrimitive& p) {
+}  // namespace
+
+// Lamps glow a little always, as the truck files' lamps did.
+Material ModelLook::SurfaceMaterial(const ModelPrimitive& p) {
   Material m;
   switch (p.surface) {
     case ModelSurface::Paint: m.shininess = 0.3f; break;
@@ -27,6 +29,8 @@ Material SurfaceMaterial(const ModelPrimitive& p) {
   }
   return m;
 }
+
+namespace {
 
 bool Skipped(std::string_view name) {
   return name.starts_with("Collider") || name.starts_with("ExhaustTip_");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 
 namespace rr {
@@ -23,6 +24,8 @@ class ModelLook {
   static bool Fits(const Model& model, size_t wheels);
   // The node of `model` and its children as one object under `parent`.
   static SceneObject& AddNode(const Model& model, int node, SceneObject& parent, bool castShadow);
+  // How a surface of a model takes the light.
+  static Material SurfaceMaterial(const ModelPrimitive& p);
   // Wheel index of a "Wheel_<i>" name, or -1.
   static int WheelIndex(std::string_view name);
 };

@@ -19,6 +19,7 @@ ContentResult<std::vector<QualityLevel>> QualityLevelsLoader::Load(const std::fi
         {"particles", &Q::particles, 0.0f, 1.0f},
         {"trilinear", &Q::trilinear},
         {"lowDetailModels", &Q::lowDetailModels},
+        {"roadside", &Q::roadside, 0.0f, 1.0f},
     };
     const JsonReader file = JsonReader::Load(root, std::string(File));
     file.AllowOnly({"levels"});

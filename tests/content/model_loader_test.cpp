@@ -91,6 +91,10 @@ TEST(ModelLoader, EveryShippedModelLoadsWithinItsBudget) {
     if (name.starts_with("truck"))
       for (const char* node : {"Headlight_L", "FifthWheel", "SteeringWheel"})
         EXPECT_NE(r.value.Find(node), nullptr) << entry.path().filename() << " has no " << node;
+    // Places and houses draw one Place node; roadside props one Prop node.
+    const bool place = name.starts_with("place_") || name.starts_with("house_") || name.starts_with("building_");
+    const bool vehicle = name.starts_with("truck") || name.starts_with("trailer") || name.starts_with("cargo");
+    if (!vehicle) EXPECT_NE(r.value.Find(place ? "Place" : "Prop"), nullptr) << entry.path().filename();
     for (const ModelNode& n : r.value.nodes)
       for (const auto& p : n.primitives) {
         ASSERT_EQ(p->colors.size(), p->positions.size());

@@ -24,6 +24,9 @@ struct QualityLevel {
   bool trilinear = true;
   // Models drawn from their low-detail files (content/models/*_low.glb).
   bool lowDetailModels = false;
+  // The share of the roadside's small props drawn (posts, bushes, tufts, fences; trees are always
+  // there, since the truck meets them).
+  float roadside = 1.0f;
 };
 
 }  // namespace rr
