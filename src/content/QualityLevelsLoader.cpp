@@ -19,6 +19,10 @@ ContentResult<std::vector<QualityLevel>> QualityLevelsLoader::Load(const std::fi
         {"particles", &Q::particles, 0.0f, 1.0f},
         {"trilinear", &Q::trilinear},
         {"lowDetailModels", &Q::lowDetailModels},
+        {"propDistance", &Q::propDistance, 0.0f, 10000.0f},
+        {"shadowDistance", &Q::shadowDistance, 0.0f, 10000.0f},
+        {"clouds", &Q::clouds, 0.0f, 1.0f},
+        {"headlights", &Q::headlights},
     };
     const JsonReader file = JsonReader::Load(root, std::string(File));
     file.AllowOnly({"levels"});

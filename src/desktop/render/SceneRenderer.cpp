@@ -29,6 +29,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/vehicle/CarController.h"
 
 namespace rr {
 namespace {
@@ -57,6 +58,12 @@ float PlaneReach(const Mat4& model, const Vec3& eye) {
   const Vec2 p{eye.x - model[3].x, eye.z - model[3].z};
   const float u = std::abs(glm::dot(p, Vec2(x.x, x.z))) / lx, v = std::abs(glm::dot(p, Vec2(z.x, z.z))) / lz;
   return std::min(0.5f * lx - u, 0.5f * lz - v);
+}
+
+// 0 by day .. 1 at night: a low sun (dusk) or a weak one (night) lights the lamps.
+float Darkness(const SkyLight& light) {
+  const float elevation = -glm::normalize(light.sunDirection).y;
+  return std::clamp(std::max((0.5f - elevation) / 0.3f, (0.6f - light.sunIntensity) / 0.3f), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -146,6 +153,7 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   sky.Set("u_top", Rgb(light.skyTop));
   sky.Set("u_horizon", Rgb(light.skyHorizon));
   sky.Set("u_below", Rgb(light.fogColor));
+  SetSkyLayers(light);
   skyDome->Draw();
   // The sun added over the sky (nothing happens when it is out of view: the square is clipped).
   const Vec3 toSun = -glm::normalize(light.sunDirection);
@@ -164,6 +172,58 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::SetSkyLayers(const SceneLighting& light) {
+  // The far hills: the land's green, mostly lost in the haze of the horizon.
+  const Vec3 land = Vec3(0.30f, 0.42f, 0.26f) * (Rgb(light.ambientSky) * light.ambientIntensity + Rgb(light.sunColor) * light.sunIntensity * 0.5f);
+  sky.Set("u_hills", glm::mix(Rgb(light.skyHorizon), land, 0.32f));
+  sky.Set("u_cloudTexture", 0);
+  if (looks.clouds <= 0.0f) {
+    sky.Set("u_clouds", Vec4(0.0f));
+    return;
+  }
+  // Drift with the wind, a texture repeat every few minutes.
+  const float drift = looks.time * 0.004f;
+  sky.Set("u_clouds", Vec4(looks.clouds, drift, drift * 0.4f, 1.0f));
+  sky.Set("u_cloudColor", glm::mix(Rgb(light.skyHorizon), Rgb(light.sunColor), 0.6f) * (1.0f - 0.55f * looks.dark) + Vec3(0.06f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures.Material(std::string(TextureNames::Clouds)).id);
+}
+
+void SceneRenderer::FindLights(World& world, const SceneLighting& light, const QualityLevel& quality) {
+  looks.dark = Darkness(light);
+  looks.clouds = quality.clouds;
+  looks.time = static_cast<float>(world.time.realTime);
+  looks.lampBoost = 1.0f + 2.2f * looks.dark;
+  looks.braking = false;
+  looks.headStrength = 0.0f;
+  const CarController* car = world.FindComponent<CarController>();
+  if (!car) return;
+  looks.braking = car->ServiceBrake() > 0.05f || car->input.brake > 0.05f;
+  if (!quality.headlights || looks.dark <= 0.05f || !car->engineRunning) return;
+  // The beam starts at the front of the truck's body, a little over the road, and dips a little.
+  const Transform& t = car->GetTransform();
+  looks.headDirection = glm::normalize(t.Rotation() * Vec3(0.0f, -0.08f, 1.0f));
+  looks.headPosition = t.TransformPoint(Vec3(0.0f, 1.2f, 3.0f));
+  looks.headStrength = looks.dark;
+  looks.headlightSum = Vec3(0.0f);
+  looks.headlights = 0;
+}
+
+void SceneRenderer::AimHeadlights() {
+  if (looks.headStrength <= 0.0f || looks.headlights == 0) return;
+  // From between the lamps the model has, a little behind their faces.
+  looks.headPosition = looks.headlightSum / static_cast<float>(looks.headlights) - looks.headDirection * 0.5f;
+  for (GlProgram* p : {&lit[0], &lit[1], &lit[2], &lit[3]}) {
+    p->Use();
+    p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+  }
+  current = nullptr;
+}
+
+bool SceneRenderer::FarSmallProp(float radius, float distance, const QualityLevel& quality) {
+  return radius < 1.25f && distance > quality.propDistance;
+}
+
 void SceneRenderer::BeginLit(const SceneLighting& light) {
   const float fogRange = std::max(light.fogEnd - light.fogStart, 0.001f);
   fogStart = light.fogStart;
@@ -177,6 +237,8 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_eye", view.eye);
     p->Set("u_fogColor", Rgb(light.fogColor));
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
+    p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+    p->Set("u_headDirection", looks.headDirection);
   }
   for (GlProgram* p : {&lit[1], &lit[3]}) p->Set("u_texture", 0);
   // The vertex colour of meshes that have none (every unit mesh): white.
@@ -239,8 +301,16 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool
     DrawMesh(MeshFor(static_cast<int>(mr.mesh)), model, mr.material, twoSided, fog);
     return;
   }
-  UseMaterial(model, NormalMatrix(model), mr.material, twoSided, fog);
+  GlProgram& p = UseMaterial(model, NormalMatrix(model), mr.material, twoSided, fog);
+  if (mr.model->surface == ModelSurface::Lamp) p.Set("u_emissive", Rgb(mr.material.emissive) * LampGlow(mr));
   ModelMeshFor(*mr.model).Draw();
+}
+
+float SceneRenderer::LampGlow(const MeshRenderer& lamp) const {
+  // Tail lights light up under the brake, day or night; every other lamp with the dark.
+  const std::string& name = lamp.Object().name;
+  if (name.starts_with("TailLight")) return looks.braking ? 3.0f + looks.dark : 0.7f + looks.dark * 0.8f;
+  return looks.lampBoost;
 }
 
 void SceneRenderer::DrawPlane(const Mat4& model, const Material& m) {
@@ -457,6 +527,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  FindLights(world, light, quality);
   BeginLit(light);
 
   // Opaque meshes nearest first, so that the depth test rejects what they hide before it is
@@ -481,6 +552,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
     }
     if (mr->mesh == MeshKind::Model && !mr->model) continue;
     const Mat4 model = mr->MeshMatrix();
+    if (mr->mesh == MeshKind::Model && mr->model->surface == ModelSurface::Lamp && mr->Object().name.starts_with("Headlight")) {
+      looks.headlightSum += Vec3(model * Vec4((mr->model->boundsMin + mr->model->boundsMax) * 0.5f, 1.0f));
+      ++looks.headlights;
+    }
     const Mat4 bounds = MeshBounds(*mr, model);
     const Vec3 centre{bounds[3]};
     // The unit mesh fits a box of half-size 0.5: its bounding sphere under the model matrix.
@@ -496,11 +571,16 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
       continue;
     }
     const float distance = glm::distance(centre, view.eye);
+    if (FarSmallProp(radius, distance, quality)) {
+      ++stats.culled;
+      continue;
+    }
     const Draw d{mr, model, distance, distance + radius > light.fogStart};
     if (mr->material.IsTransparent()) transparent.push_back(d);
     else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
     else solid.push_back(d);
   }
+  AimHeadlights();
   textures.Prefetch(textureNames);
   std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
   // The planes lie a centimetre or two over one another (ground, roads, their joints): the

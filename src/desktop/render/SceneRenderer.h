@@ -15,6 +15,7 @@
 #include "desktop/render/TextureCache.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
+#include "platform/render/QualityLevel.h"
 
 namespace rr {
 
@@ -61,6 +62,16 @@ class SceneRenderer {
   };
   void SetupView(World& world, Vec2 viewport, bool upsideDown);
   void DrawSky(const SceneLighting& light);
+  // The sky's far hills and cloud layer, set on the sky program.
+  void SetSkyLayers(const SceneLighting& light);
+  // This frame's lamps: how dark it is, whether the truck brakes, where its headlights shine.
+  void FindLights(World& world, const SceneLighting& light, const QualityLevel& quality);
+  // The headlights' beam from the lamps found among this frame's meshes.
+  void AimHeadlights();
+  // How bright a lamp surface glows this frame (its emissive scaled).
+  float LampGlow(const MeshRenderer& lamp) const;
+  // A mesh too small to show at that distance at this quality.
+  static bool FarSmallProp(float radius, float distance, const QualityLevel& quality);
   void BeginLit(const SceneLighting& light);
   // The lit program with or without a texture and fog, made current.
   GlProgram& UseLit(bool textured, bool fog = true);
@@ -108,6 +119,17 @@ class SceneRenderer {
   std::vector<MeshVertex> planeVertices;  // of the plane being drawn, cut where the fog starts
   std::vector<const std::string*> textureNames;  // of the meshes drawn this frame
   RenderStats stats;
+  struct Looks {
+    float dark = 0.0f;       // 0 by day .. 1 at night
+    float lampBoost = 1.0f;  // lamps' emissive scale
+    float clouds = 0.0f;     // the cloud layer's cover
+    float time = 0.0f;
+    bool braking = false;
+    float headStrength = 0.0f;  // 0: no beam
+    Vec3 headPosition{0.0f}, headDirection{0.0f, 0.0f, 1.0f};
+    Vec3 headlightSum{0.0f};
+    int headlights = 0;
+  } looks;
 };
 
 }  // namespace rr

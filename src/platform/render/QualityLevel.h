@@ -24,6 +24,14 @@ struct QualityLevel {
   bool trilinear = true;
   // Models drawn from their low-detail files (content/models/*_low.glb).
   bool lowDetailModels = false;
+  // Metres from the eye past which small meshes (under about 2.5 m across: signs, posts, cones,
+  // tufts, a truck's trim) are not drawn, and past which no shadow is cast.
+  float propDistance = 250.0f;
+  float shadowDistance = 120.0f;
+  // How much of the sky the cloud layer covers; 0 draws no layer.
+  float clouds = 0.5f;
+  // At dusk and at night the truck's headlights light the ground ahead.
+  bool headlights = true;
 };
 
 }  // namespace rr
