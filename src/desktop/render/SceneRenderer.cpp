@@ -194,6 +194,7 @@ void SceneRenderer::FindLights(World& world, const SceneLighting& light, const Q
   looks.clouds = quality.clouds;
   looks.time = static_cast<float>(world.time.realTime);
   looks.lampBoost = 1.0f + 2.2f * looks.dark;
+  looks.shadowDistance = quality.shadowDistance;
   looks.braking = false;
   looks.headStrength = 0.0f;
   const CarController* car = world.FindComponent<CarController>();
@@ -436,8 +437,9 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     const Vec3 scale = t.LossyScale();
     // A little wider than the body, so the soft rim shows around it and grounds it.
     const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.25f + 1.0f;
-    // Off screen: no ray cast, no draw.
+    // Off screen or past the quality's shadow distance: no ray cast, no draw.
     if (!view.frustum.SphereVisible(bottom, 0.5f * glm::length(footprint) + 1.0f)) continue;
+    if (glm::distance(bottom, view.eye) > looks.shadowDistance) continue;
     float groundY = light.groundHeight;
     if (physics) {
       RaycastOptions opt;
@@ -457,6 +459,14 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     if (height < -0.5f) continue;
     const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
+    if (root->GetComponent<RigidBody>() && DrawCastShadow(g, groundY + 0.05f, light.shadowStrength * fade, light)) {
+      // The flat shadow left the lit program's texture and buffers; the blobs need theirs again.
+      UseLit(true);
+      glBindTexture(GL_TEXTURE_2D, textures.Material("shadow").id);
+      p.Set("u_unlit", 1);
+      ++stats.shadows;
+      continue;
+    }
     const float yaw = glm::radians(t.EulerAngles().y);
     Mat4 model = glm::translate(Mat4(1.0f), Vec3(bottom.x, groundY + 0.05f, bottom.z));
     model = glm::rotate(model, yaw, kUp);
@@ -466,6 +476,66 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     quad.Draw();
     ++stats.shadows;
   }
+}
+
+bool SceneRenderer::DrawCastShadow(const ShadowGroup& g, float groundY, float strength, const SceneLighting& light) {
+  // A body's box cast along the sunlight onto the ground under it: the outline of its eight
+  // corners' shadows (convex, so its triangles never overlap and darken twice), drawn twice, a
+  // little wider at half strength first, for a soft edge.
+  const Vec3 d = glm::normalize(light.sunDirection);
+  if (d.y > -0.15f) return false;
+  const Mat4 toWorld = g.root->transform.WorldMatrix();
+  Vec2 pts[8];
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 local{(i & 1) ? g.max.x : g.min.x, (i & 2) ? g.max.y : g.min.y, (i & 4) ? g.max.z : g.min.z};
+    const Vec3 w = Vec3(toWorld * Vec4(local, 1.0f));
+    const Vec3 q = w + d * ((groundY - w.y) / d.y);
+    pts[i] = Vec2(q.x, q.z);
+  }
+  // Monotone chain hull.
+  std::sort(pts, pts + 8, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  Vec2 hull[16];
+  int n = 0;
+  auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  for (int i = 0; i < 8; ++i) {
+    while (n >= 2 && cross(hull[n - 2], hull[n - 1], pts[i]) <= 0.0f) --n;
+    hull[n++] = pts[i];
+  }
+  for (int i = 6, lower = n + 1; i >= 0; --i) {
+    while (n >= lower && cross(hull[n - 2], hull[n - 1], pts[i]) <= 0.0f) --n;
+    hull[n++] = pts[i];
+  }
+  --n;  // the last point is the first again
+  if (n < 3) return false;
+  Vec2 centre{0.0f};
+  for (int i = 0; i < n; ++i) centre += hull[i];
+  centre /= static_cast<float>(n);
+  GlProgram& p = UseLit(false);
+  p.Set("u_model", view.decalPull);
+  p.Set("u_normalMatrix", Mat4(1.0f));
+  p.Set("u_unlit", 1);
+  p.Set("u_emissive", Vec3(0.0f));
+  glBindVertexArray(planeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, planeVbo);
+  const float each = 1.0f - std::sqrt(std::max(1.0f - strength, 0.0f));
+  for (const float grow : {0.35f, 0.0f}) {
+    planeVertices.clear();
+    auto at = [&](int i) {
+      const Vec2 q = hull[i % n];
+      const Vec2 out = glm::length(q - centre) > 1e-4f ? glm::normalize(q - centre) * grow : Vec2(0.0f);
+      MeshVertex v;
+      v.position = Vec3(q.x + out.x, groundY, q.y + out.y);
+      v.normal = kUp;
+      return v;
+    };
+    for (int i = 1; i + 1 < n; ++i) planeVertices.insert(planeVertices.end(), {at(0), at(i), at(i + 1)});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(planeVertices.size() * sizeof(MeshVertex)),
+                 planeVertices.data(), GL_STREAM_DRAW);
+    p.Set("u_color", Vec4(0.0f, 0.0f, 0.0f, each));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(planeVertices.size()));
+  }
+  glBindVertexArray(0);
+  return true;
 }
 
 void SceneRenderer::DrawParticles(World& world, float share) {

@@ -84,6 +84,10 @@ class SceneRenderer {
   void DrawZone(const MeshRenderer& zone, float time);
   void DrawShadows(World& world, const SceneLighting& light);
   void DrawParticles(World& world, float share);
+  struct ShadowGroup;
+  // A rigid body's shadow cast along the sun onto the ground at groundY; false when the sun is too
+  // low for one (the blob stands in).
+  bool DrawCastShadow(const ShadowGroup& g, float groundY, float strength, const SceneLighting& light);
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
   // A model primitive's GPU copy, uploaded the first time it is drawn.
   const GlModelMesh& ModelMeshFor(const ModelPrimitive& primitive);
@@ -129,6 +133,7 @@ class SceneRenderer {
     Vec3 headPosition{0.0f}, headDirection{0.0f, 0.0f, 1.0f};
     Vec3 headlightSum{0.0f};
     int headlights = 0;
+    float shadowDistance = 120.0f;
   } looks;
 };
 
