@@ -340,7 +340,7 @@ void LevelTemplateBuilder::BuildGround() {
   }
   // The rest is looks alone: where nothing is drawn (headless), nothing of it is built.
   const Application* app = root.GetWorld().GetService<Application>();
-  if (!app || !app->drawsModels) return;
+  if (!app || !app->drawsModels || !app->Quality().groundDetail) return;
   BuildYardGround(ground);
   SceneObject& hills = ground.CreateChild("Hills");
   Material m;
@@ -403,7 +403,7 @@ void LevelTemplateBuilder::BuildYardGround(SceneObject& ground) {
 void LevelTemplateBuilder::BuildRoads() {
   SceneObject& roads = root.CreateChild("Roads");
   const Application* app = root.GetWorld().GetService<Application>();
-  const bool looks = app && app->drawsModels;
+  const bool looks = app && app->drawsModels && app->Quality().groundDetail;
   for (const RoadJoinGeometry::Plane& p : RoadJoinGeometry::Planes(L.roads)) {
     SceneObject& o = roads.CreateChild(p.name);
     o.transform.SetLocalPosition(p.position);

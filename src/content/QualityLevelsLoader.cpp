@@ -23,6 +23,7 @@ ContentResult<std::vector<QualityLevel>> QualityLevelsLoader::Load(const std::fi
         {"shadowDistance", &Q::shadowDistance, 0.0f, 10000.0f},
         {"clouds", &Q::clouds, 0.0f, 1.0f},
         {"headlights", &Q::headlights},
+        {"groundDetail", &Q::groundDetail},
     };
     const JsonReader file = JsonReader::Load(root, std::string(File));
     file.AllowOnly({"levels"});

@@ -60,6 +60,8 @@ float PlaneReach(const Mat4& model, const Vec3& eye) {
   return std::min(0.5f * lx - u, 0.5f * lz - v);
 }
 
+constexpr const char* kLitDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
+
 // 0 by day .. 1 at night: a low sun (dusk) or a weak one (night) lights the lamps.
 float Darkness(const SkyLight& light) {
   const float elevation = -glm::normalize(light.sunDirection).y;
@@ -78,9 +80,10 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
   // Plain and textured, each without and with fog (what lies nearer than the fog's start needs none).
-  const char* litDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
+  // The four again with the headlights' beam, and the clouded sky, are built when first needed
+  // (BuildLooksPrograms): a day level at a default quality never pays for them.
   for (int i = 0; i < 4; ++i)
-    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, litDefines[i])) return false;
+    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, kLitDefines[i])) return false;
   if (!sky.Build(shaders::kSkyVert, shaders::kSkyFrag, error) ||
       !sun.Build(shaders::kSunVert, shaders::kSunFrag, error) ||
       !particles.Build(shaders::kParticleVert, shaders::kParticleFrag, error))
@@ -147,13 +150,14 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   // At the far plane behind everything drawn so far: depth-tested, never written.
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  GlProgram& sky = looks.clouds > 0.0f ? skyClouds : this->sky;
   sky.Use();
   sky.Set("u_viewProjection", view.viewProjection);
   sky.Set("u_lowest", lowestSky);
   sky.Set("u_top", Rgb(light.skyTop));
   sky.Set("u_horizon", Rgb(light.skyHorizon));
   sky.Set("u_below", Rgb(light.fogColor));
-  SetSkyLayers(light);
+  if (&sky == &skyClouds) SetSkyLayers(light);
   skyDome->Draw();
   // The sun added over the sky (nothing happens when it is out of view: the square is clipped).
   const Vec3 toSun = -glm::normalize(light.sunDirection);
@@ -173,14 +177,11 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
 }
 
 void SceneRenderer::SetSkyLayers(const SceneLighting& light) {
+  GlProgram& sky = skyClouds;
   // The far hills: the land's green, mostly lost in the haze of the horizon.
   const Vec3 land = Vec3(0.30f, 0.42f, 0.26f) * (Rgb(light.ambientSky) * light.ambientIntensity + Rgb(light.sunColor) * light.sunIntensity * 0.5f);
-  sky.Set("u_hills", glm::mix(Rgb(light.skyHorizon), land, 0.32f));
+  sky.Set("u_hills", glm::mix(Rgb(light.skyHorizon), land, looks.groundDetail ? 0.32f : 0.0f));
   sky.Set("u_cloudTexture", 0);
-  if (looks.clouds <= 0.0f) {
-    sky.Set("u_clouds", Vec4(0.0f));
-    return;
-  }
   // Drift with the wind, a texture repeat every few minutes.
   const float drift = looks.time * 0.004f;
   sky.Set("u_clouds", Vec4(looks.clouds, drift, drift * 0.4f, 1.0f));
@@ -189,9 +190,21 @@ void SceneRenderer::SetSkyLayers(const SceneLighting& light) {
   glBindTexture(GL_TEXTURE_2D, textures.Material(std::string(TextureNames::Clouds)).id);
 }
 
+bool SceneRenderer::BuildLooksPrograms(bool headlights, bool clouds) {
+  std::string error;
+  for (int i = 4; headlights && i < 8 && !lit[i].Id(); ++i) {
+    const std::string defines = std::string("#define HEADLIGHTS\n") + kLitDefines[i - 4];
+    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, defines.c_str())) return false;
+  }
+  if (clouds && !skyClouds.Id() && !skyClouds.Build(shaders::kSkyVert, shaders::kSkyFrag, error, "#define CLOUDS\n"))
+    return false;
+  return true;
+}
+
 void SceneRenderer::FindLights(World& world, const SceneLighting& light, const QualityLevel& quality) {
   looks.dark = Darkness(light);
-  looks.clouds = quality.clouds;
+  looks.clouds = quality.clouds > 0.0f && BuildLooksPrograms(false, true) ? quality.clouds : 0.0f;
+  looks.groundDetail = quality.groundDetail;
   looks.time = static_cast<float>(world.time.realTime);
   looks.lampBoost = 1.0f + 2.2f * looks.dark;
   looks.shadowDistance = quality.shadowDistance;
@@ -205,7 +218,7 @@ void SceneRenderer::FindLights(World& world, const SceneLighting& light, const Q
   const Transform& t = car->GetTransform();
   looks.headDirection = glm::normalize(t.Rotation() * Vec3(0.0f, -0.08f, 1.0f));
   looks.headPosition = t.TransformPoint(Vec3(0.0f, 1.2f, 3.0f));
-  looks.headStrength = looks.dark;
+  looks.headStrength = BuildLooksPrograms(true, false) ? looks.dark : 0.0f;
   looks.headlightSum = Vec3(0.0f);
   looks.headlights = 0;
 }
@@ -214,9 +227,9 @@ void SceneRenderer::AimHeadlights() {
   if (looks.headStrength <= 0.0f || looks.headlights == 0) return;
   // From between the lamps the model has, a little behind their faces.
   looks.headPosition = looks.headlightSum / static_cast<float>(looks.headlights) - looks.headDirection * 0.5f;
-  for (GlProgram* p : {&lit[0], &lit[1], &lit[2], &lit[3]}) {
-    p->Use();
-    p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+  for (int i = 4; i < 8; ++i) {
+    lit[i].Use();
+    lit[i].Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
   }
   current = nullptr;
 }
@@ -228,7 +241,9 @@ bool SceneRenderer::FarSmallProp(float radius, float distance, const QualityLeve
 void SceneRenderer::BeginLit(const SceneLighting& light) {
   const float fogRange = std::max(light.fogEnd - light.fogStart, 0.001f);
   fogStart = light.fogStart;
-  for (GlProgram* p : {&lit[0], &lit[1], &lit[2], &lit[3]}) {
+  for (GlProgram& lp : lit) {
+    GlProgram* p = &lp;
+    if (!p->Id()) continue;
     p->Use();
     p->Set("u_viewProjection", view.viewProjection);
     p->Set("u_toSun", -glm::normalize(light.sunDirection));
@@ -238,10 +253,13 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_eye", view.eye);
     p->Set("u_fogColor", Rgb(light.fogColor));
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
-    p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
-    p->Set("u_headDirection", looks.headDirection);
+    if (p >= &lit[4]) {
+      p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+      p->Set("u_headDirection", looks.headDirection);
+    }
   }
-  for (GlProgram* p : {&lit[1], &lit[3]}) p->Set("u_texture", 0);
+  for (GlProgram* p : {&lit[1], &lit[3], &lit[5], &lit[7]})
+    if (p->Id()) p->Set("u_texture", 0);
   // The vertex colour of meshes that have none (every unit mesh): white.
   glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
   glActiveTexture(GL_TEXTURE0);
@@ -249,7 +267,7 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
 }
 
 GlProgram& SceneRenderer::UseLit(bool textured, bool fog) {
-  GlProgram& p = lit[(textured ? 1 : 0) + (fog ? 2 : 0)];
+  GlProgram& p = lit[(textured ? 1 : 0) + (fog ? 2 : 0) + (looks.headStrength > 0.0f ? 4 : 0)];
   if (current != &p) {
     p.Use();
     current = &p;

@@ -62,8 +62,11 @@ class SceneRenderer {
   };
   void SetupView(World& world, Vec2 viewport, bool upsideDown);
   void DrawSky(const SceneLighting& light);
-  // The sky's far hills and cloud layer, set on the sky program.
+  // The sky's far hills and cloud layer, set on the clouded sky's program.
   void SetSkyLayers(const SceneLighting& light);
+  // The lit programs with the headlights' beam, the clouded sky: built on first use; false when
+  // the driver refuses one (the look goes without).
+  bool BuildLooksPrograms(bool headlights, bool clouds);
   // This frame's lamps: how dark it is, whether the truck brakes, where its headlights shine.
   void FindLights(World& world, const SceneLighting& light, const QualityLevel& quality);
   // The headlights' beam from the lamps found among this frame's meshes.
@@ -98,8 +101,8 @@ class SceneRenderer {
   void DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool twoSided, bool fog);
 
   TextureCache& textures;
-  GlProgram lit[4];  // plain, textured; then both with fog
-  GlProgram sky, sun, particles;
+  GlProgram lit[8];  // plain, textured; then both with fog; then the four with the headlights' beam
+  GlProgram sky, skyClouds, sun, particles;  // skyClouds: with far hills and clouds
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
@@ -134,6 +137,7 @@ class SceneRenderer {
     Vec3 headlightSum{0.0f};
     int headlights = 0;
     float shadowDistance = 120.0f;
+    bool groundDetail = true;
   } looks;
 };
 

@@ -29,9 +29,12 @@ struct QualityLevel {
   float propDistance = 250.0f;
   float shadowDistance = 120.0f;
   // How much of the sky the cloud layer covers; 0 draws no layer.
-  float clouds = 0.5f;
+  float clouds = 0.0f;
   // At dusk and at night the truck's headlights light the ground ahead.
   bool headlights = true;
+  // The ground's drawn detail, built with a level: gravel verges, pads and ruts at the zones, the
+  // hills round the ground and the far hills on the sky.
+  bool groundDetail = true;
 };
 
 }  // namespace rr

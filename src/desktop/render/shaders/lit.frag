@@ -1,5 +1,6 @@
 // The truck's headlights are the one light worked out per pixel, and only at dusk and at night
-// (u_headPosition.w > 0): a cone along the road ahead, fading with distance, so that the ground
+// (the program built with HEADLIGHTS; a software renderer runs every branch of a pixel's shader, so
+// the programs of day are built without it): a cone along the road ahead, fading with distance, so that the ground
 // and road planes, four corners each, show the pool of light where it falls.
 #version 300 es
 precision highp float;
@@ -9,9 +10,11 @@ in vec3 v_fromEye;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
 uniform vec2 u_fog;  // start, 1 / (end - start)
+#ifdef HEADLIGHTS
 uniform vec3 u_eye;
-uniform vec4 u_headPosition;  // xyz the lamps, w their strength (0: off)
+uniform vec4 u_headPosition;  // xyz the lamps, w their strength
 uniform vec3 u_headDirection;
+#endif
 #ifdef TEXTURED
 in vec2 v_uv;
 uniform sampler2D u_texture;
@@ -23,7 +26,8 @@ void main() {
   base *= texture(u_texture, v_uv);
 #endif
   vec3 light = v_light;
-  if (u_headPosition.w > 0.0) {
+#ifdef HEADLIGHTS
+  {
     vec3 w = v_fromEye + u_eye - u_headPosition.xyz;
     float along = dot(w, u_headDirection);
     float d2 = dot(w, w);
@@ -31,6 +35,7 @@ void main() {
     float fall = clamp(1.0 - d2 * (1.0 / 2500.0), 0.0, 1.0);
     light += vec3(1.0, 0.95, 0.8) * (cone * fall * fall * u_headPosition.w * 1.4);
   }
+#endif
   vec3 c = base.rgb * light + v_add;
 #ifdef FOG
   float f = clamp((length(v_fromEye) - u_fog.x) * u_fog.y, 0.0, 1.0);
