@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GroundHills.h"
 #include "content/LevelFileReader.h"
 #include "content/ModelLook.h"
 #include "content/ModelMerge.h"
@@ -15,6 +16,7 @@
 #include "platform/application/Application.h"
 #include "content/RoadJoinGeometry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -345,10 +347,72 @@ void LevelTemplateBuilder::BuildGround() {
     AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 1.0f, L.groundSize.y), L.groundColor, L.groundTexture)
         .material.textureScale = L.groundSize / 8.0f;
   }
+  // The rest is looks alone: where nothing is drawn (headless), nothing of it is built.
+  const Application* app = root.GetWorld().GetService<Application>();
+  if (!app || !app->drawsModels || !app->Quality().groundDetail) return;
+  BuildYardGround(ground);
+  SceneObject& hills = ground.CreateChild("Hills");
+  Material m;
+  m.shininess = 0.0f;
+  auto& mr = hills.AddComponent<MeshRenderer>(MeshKind::Model, Vec3(1.0f), m);
+  mr.model = GroundHills::Ring(L.groundSize, static_cast<uint32_t>(std::hash<std::string>{}(L.name)));
+  mr.castShadow = false;
+}
+
+void LevelTemplateBuilder::BuildYardGround(SceneObject& ground) {
+  // Worn ground where trucks stop: a gravel pad round every zone that is no fail zone, and two
+  // ruts from the pad to the nearest road, the way trucks came in. Flat and below the roads,
+  // which cover whatever of it lies under them.
+  auto plane = [&](const std::string& name, Vec2 at, float yaw, Vec2 size, float y, std::string_view texture,
+                   Vec2 metresPerRepeat, float alpha) {
+    SceneObject& o = ground.CreateChild(name);
+    o.transform.SetLocalPosition(Vec3(at.x, y, at.y));
+    o.transform.SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
+    Color c = Color::Rgb(0xffffff);
+    c.a = alpha;
+    AddMesh(o, MeshKind::Plane, Vec3(size.x, 1.0f, size.y), c, std::string(texture)).material.textureScale =
+        size / metresPerRepeat;
+  };
+  for (size_t i = 0; i < L.zones.size(); ++i) {
+    const Zone& z = L.zones[i];
+    if (z.tag == GameTags::Fail) continue;
+    const Vec2 at{z.pose.position.x, z.pose.position.z};
+    const Vec2 pad = z.size * 1.6f + Vec2(6.0f);
+    plane("Pad " + std::to_string(i), at, z.pose.yaw, pad, 0.004f, TextureNames::Gravel, Vec2(5.0f), 1.0f);
+    // The nearest point of a road's centre line.
+    float best = 1e9f;
+    Vec2 onRoad{0.0f};
+    float roadHalf = 0.0f;
+    for (const Road& r : L.roads) {
+      const Vec2 d = r.to - r.from;
+      const float len2 = std::max(glm::dot(d, d), 1e-6f);
+      const Vec2 q = r.from + d * std::clamp(glm::dot(at - r.from, d) / len2, 0.0f, 1.0f);
+      const float dist = glm::distance(q, at) - r.width * 0.5f;
+      if (dist < best) {
+        best = dist;
+        onRoad = q;
+        roadHalf = r.width * 0.5f;
+      }
+    }
+    const float reach = 0.5f * std::max(pad.x, pad.y);
+    if (best > reach * 0.5f && best < 60.0f) {
+      // From the zone's edge (its marks stay clear: the ruts are blended over what lies under)
+      // to the road's edge.
+      const Vec2 dir = glm::normalize(onRoad - at);
+      const Vec2 from = at + dir * (0.5f * std::max(z.size.x, z.size.y) + 1.0f), to = onRoad - dir * roadHalf;
+      const float length = glm::dot(to - from, dir);
+      const float yaw = glm::degrees(std::atan2(dir.x, dir.y));
+      if (length > 2.0f)
+        plane("Tracks " + std::to_string(i), (from + to) * 0.5f, yaw, Vec2(4.0f, length), 0.008f, TextureNames::Tracks,
+              Vec2(4.0f, 8.0f), 0.995f);
+    }
+  }
 }
 
 void LevelTemplateBuilder::BuildRoads() {
   SceneObject& roads = root.CreateChild("Roads");
+  const Application* app = root.GetWorld().GetService<Application>();
+  const bool looks = app && app->drawsModels && app->Quality().groundDetail;
   for (const RoadJoinGeometry::Plane& p : RoadJoinGeometry::Planes(L.roads)) {
     SceneObject& o = roads.CreateChild(p.name);
     o.transform.SetLocalPosition(p.position);
@@ -357,6 +421,16 @@ void LevelTemplateBuilder::BuildRoads() {
     auto& m = AddMesh(o, MeshKind::Plane, Vec3(p.size.x, 1.0f, p.size.y), Color::Rgb(0xffffff), p.texture);
     m.material.textureScale = p.textureScale;
     m.material.textureOffset = p.textureOffset;
+    // A gravel verge on each side of a road (not of its joints), under it and over the ground.
+    if (looks && p.name.starts_with("Road")) {
+      constexpr float kVerge = 1.8f;
+      SceneObject& v = roads.CreateChild("Verge " + p.name.substr(5));
+      v.transform.SetLocalPosition(Vec3(p.position.x, 0.006f, p.position.z));
+      v.transform.SetLocalEulerAngles(Vec3(0.0f, p.yaw, 0.0f));
+      const Vec2 size{p.size.x + 2.0f * kVerge, p.size.y + kVerge};
+      AddMesh(v, MeshKind::Plane, Vec3(size.x, 1.0f, size.y), Color::Rgb(0xd8d2c4), std::string(TextureNames::Gravel))
+          .material.textureScale = size / 5.0f;
+    }
   }
 }
 

@@ -40,6 +40,8 @@ class LevelTemplateBuilder {
   void BuildSky();
   void BuildMarkers();
   void BuildGround();
+  // Gravel pads round the zones and ruts to the road (drawn only).
+  void BuildYardGround(SceneObject& ground);
   void BuildRoads();
   void BuildCargoChoice();
   void BuildLoaders();

@@ -20,6 +20,11 @@ ContentResult<std::vector<QualityLevel>> QualityLevelsLoader::Load(const std::fi
         {"trilinear", &Q::trilinear},
         {"lowDetailModels", &Q::lowDetailModels},
         {"roadside", &Q::roadside, 0.0f, 1.0f},
+        {"propDistance", &Q::propDistance, 0.0f, 10000.0f},
+        {"shadowDistance", &Q::shadowDistance, 0.0f, 10000.0f},
+        {"clouds", &Q::clouds, 0.0f, 1.0f},
+        {"headlights", &Q::headlights},
+        {"groundDetail", &Q::groundDetail},
     };
     const JsonReader file = JsonReader::Load(root, std::string(File));
     file.AllowOnly({"levels"});

@@ -98,6 +98,91 @@ PixelImage Surface(int size, Vec3 base, float noiseAmount, int cells, float grai
   return img;
 }
 
+// Grass in patches: large soft blotches of lusher and drier green, a fine blade grain, and a
+// scatter of pale specks (clover, dry stalks), so a field does not read as one flat colour.
+PixelImage Grass(int size) {
+  PixelImage img = Blank(size, size);
+  const Fbm patches(size, 2), blades(size, 16);
+  const Vec3 lush{0.36f, 0.66f, 0.25f}, dry{0.55f, 0.72f, 0.30f};
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float p = std::clamp((patches.At(x, y) - 0.5f) * 2.6f + 0.5f, 0.0f, 1.0f);
+      const float b = (blades.At(x, y) - 0.5f) * 0.12f + (Hash(x, y) - 0.5f) * 0.07f;
+      Vec3 c = lush + (dry - lush) * p + Vec3(b, b * 1.2f, b * 0.6f);
+      if (Hash(x * 7 + 3, y * 5 + 1) > 0.985f) c = c * 0.6f + Vec3(0.36f, 0.36f, 0.28f);
+      Put(img, x, y, c.x, c.y, c.z);
+    }
+  return img;
+}
+
+// One road width across u: a crumbling shoulder of broken tarmac and grit at each side, white
+// edge lines worn in places, the wheel paths a little darker and smoother, a dashed centre line
+// (one dash per repeat along v). The stretch between an edge line and the centre line holds no
+// mark (RoadJoinGeometry patches junctions from it).
+PixelImage Road(int size) {
+  PixelImage img = Surface(size, {0.33f, 0.35f, 0.38f}, 0.07f, 8, 0.06f);
+  const Fbm wear(size, 8), crumble(size, 16);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / size, v = (static_cast<float>(y) + 0.5f) / size;
+      const float side = std::min(u, 1.0f - u);  // 0 at the road's edge, 0.5 in the middle
+      uint8_t* px = img.At(x, y);
+      Vec3 c{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+      // Wheel paths: polished darker bands a quarter of the way in from each edge.
+      const float path = std::abs(side - 0.25f);
+      if (path < 0.06f) c *= 0.93f + path;
+      // The worn edge: a ragged line where the tarmac gives way to the grit of the shoulder.
+      const float ragged = 0.03f + (crumble.At(x, y) - 0.5f) * 0.05f;
+      if (side < ragged) {
+        const float g = Hash(x, y);
+        c = Vec3(0.46f, 0.44f, 0.40f) + Vec3((g - 0.5f) * 0.16f);
+      }
+      const bool edge = side > 0.04f && side < 0.07f;
+      const bool worn = wear.At(x, y) > 0.62f;
+      if (edge && !worn) c = Vec3(0.94f, 0.94f, 0.92f) + Vec3((Hash(x, y) - 0.5f) * 0.05f);
+      else if (edge) c = c * 0.5f + Vec3(0.45f);
+      const bool centre = std::abs(u - 0.5f) < 0.018f && v > 0.2f && v < 0.7f;
+      if (centre) c = worn ? Vec3(0.75f, 0.66f, 0.34f) : Vec3(1.0f, 0.82f, 0.2f);
+      Put(img, x, y, c.x, c.y, c.z);
+    }
+  return img;
+}
+
+// Stones of a few sizes and shades on a sandy grey bed.
+PixelImage Gravel(int size) {
+  PixelImage img = Surface(size, {0.60f, 0.57f, 0.51f}, 0.10f, 8, 0.02f);
+  const Fbm stones(size, 32);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float s = stones.At(x, y);
+      const float shade = (Hash(x / 3, y / 3) - 0.5f) * 0.18f + (Hash(x, y) - 0.5f) * 0.08f;
+      const uint8_t* px = img.At(x, y);
+      float k = s > 0.58f ? 1.1f : (s < 0.4f ? 0.82f : 1.0f);
+      Put(img, x, y, px[0] / 255.0f * k + shade, px[1] / 255.0f * k + shade, px[2] / 255.0f * k + shade * 0.9f);
+    }
+  return img;
+}
+
+// Packed dirt with two darker ruts along v (at u 0.25 and 0.75) and a grass-flecked crown
+// between them: the way trucks wear into a yard. The edges fade out (alpha) into what lies under.
+PixelImage Tracks(int size) {
+  PixelImage img = Surface(size, {0.55f, 0.45f, 0.33f}, 0.12f, 6, 0.06f);
+  const Fbm edge(size, 8);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / size;
+      uint8_t* px = img.At(x, y);
+      Vec3 c{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+      const float rut = std::min(std::abs(u - 0.25f), std::abs(u - 0.75f));
+      if (rut < 0.07f) c *= 0.72f + rut * 2.0f;
+      if (std::abs(u - 0.5f) < 0.12f && Hash(x, y) > 0.6f) c = c * 0.5f + Vec3(0.2f, 0.33f, 0.13f);
+      const float side = std::min(u, 1.0f - u);
+      const float a = std::clamp((side - 0.02f - (edge.At(x, y) - 0.5f) * 0.08f) * 12.0f, 0.0f, 1.0f);
+      Put(img, x, y, c.x, c.y, c.z, a);
+    }
+  return img;
+}
+
 }  // namespace
 
 bool ProceduralTextures::ZoneMarkCovers(ZoneMark mark, float x, float y) { return ZoneMarkShape::Covers(mark, x, y); }
@@ -142,22 +227,19 @@ PixelImage ProceduralTextures::Make(std::string_view name) {
   const int n = 256;
   if (name == TextureNames::Asphalt) return Surface(n, {0.33f, 0.35f, 0.38f}, 0.08f, 8, 0.06f);
   if (name == TextureNames::Concrete) return Surface(n, {0.72f, 0.71f, 0.68f}, 0.08f, 4, 0.04f);
-  if (name == TextureNames::Grass) return Surface(n, {0.42f, 0.73f, 0.29f}, 0.14f, 6, 0.05f);
+  if (name == TextureNames::Grass) return Grass(n);
   if (name == TextureNames::Dirt) return Surface(n, {0.64f, 0.5f, 0.34f}, 0.14f, 6, 0.06f);
   if (name == TextureNames::Sand) return Surface(n, {0.9f, 0.8f, 0.58f}, 0.07f, 6, 0.05f);
   if (name == TextureNames::Water) return Surface(n, {0.2f, 0.55f, 0.85f}, 0.1f, 4, 0.0f);
-  if (name == TextureNames::Road) {
-    // One road width across u; along v a dashed centre line (one dash per texture repeat) and
-    // solid white edges.
-    PixelImage img = Surface(n, {0.33f, 0.35f, 0.38f}, 0.07f, 8, 0.06f);
+  if (name == TextureNames::Road) return Road(n);
+  if (name == TextureNames::Gravel) return Gravel(n);
+  if (name == TextureNames::Tracks) return Tracks(n);
+  if (name == TextureNames::Clouds) {
+    // Cover in alpha: the sky keeps what lies over a threshold set by the quality level.
+    PixelImage img = Blank(n, n);
+    const Fbm fbm(n, 4);
     for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        const float u = (static_cast<float>(x) + 0.5f) / n, v = (static_cast<float>(y) + 0.5f) / n;
-        const bool edge = (u > 0.04f && u < 0.07f) || (u > 0.93f && u < 0.96f);
-        const bool centre = std::abs(u - 0.5f) < 0.018f && v > 0.2f && v < 0.7f;
-        if (edge) Put(img, x, y, 0.96f, 0.96f, 0.94f);
-        if (centre) Put(img, x, y, 1.0f, 0.82f, 0.2f);
-      }
+      for (int x = 0; x < n; ++x) Put(img, x, y, 1, 1, 1, fbm.At(x, y));
     return img;
   }
   if (name == TextureNames::Checker) {

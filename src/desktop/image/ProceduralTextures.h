@@ -13,7 +13,8 @@ namespace rr {
 
 class ProceduralTextures {
  public:
-  // asphalt, road, grass, concrete, checker, stripes, dirt, sand, water, shadow, particle;
+  // asphalt, road, grass, concrete, checker, stripes, dirt, sand, water, gravel, tracks, clouds,
+  // shadow, particle;
   // an empty image for any other name.
   static PixelImage Make(std::string_view name);
   // White mark of the zone kind on a transparent square (tinted when drawn); the top of the

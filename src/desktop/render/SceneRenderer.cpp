@@ -29,6 +29,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/vehicle/CarController.h"
 
 namespace rr {
 namespace {
@@ -59,6 +60,14 @@ float PlaneReach(const Mat4& model, const Vec3& eye) {
   return std::min(0.5f * lx - u, 0.5f * lz - v);
 }
 
+constexpr const char* kLitDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
+
+// 0 by day .. 1 at night: a low sun (dusk) or a weak one (night) lights the lamps.
+float Darkness(const SkyLight& light) {
+  const float elevation = -glm::normalize(light.sunDirection).y;
+  return std::clamp(std::max((0.5f - elevation) / 0.3f, (0.6f - light.sunIntensity) / 0.3f), 0.0f, 1.0f);
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -71,9 +80,10 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
   // Plain and textured, each without and with fog (what lies nearer than the fog's start needs none).
-  const char* litDefines[4] = {"", "#define TEXTURED\n", "#define FOG\n", "#define TEXTURED\n#define FOG\n"};
+  // The four again with the headlights' beam, and the clouded sky, are built when first needed
+  // (BuildLooksPrograms): a day level at a default quality never pays for them.
   for (int i = 0; i < 4; ++i)
-    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, litDefines[i])) return false;
+    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, kLitDefines[i])) return false;
   if (!sky.Build(shaders::kSkyVert, shaders::kSkyFrag, error) ||
       !sun.Build(shaders::kSunVert, shaders::kSunFrag, error) ||
       !particles.Build(shaders::kParticleVert, shaders::kParticleFrag, error))
@@ -140,12 +150,14 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   // At the far plane behind everything drawn so far: depth-tested, never written.
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  GlProgram& sky = looks.clouds > 0.0f ? skyClouds : this->sky;
   sky.Use();
   sky.Set("u_viewProjection", view.viewProjection);
   sky.Set("u_lowest", lowestSky);
   sky.Set("u_top", Rgb(light.skyTop));
   sky.Set("u_horizon", Rgb(light.skyHorizon));
   sky.Set("u_below", Rgb(light.fogColor));
+  if (&sky == &skyClouds) SetSkyLayers(light);
   skyDome->Draw();
   // The sun added over the sky (nothing happens when it is out of view: the square is clipped).
   const Vec3 toSun = -glm::normalize(light.sunDirection);
@@ -164,10 +176,74 @@ void SceneRenderer::DrawSky(const SceneLighting& light) {
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::SetSkyLayers(const SceneLighting& light) {
+  GlProgram& sky = skyClouds;
+  // The far hills: the land's green, mostly lost in the haze of the horizon.
+  const Vec3 land = Vec3(0.30f, 0.42f, 0.26f) * (Rgb(light.ambientSky) * light.ambientIntensity + Rgb(light.sunColor) * light.sunIntensity * 0.5f);
+  sky.Set("u_hills", glm::mix(Rgb(light.skyHorizon), land, looks.groundDetail ? 0.32f : 0.0f));
+  sky.Set("u_cloudTexture", 0);
+  // Drift with the wind, a texture repeat every few minutes.
+  const float drift = looks.time * 0.004f;
+  sky.Set("u_clouds", Vec4(looks.clouds, drift, drift * 0.4f, 1.0f));
+  sky.Set("u_cloudColor", glm::mix(Rgb(light.skyHorizon), Rgb(light.sunColor), 0.6f) * (1.0f - 0.55f * looks.dark) + Vec3(0.06f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures.Material(std::string(TextureNames::Clouds)).id);
+}
+
+bool SceneRenderer::BuildLooksPrograms(bool headlights, bool clouds) {
+  std::string error;
+  for (int i = 4; headlights && i < 8 && !lit[i].Id(); ++i) {
+    const std::string defines = std::string("#define HEADLIGHTS\n") + kLitDefines[i - 4];
+    if (!lit[i].Build(shaders::kLitVert, shaders::kLitFrag, error, defines.c_str())) return false;
+  }
+  if (clouds && !skyClouds.Id() && !skyClouds.Build(shaders::kSkyVert, shaders::kSkyFrag, error, "#define CLOUDS\n"))
+    return false;
+  return true;
+}
+
+void SceneRenderer::FindLights(World& world, const SceneLighting& light, const QualityLevel& quality) {
+  looks.dark = Darkness(light);
+  looks.clouds = quality.clouds > 0.0f && BuildLooksPrograms(false, true) ? quality.clouds : 0.0f;
+  looks.groundDetail = quality.groundDetail;
+  looks.time = static_cast<float>(world.time.realTime);
+  looks.lampBoost = 1.0f + 2.2f * looks.dark;
+  looks.shadowDistance = quality.shadowDistance;
+  looks.braking = false;
+  looks.headStrength = 0.0f;
+  const CarController* car = world.FindComponent<CarController>();
+  if (!car) return;
+  looks.braking = car->ServiceBrake() > 0.05f || car->input.brake > 0.05f;
+  if (!quality.headlights || looks.dark <= 0.05f || !car->engineRunning) return;
+  // The beam starts at the front of the truck's body, a little over the road, and dips a little.
+  const Transform& t = car->GetTransform();
+  looks.headDirection = glm::normalize(t.Rotation() * Vec3(0.0f, -0.08f, 1.0f));
+  looks.headPosition = t.TransformPoint(Vec3(0.0f, 1.2f, 3.0f));
+  looks.headStrength = BuildLooksPrograms(true, false) ? looks.dark : 0.0f;
+  looks.headlightSum = Vec3(0.0f);
+  looks.headlights = 0;
+}
+
+void SceneRenderer::AimHeadlights() {
+  if (looks.headStrength <= 0.0f || looks.headlights == 0) return;
+  // From between the lamps the model has, a little behind their faces.
+  looks.headPosition = looks.headlightSum / static_cast<float>(looks.headlights) - looks.headDirection * 0.5f;
+  for (int i = 4; i < 8; ++i) {
+    lit[i].Use();
+    lit[i].Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+  }
+  current = nullptr;
+}
+
+bool SceneRenderer::FarSmallProp(float radius, float distance, const QualityLevel& quality) {
+  return radius < 1.25f && distance > quality.propDistance;
+}
+
 void SceneRenderer::BeginLit(const SceneLighting& light) {
   const float fogRange = std::max(light.fogEnd - light.fogStart, 0.001f);
   fogStart = light.fogStart;
-  for (GlProgram* p : {&lit[0], &lit[1], &lit[2], &lit[3]}) {
+  for (GlProgram& lp : lit) {
+    GlProgram* p = &lp;
+    if (!p->Id()) continue;
     p->Use();
     p->Set("u_viewProjection", view.viewProjection);
     p->Set("u_toSun", -glm::normalize(light.sunDirection));
@@ -177,8 +253,13 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
     p->Set("u_eye", view.eye);
     p->Set("u_fogColor", Rgb(light.fogColor));
     p->Set("u_fog", Vec2(light.fogStart, 1.0f / fogRange));
+    if (p >= &lit[4]) {
+      p->Set("u_headPosition", Vec4(looks.headPosition, looks.headStrength));
+      p->Set("u_headDirection", looks.headDirection);
+    }
   }
-  for (GlProgram* p : {&lit[1], &lit[3]}) {
+  for (GlProgram* p : {&lit[1], &lit[3], &lit[5], &lit[7]}) {
+    if (!p->Id()) continue;
     p->Use();  // a uniform is set on the program in use
     p->Set("u_texture", 0);
   }
@@ -189,7 +270,7 @@ void SceneRenderer::BeginLit(const SceneLighting& light) {
 }
 
 GlProgram& SceneRenderer::UseLit(bool textured, bool fog) {
-  GlProgram& p = lit[(textured ? 1 : 0) + (fog ? 2 : 0)];
+  GlProgram& p = lit[(textured ? 1 : 0) + (fog ? 2 : 0) + (looks.headStrength > 0.0f ? 4 : 0)];
   if (current != &p) {
     p.Use();
     current = &p;
@@ -242,8 +323,16 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool
     DrawMesh(MeshFor(static_cast<int>(mr.mesh)), model, mr.material, twoSided, fog);
     return;
   }
-  UseMaterial(model, NormalMatrix(model), mr.material, twoSided, fog);
+  GlProgram& p = UseMaterial(model, NormalMatrix(model), mr.material, twoSided, fog);
+  if (mr.model->surface == ModelSurface::Lamp) p.Set("u_emissive", Rgb(mr.material.emissive) * LampGlow(mr));
   ModelMeshFor(*mr.model).Draw();
+}
+
+float SceneRenderer::LampGlow(const MeshRenderer& lamp) const {
+  // Tail lights light up under the brake, day or night; every other lamp with the dark.
+  const std::string& name = lamp.Object().name;
+  if (name.starts_with("TailLight")) return looks.braking ? 3.0f + looks.dark : 0.7f + looks.dark * 0.8f;
+  return looks.lampBoost;
 }
 
 void SceneRenderer::DrawPlane(const Mat4& model, const Material& m) {
@@ -369,8 +458,9 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     const Vec3 scale = t.LossyScale();
     // A little wider than the body, so the soft rim shows around it and grounds it.
     const Vec2 footprint = Vec2((g.max.x - g.min.x) * scale.x, (g.max.z - g.min.z) * scale.z) * 1.25f + 1.0f;
-    // Off screen: no ray cast, no draw.
+    // Off screen or past the quality's shadow distance: no ray cast, no draw.
     if (!view.frustum.SphereVisible(bottom, 0.5f * glm::length(footprint) + 1.0f)) continue;
+    if (glm::distance(bottom, view.eye) > looks.shadowDistance) continue;
     float groundY = light.groundHeight;
     if (physics) {
       RaycastOptions opt;
@@ -390,6 +480,14 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     if (height < -0.5f) continue;
     const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
+    if (root->GetComponent<RigidBody>() && DrawCastShadow(g, groundY + 0.05f, light.shadowStrength * fade, light)) {
+      // The flat shadow left the lit program's texture and buffers; the blobs need theirs again.
+      UseLit(true);
+      glBindTexture(GL_TEXTURE_2D, textures.Material("shadow").id);
+      p.Set("u_unlit", 1);
+      ++stats.shadows;
+      continue;
+    }
     const float yaw = glm::radians(t.EulerAngles().y);
     Mat4 model = glm::translate(Mat4(1.0f), Vec3(bottom.x, groundY + 0.05f, bottom.z));
     model = glm::rotate(model, yaw, kUp);
@@ -399,6 +497,66 @@ void SceneRenderer::DrawShadows(World& world, const SceneLighting& light) {
     quad.Draw();
     ++stats.shadows;
   }
+}
+
+bool SceneRenderer::DrawCastShadow(const ShadowGroup& g, float groundY, float strength, const SceneLighting& light) {
+  // A body's box cast along the sunlight onto the ground under it: the outline of its eight
+  // corners' shadows (convex, so its triangles never overlap and darken twice), drawn twice, a
+  // little wider at half strength first, for a soft edge.
+  const Vec3 d = glm::normalize(light.sunDirection);
+  if (d.y > -0.15f) return false;
+  const Mat4 toWorld = g.root->transform.WorldMatrix();
+  Vec2 pts[8];
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 local{(i & 1) ? g.max.x : g.min.x, (i & 2) ? g.max.y : g.min.y, (i & 4) ? g.max.z : g.min.z};
+    const Vec3 w = Vec3(toWorld * Vec4(local, 1.0f));
+    const Vec3 q = w + d * ((groundY - w.y) / d.y);
+    pts[i] = Vec2(q.x, q.z);
+  }
+  // Monotone chain hull.
+  std::sort(pts, pts + 8, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  Vec2 hull[16];
+  int n = 0;
+  auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  for (int i = 0; i < 8; ++i) {
+    while (n >= 2 && cross(hull[n - 2], hull[n - 1], pts[i]) <= 0.0f) --n;
+    hull[n++] = pts[i];
+  }
+  for (int i = 6, lower = n + 1; i >= 0; --i) {
+    while (n >= lower && cross(hull[n - 2], hull[n - 1], pts[i]) <= 0.0f) --n;
+    hull[n++] = pts[i];
+  }
+  --n;  // the last point is the first again
+  if (n < 3) return false;
+  Vec2 centre{0.0f};
+  for (int i = 0; i < n; ++i) centre += hull[i];
+  centre /= static_cast<float>(n);
+  GlProgram& p = UseLit(false);
+  p.Set("u_model", view.decalPull);
+  p.Set("u_normalMatrix", Mat4(1.0f));
+  p.Set("u_unlit", 1);
+  p.Set("u_emissive", Vec3(0.0f));
+  glBindVertexArray(planeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, planeVbo);
+  const float each = 1.0f - std::sqrt(std::max(1.0f - strength, 0.0f));
+  for (const float grow : {0.35f, 0.0f}) {
+    planeVertices.clear();
+    auto at = [&](int i) {
+      const Vec2 q = hull[i % n];
+      const Vec2 out = glm::length(q - centre) > 1e-4f ? glm::normalize(q - centre) * grow : Vec2(0.0f);
+      MeshVertex v;
+      v.position = Vec3(q.x + out.x, groundY, q.y + out.y);
+      v.normal = kUp;
+      return v;
+    };
+    for (int i = 1; i + 1 < n; ++i) planeVertices.insert(planeVertices.end(), {at(0), at(i), at(i + 1)});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(planeVertices.size() * sizeof(MeshVertex)),
+                 planeVertices.data(), GL_STREAM_DRAW);
+    p.Set("u_color", Vec4(0.0f, 0.0f, 0.0f, each));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(planeVertices.size()));
+  }
+  glBindVertexArray(0);
+  return true;
 }
 
 void SceneRenderer::DrawParticles(World& world, float share) {
@@ -460,6 +618,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  FindLights(world, light, quality);
   BeginLit(light);
 
   // Opaque meshes nearest first, so that the depth test rejects what they hide before it is
@@ -484,6 +643,10 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
     }
     if (mr->mesh == MeshKind::Model && !mr->model) continue;
     const Mat4 model = mr->MeshMatrix();
+    if (mr->mesh == MeshKind::Model && mr->model->surface == ModelSurface::Lamp && mr->Object().name.starts_with("Headlight")) {
+      looks.headlightSum += Vec3(model * Vec4((mr->model->boundsMin + mr->model->boundsMax) * 0.5f, 1.0f));
+      ++looks.headlights;
+    }
     const Mat4 bounds = MeshBounds(*mr, model);
     const Vec3 centre{bounds[3]};
     // The unit mesh fits a box of half-size 0.5: its bounding sphere under the model matrix.
@@ -499,11 +662,16 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
       continue;
     }
     const float distance = glm::distance(centre, view.eye);
+    if (FarSmallProp(radius, distance, quality)) {
+      ++stats.culled;
+      continue;
+    }
     const Draw d{mr, model, distance, distance + radius > light.fogStart};
     if (mr->material.IsTransparent()) transparent.push_back(d);
     else if (mr->mesh == MeshKind::Plane) flat.push_back(d);
     else solid.push_back(d);
   }
+  AimHeadlights();
   textures.Prefetch(textureNames);
   std::sort(solid.begin(), solid.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
   // The planes lie a centimetre or two over one another (ground, roads, their joints): the

@@ -15,6 +15,7 @@
 #include "desktop/render/TextureCache.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
+#include "platform/render/QualityLevel.h"
 
 namespace rr {
 
@@ -61,6 +62,19 @@ class SceneRenderer {
   };
   void SetupView(World& world, Vec2 viewport, bool upsideDown);
   void DrawSky(const SceneLighting& light);
+  // The sky's far hills and cloud layer, set on the clouded sky's program.
+  void SetSkyLayers(const SceneLighting& light);
+  // The lit programs with the headlights' beam, the clouded sky: built on first use; false when
+  // the driver refuses one (the look goes without).
+  bool BuildLooksPrograms(bool headlights, bool clouds);
+  // This frame's lamps: how dark it is, whether the truck brakes, where its headlights shine.
+  void FindLights(World& world, const SceneLighting& light, const QualityLevel& quality);
+  // The headlights' beam from the lamps found among this frame's meshes.
+  void AimHeadlights();
+  // How bright a lamp surface glows this frame (its emissive scaled).
+  float LampGlow(const MeshRenderer& lamp) const;
+  // A mesh too small to show at that distance at this quality.
+  static bool FarSmallProp(float radius, float distance, const QualityLevel& quality);
   void BeginLit(const SceneLighting& light);
   // The lit program with or without a texture and fog, made current.
   GlProgram& UseLit(bool textured, bool fog = true);
@@ -73,6 +87,10 @@ class SceneRenderer {
   void DrawZone(const MeshRenderer& zone, float time);
   void DrawShadows(World& world, const SceneLighting& light);
   void DrawParticles(World& world, float share);
+  struct ShadowGroup;
+  // A rigid body's shadow cast along the sun onto the ground at groundY; false when the sun is too
+  // low for one (the blob stands in).
+  bool DrawCastShadow(const ShadowGroup& g, float groundY, float strength, const SceneLighting& light);
   const GlMesh& MeshFor(int kind) const { return *meshes[static_cast<size_t>(kind)]; }
   // A model primitive's GPU copy, uploaded the first time it is drawn.
   const GlModelMesh& ModelMeshFor(const ModelPrimitive& primitive);
@@ -83,8 +101,8 @@ class SceneRenderer {
   void DrawRenderer(const MeshRenderer& mr, const Mat4& model, bool twoSided, bool fog);
 
   TextureCache& textures;
-  GlProgram lit[4];  // plain, textured; then both with fog
-  GlProgram sky, sun, particles;
+  GlProgram lit[8];  // plain, textured; then both with fog; then the four with the headlights' beam
+  GlProgram sky, skyClouds, sun, particles;  // skyClouds: with far hills and clouds
   GlProgram* current = nullptr;
   std::vector<std::unique_ptr<GlMesh>> meshes;
   std::unique_ptr<GlMesh> skyDome;
@@ -108,6 +126,19 @@ class SceneRenderer {
   std::vector<MeshVertex> planeVertices;  // of the plane being drawn, cut where the fog starts
   std::vector<const std::string*> textureNames;  // of the meshes drawn this frame
   RenderStats stats;
+  struct Looks {
+    float dark = 0.0f;       // 0 by day .. 1 at night
+    float lampBoost = 1.0f;  // lamps' emissive scale
+    float clouds = 0.0f;     // the cloud layer's cover
+    float time = 0.0f;
+    bool braking = false;
+    float headStrength = 0.0f;  // 0: no beam
+    Vec3 headPosition{0.0f}, headDirection{0.0f, 0.0f, 1.0f};
+    Vec3 headlightSum{0.0f};
+    int headlights = 0;
+    float shadowDistance = 120.0f;
+    bool groundDetail = true;
+  } looks;
 };
 
 }  // namespace rr

@@ -27,6 +27,17 @@ struct QualityLevel {
   // The share of the roadside's small props drawn (posts, bushes, tufts, fences; trees are always
   // there, since the truck meets them).
   float roadside = 1.0f;
+  // Metres from the eye past which small meshes (under about 2.5 m across: signs, posts, cones,
+  // tufts, a truck's trim) are not drawn, and past which no shadow is cast.
+  float propDistance = 250.0f;
+  float shadowDistance = 120.0f;
+  // How much of the sky the cloud layer covers; 0 draws no layer.
+  float clouds = 0.0f;
+  // At dusk and at night the truck's headlights light the ground ahead.
+  bool headlights = true;
+  // The ground's drawn detail, built with a level: gravel verges, pads and ruts at the zones, the
+  // hills round the ground and the far hills on the sky.
+  bool groundDetail = true;
 };
 
 }  // namespace rr

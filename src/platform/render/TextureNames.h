@@ -19,11 +19,17 @@ inline constexpr std::string_view Hazard = "hazard";
 inline constexpr std::string_view Dirt = "dirt";
 inline constexpr std::string_view Sand = "sand";
 inline constexpr std::string_view Water = "water";
+// Loose stones for verges and yards; two worn wheel ruts along v on dirt (the way into a yard).
+inline constexpr std::string_view Gravel = "gravel";
+inline constexpr std::string_view Tracks = "tracks";
+// White with soft cloud shapes in alpha, tiling: the sky's cloud layer.
+inline constexpr std::string_view Clouds = "clouds";
 inline constexpr std::string_view Shadow = "shadow";
 inline constexpr std::string_view Particle = "particle";
 
-inline constexpr std::array<std::string_view, 12> Procedural = {Asphalt, Road, Grass,  Concrete, Checker,  Stripes,
-                                                                 Hazard,  Dirt, Sand,   Water,    Shadow,   Particle};
+inline constexpr std::array<std::string_view, 15> Procedural = {Asphalt, Road,   Grass,  Concrete, Checker,
+                                                                 Stripes, Hazard, Dirt,   Sand,     Water,
+                                                                 Gravel,  Tracks, Clouds, Shadow,   Particle};
 
 constexpr bool IsProcedural(std::string_view name) {
   for (std::string_view n : Procedural)
