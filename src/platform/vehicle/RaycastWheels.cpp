@@ -97,6 +97,10 @@ void RaycastWheels::SetBrake(size_t wheel, float newtons, float dt) {
   vehicle->setBrake(std::max(0.0f, newtons) * dt, static_cast<int>(wheel));
 }
 
+void RaycastWheels::SetGrip(size_t wheel, float grip) {
+  vehicle->getWheelInfo(static_cast<int>(wheel)).m_frictionSlip = std::max(0.0f, grip);
+}
+
 bool RaycastWheels::OnGround(size_t wheel) const {
   return vehicle->getWheelInfo(static_cast<int>(wheel)).m_raycastInfo.m_isInContact;
 }

@@ -68,6 +68,8 @@ class RaycastWheels {
   void SetEngineForce(size_t wheel, float newtons);
   // Brake force in newtons for the coming step of `dt` seconds.
   void SetBrake(size_t wheel, float newtons, float dt);
+  // The tyre's friction coefficient from now on (the setup's grip until set).
+  void SetGrip(size_t wheel, float grip);
   bool OnGround(size_t wheel) const;
   // Current suspension length in metres (rest length when in the air).
   float SuspensionLength(size_t wheel) const;

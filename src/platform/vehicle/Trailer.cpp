@@ -51,6 +51,7 @@ bool Trailer::EnsureWheels() {
           s.radius = wheelRadius;
           s.restLength = suspensionRestLength;
           s.stiffness = suspensionStiffness;
+          s.grip = tyreGrip;
           setup.push_back(s);
         }
         return setup;
@@ -59,6 +60,8 @@ bool Trailer::EnsureWheels() {
 
 namespace {
 constexpr float kRollingResistance = 300.0f;  // newtons, all wheels together
+constexpr float kStopScrubGrip = 0.25f;        // at the articulation stop
+constexpr float kStopScrubBand = 3.0f;         // degrees short of the stop that count as on it
 float Yaw(const Vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
 }  // namespace
 
@@ -78,11 +81,15 @@ void Trailer::OnPhysicsStep() {
       Object().GetComponent<RigidBody>()->SetVelocity(truckBody->Velocity());
     matchTruckVelocity = false;
   }
-  // At the articulation stop the trailer turns with the truck and no further round the hitch.
+  // At the articulation stop the trailer turns with the truck and no further round the hitch, and
+  // its tyres scrub sideways: a truck that pushes the folded rig on (backing straight, or steering
+  // further into the fold) drags the trailer round instead of standing against its tyres.
+  bool atStop = false;
   if (truck && maxArticulation > 0.0f) {
     const float a = Articulation(), over = std::fabs(a) - maxArticulation;
     auto* body = Object().GetComponent<RigidBody>();
     auto* truckBody = truck->Object().GetComponent<RigidBody>();
+    if (over > -kStopScrubBand && body && truckBody) atStop = true;
     if (over > 0.0f && body && truckBody) {
       Vec3 w = body->AngularVelocity();
       const float truckYawRate = truckBody->AngularVelocity().y;
@@ -94,6 +101,7 @@ void Trailer::OnPhysicsStep() {
       }
     }
   }
+  for (size_t i = 0; i < wheels->Count(); ++i) wheels->SetGrip(i, atStop ? kStopScrubGrip : tyreGrip);
   // Coupled, the wheels roll free (a little rolling resistance) and brake with the truck's pedal, as
   // hard for each tonne as the truck does, so that the rig stops as short as the truck alone;
   // parked, they hold.
