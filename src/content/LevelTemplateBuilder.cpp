@@ -14,6 +14,7 @@
 #include "platform/render/SceneLighting.h"
 #include "platform/render/TextureNames.h"
 #include "platform/render/Timeline.h"
+#include "platform/vehicle/GroundSurface.h"
 #include "run/AnimationEventTrigger.h"
 #include "run/ArrowAnimator.h"
 #include "run/CoinsController.h"
@@ -47,6 +48,8 @@ MeshRenderer& AddMesh(SceneObject& o, MeshKind kind, Vec3 size, Color color, std
 }
 
 // A zone: its tag and its trigger box on one object, drawn as a painted box on the ground.
+GroundSurface::Kind SurfaceKind(const LevelLooks::Surface& s) { return {s.grip, s.rollingResistance, s.speedResistance}; }
+
 SceneObject& BuildZone(SceneObject& parent, const std::string& name, const Zone& z) {
   SceneObject& o = parent.CreateChild(name);
   Place(o, z.pose);
@@ -248,6 +251,8 @@ void LevelTemplateBuilder::BuildGround() {
     box.size = Vec3(L.groundSize.x, 2.0f, L.groundSize.y);
     box.center = Vec3(0.0f, -1.0f, 0.0f);
     box.friction = 1.0f;
+    groundSurface = &ground.AddComponent<GroundSurface>();
+    groundSurface->ground = SurfaceKind(L.SurfaceOf(L.groundTexture));
     AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 1.0f, L.groundSize.y), L.groundColor, L.groundTexture)
         .material.textureScale = L.groundSize / 8.0f;
   }
@@ -263,6 +268,8 @@ void LevelTemplateBuilder::BuildRoads() {
     auto& m = AddMesh(o, MeshKind::Plane, Vec3(p.size.x, 1.0f, p.size.y), Color::Rgb(0xffffff), p.texture);
     m.material.textureScale = p.textureScale;
     m.material.textureOffset = p.textureOffset;
+    // The wheels stand on the ground's collider: the road is a patch of the ground's surface there.
+    groundSurface->patches.push_back({Vec2(p.position.x, p.position.z), p.yaw, p.size, SurfaceKind(L.SurfaceOf(p.texture))});
   }
 }
 

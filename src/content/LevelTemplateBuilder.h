@@ -13,6 +13,7 @@
 
 namespace rr {
 
+class GroundSurface;
 class LevelHandler;
 class SceneObject;
 
@@ -55,6 +56,7 @@ class LevelTemplateBuilder {
   std::vector<SceneObject*> zoneObjects;
   SceneObject* pick = nullptr;
   SceneObject* cargo = nullptr;
+  GroundSurface* groundSurface = nullptr;  // the ground's; the roads lay their patches on it
 };
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 #include "platform/vehicle/Trailer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
@@ -62,6 +63,7 @@ namespace {
 constexpr float kRollingResistance = 300.0f;  // newtons, all wheels together
 constexpr float kStopScrubGrip = 0.25f;        // at the articulation stop
 constexpr float kStopScrubBand = 3.0f;         // degrees short of the stop that count as on it
+constexpr float kGravity = 9.81f;
 float Yaw(const Vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
 }  // namespace
 
@@ -101,7 +103,6 @@ void Trailer::OnPhysicsStep() {
       }
     }
   }
-  for (size_t i = 0; i < wheels->Count(); ++i) wheels->SetGrip(i, atStop ? kStopScrubGrip : tyreGrip);
   // Coupled, the wheels roll free (a little rolling resistance) and brake with the truck's pedal, as
   // hard for each tonne as the truck does, so that the rig stops as short as the truck alone;
   // parked, they hold.
@@ -113,9 +114,15 @@ void Trailer::OnPhysicsStep() {
     if (truckBody && body && truckBody->mass > 0.0f)
       brake += truck->ServiceBrake() * truck->tuning.brakeForce * body->mass / truckBody->mass;
   }
-  for (size_t i = 0; i < wheels->Count(); ++i) {
+  // Soft ground holds each wheel back by the weight it carries, and grips less.
+  const auto* body = Object().GetComponent<RigidBody>();
+  const size_t n = wheels->Count();
+  const float wheelWeight = (body ? body->mass : 0.0f) * kGravity / std::max<size_t>(n, 1);
+  const float kmh = body ? glm::length(body->Velocity()) * 3.6f : 0.0f;
+  for (size_t i = 0; i < n; ++i) {
     wheels->SetEngineForce(i, 0.0f);
-    wheels->SetBrake(i, brake / wheels->Count(), dt);
+    wheels->SetBrake(i, brake / n + wheels->GroundResistance(i, wheelWeight, kmh), dt);
+    wheels->SetGrip(i, (atStop ? kStopScrubGrip : tyreGrip) * wheels->GroundGrip(i));
   }
 }
 
