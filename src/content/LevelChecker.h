@@ -5,6 +5,7 @@
 //     shorter than the longest truck),
 //   - a hurdle on the racing line (the straight from the spawn through the route points in order),
 //   - zones that overlap,
+//   - a spawn, road or zone past the inside of the wall at the level's edge (the ground is not closed),
 //   - a coin inside a building, a prop or a hurdle.
 // Whether the level time holds the autopilot's drive needs a drive: tools/level-times checks it.
 #pragma once

@@ -224,6 +224,7 @@ void LevelTemplateBuilder::Build() {
   BuildHurdles();
   BuildCoins();
   BuildProps();
+  BuildEdge();
 }
 
 void LevelTemplateBuilder::BuildSky() {
@@ -422,11 +423,39 @@ void LevelTemplateBuilder::BuildProps() {
   for (size_t i = 0; i < L.props.size(); ++i) BuildProp(props, L.props[i], i);
 }
 
+void LevelTemplateBuilder::BuildEdge() {
+  // Four walls on the ground's rim, meeting at the corners: nothing drives off the world.
+  SceneObject& edge = root.CreateChild("Edge");
+  const Vec2 half = L.groundSize * 0.5f;
+  const float inset = kEdgeThickness * 0.5f;
+  const struct {
+    const char* name;
+    Vec3 position;
+    Vec3 size;
+  } walls[] = {
+      {"North", {0.0f, 0.0f, half.y - inset}, {L.groundSize.x, kEdgeHeight, kEdgeThickness}},
+      {"South", {0.0f, 0.0f, -half.y + inset}, {L.groundSize.x, kEdgeHeight, kEdgeThickness}},
+      {"East", {half.x - inset, 0.0f, 0.0f}, {kEdgeThickness, kEdgeHeight, L.groundSize.y}},
+      {"West", {-half.x + inset, 0.0f, 0.0f}, {kEdgeThickness, kEdgeHeight, L.groundSize.y}},
+  };
+  for (const auto& w : walls) {
+    SceneObject& o = edge.CreateChild(w.name);
+    o.transform.SetLocalPosition(w.position);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = w.size;
+    box.center = Vec3(0.0f, w.size.y * 0.5f, 0.0f);
+    auto& m = AddMesh(o, MeshKind::Box, w.size, Color::Rgb(0x8c8478), std::string(TextureNames::Concrete));
+    m.offset = Vec3(0.0f, w.size.y * 0.5f, 0.0f);
+    m.material.textureScale = Vec2(std::max(w.size.x, w.size.z) / 4.0f, 1.0f);
+  }
+}
+
 LevelLayout LevelTemplateBuilder::Layout(const LevelFile& L) {
   LevelLayout out;
   out.name = L.name;
   out.description = L.description;
   out.groundSize = L.groundSize;
+  out.edgeInset = kEdgeThickness;
   out.spawn = Vec2(L.spawn.position.x, L.spawn.position.z);
   out.spawnYaw = L.spawn.yaw;
   for (const Road& r : L.roads) out.roads.push_back({r.from, r.to, r.width});

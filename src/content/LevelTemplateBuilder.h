@@ -1,6 +1,6 @@
 // Turns a read level (LevelFile) into the level's template: the route handler on the root with its
 // points, arrows, loader stations and cargo, the tagged zones, hurdles, coins, props, ground and
-// roads; and into the layout, what the same level places on the ground as the template builds it.
+// roads, and the wall at the ground's edge; and into the layout, what the same level places on the ground as the template builds it.
 // Building never fails: everything was checked when the file was read.
 #pragma once
 
@@ -22,6 +22,10 @@ class LevelTemplateBuilder {
   // The boxes the level builds its zones from.
   static constexpr float kDriveZoneHeight = 4.0f;   // tall enough to meet the truck's body
   static constexpr float kParkZoneHeight = 0.15f;   // below the truck's body, under its ray
+  // The edge of the world: a wall on the rim of the ground all round, taller than a rig's body
+  // (a trailer's floor is above 1.5 m), standing on the last metres of the ground.
+  static constexpr float kEdgeHeight = 3.5f;
+  static constexpr float kEdgeThickness = 2.0f;
 
   // A template that builds the level afresh on each instance; it keeps the level it was made from.
   static ObjectTemplate Template(std::shared_ptr<const LevelFile> level);
@@ -47,6 +51,7 @@ class LevelTemplateBuilder {
   void BuildHurdles();
   void BuildCoins();
   void BuildProps();
+  void BuildEdge();
 
   const LevelFile& L;
   SceneObject& root;
