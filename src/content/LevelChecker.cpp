@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "content/CatalogueLoader.h"
 #include "content/JsonReader.h"
@@ -30,6 +31,38 @@ LevelLayout::Footprint Lane(Vec2 a, Vec2 b, float width) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// How far the rectangle reaches past the inside of the level's edge (0 or less: within it).
+float PastTheEdge(const LevelLayout& L, const LevelLayout::Footprint& f) {
+  const Vec2 inside = L.groundSize * 0.5f - L.edgeInset;
+  const float yaw = glm::radians(f.yaw);
+  const Vec2 along = Vec2(std::sin(yaw), std::cos(yaw)) * (f.size.y * 0.5f);
+  const Vec2 across = Vec2(std::cos(yaw), -std::sin(yaw)) * (f.size.x * 0.5f);
+  float past = -1e30f;
+  for (const Vec2 corner : {f.center + along + across, f.center + along - across, f.center - along + across,
+                            f.center - along - across}) {
+    const Vec2 beyond = glm::abs(corner) - inside;
+    past = std::max({past, beyond.x, beyond.y});
+  }
+  return past;
+}
+
+// The drivable ground is closed: the spawn, every road and every zone lie inside the wall at the
+// level's edge, so that nothing the level asks for is beyond it and every way off the level meets it.
+void CheckClosedGround(const LevelLayout& L, const std::function<void(const std::string&, const std::string&)>& report) {
+  const std::string edge = " past the inside of the level's edge (the ground is " + Metres(L.groundSize.x) + " by " +
+                           Metres(L.groundSize.y) + ", its edge " + Metres(L.edgeInset) + " deep)";
+  if (const float past = PastTheEdge(L, {L.spawn, L.spawnYaw, Vec2(0.0f)}); past > 0.0f)
+    report("spawn.position", "the spawn is " + Metres(past) + edge);
+  for (size_t i = 0; i < L.roads.size(); ++i) {
+    const LevelLayout::Road& r = L.roads[i];
+    if (const float past = PastTheEdge(L, Lane(r.from, r.to, r.width)); past > 0.0f)
+      report("roads[" + std::to_string(i) + "]", "the road reaches " + Metres(past) + edge);
+  }
+  for (const LevelLayout::Zone& z : L.zones)
+    if (const float past = PastTheEdge(L, z.area); past > 0.0f)
+      report(z.field + ".position", "zone " + Quoted(z.id) + " reaches " + Metres(past) + edge);
+}
 
 }  // namespace
 
@@ -81,6 +114,7 @@ std::vector<ContentError> LevelChecker::Check(const LevelLayout& L, const std::s
                                      L.zones[i].field + ")");
   }
 
+  CheckClosedGround(L, report);
   const auto bays = CheckBays(L, file);
   out.insert(out.end(), bays.begin(), bays.end());
   const auto places = CheckPlaces(L, file, rig);

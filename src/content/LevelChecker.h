@@ -5,6 +5,7 @@
 //     shorter than the longest truck),
 //   - a hurdle on the racing line (the straight from the spawn through the route points in order),
 //   - zones that overlap,
+//   - a spawn, road or zone past the inside of the wall at the level's edge (the ground is not closed),
 //   - a coin inside a building, a prop, a place or a hurdle,
 //   - a place's collision box on the racing line, on a road or in a zone of play (CheckPlaces),
 //   - a parking bay of the route off a straight: it must lie along one straight road, facing

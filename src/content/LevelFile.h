@@ -116,6 +116,12 @@ struct LevelFile {
   Quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec2 groundSize{400.0f};
   std::string groundTexture;
+  // How the ground and the roads hold a rig back, by texture (the looks' table the file was read with).
+  decltype(LevelLooks::surfaces) surfaces = LevelLooks::Defaults().surfaces;
+  LevelLooks::Surface SurfaceOf(std::string_view texture) const {
+    auto it = surfaces.find(texture);
+    return it == surfaces.end() ? LevelLooks::Surface{} : it->second;
+  }
   Color groundColor;
   std::vector<Road> roads;
   Loaders loader = Loaders::ConcreteTanker;

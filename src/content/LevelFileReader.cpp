@@ -236,6 +236,7 @@ LevelFile LevelFileReader::Read(const JsonReader& root, const LevelLooks& looks,
     ground.AllowOnly({"size", "texture", "color"});
     L.groundSize = ReadSize2(ground["size"], kMinGround, kMaxGround);
     L.groundTexture = ground.GetTexture("texture", TextureNames::Grass.data(), contentRoot);
+    L.surfaces = looks.surfaces;
     L.groundColor = ground.Get("color", Color::Rgb(0x6a9a4a));
   }
   if (root.Has("roads"))

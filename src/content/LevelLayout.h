@@ -42,6 +42,8 @@ struct LevelLayout {
   std::string name;
   std::string description;
   Vec2 groundSize{400.0f};
+  // Metres of the ground's rim the wall at the level's edge stands on: the rig drives inside it.
+  float edgeInset = 0.0f;
   Vec2 spawn{0.0f};
   float spawnYaw = 0.0f;
   std::vector<Road> roads;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,20 @@ struct LevelLooks {
        Color::Rgb(0x070c26), Color::Rgb(0x26325e), Color::Rgb(0x1c2546), 70.0f, 300.0f, 0.55f},
   }};
   const Sky& SkyLook(SkyKind kind) const { return skies[static_cast<size_t>(kind)]; }
+
+  // How the ground of each texture holds a rig back (the ground's and the roads' textures, by
+  // name): the GroundSurface the level gives it. A texture not listed is firm road; the game's
+  // numbers for grass, dirt and sand are tuning.json's alone.
+  struct Surface {
+    float grip = 1.0f;               // times the tyres' own grip
+    float rollingResistance = 0.0f;  // share of the weight at a crawl
+    float speedResistance = 0.0f;    // share of the weight added for each 10 km/h
+  };
+  std::map<std::string, Surface, std::less<>> surfaces;
+  Surface SurfaceOf(std::string_view texture) const {
+    auto it = surfaces.find(texture);
+    return it == surfaces.end() ? Surface{} : it->second;
+  }
 
   // The game's own looks.
   static const LevelLooks& Defaults() {

@@ -23,6 +23,7 @@
 #include "platform/render/SceneLighting.h"
 #include "platform/render/TextureNames.h"
 #include "platform/render/Timeline.h"
+#include "platform/vehicle/GroundSurface.h"
 #include "run/AnimationEventTrigger.h"
 #include "run/ArrowAnimator.h"
 #include "run/CoinsController.h"
@@ -138,7 +139,10 @@ void BuildFailGround(SceneObject& zone, const Zone& z) {
   }
 }
 
+GroundSurface::Kind SurfaceKind(const LevelLooks::Surface& s) { return {s.grip, s.rollingResistance, s.speedResistance}; }
+
 // A zone: its tag and its trigger box on one object, drawn as a painted box on the ground.
+
 SceneObject& BuildZone(SceneObject& parent, const std::string& name, const Zone& z) {
   SceneObject& o = parent.CreateChild(name);
   Place(o, z.pose);
@@ -317,6 +321,7 @@ void LevelTemplateBuilder::Build() {
   BuildProps();
   BuildPlaces();
   BuildRoadside();
+  BuildEdge();
 }
 
 void LevelTemplateBuilder::BuildSky() {
@@ -344,6 +349,8 @@ void LevelTemplateBuilder::BuildGround() {
     box.size = Vec3(L.groundSize.x, 2.0f, L.groundSize.y);
     box.center = Vec3(0.0f, -1.0f, 0.0f);
     box.friction = 1.0f;
+    groundSurface = &ground.AddComponent<GroundSurface>();
+    groundSurface->ground = SurfaceKind(L.SurfaceOf(L.groundTexture));
     AddMesh(ground, MeshKind::Plane, Vec3(L.groundSize.x, 1.0f, L.groundSize.y), L.groundColor, L.groundTexture)
         .material.textureScale = L.groundSize / 8.0f;
   }
@@ -431,6 +438,8 @@ void LevelTemplateBuilder::BuildRoads() {
       AddMesh(v, MeshKind::Plane, Vec3(size.x, 1.0f, size.y), Color::Rgb(0xd8d2c4), std::string(TextureNames::Gravel))
           .material.textureScale = size / 5.0f;
     }
+    // The wheels stand on the ground's collider: the road is a patch of the ground's surface there.
+    groundSurface->patches.push_back({Vec2(p.position.x, p.position.z), p.yaw, p.size, SurfaceKind(L.SurfaceOf(p.texture))});
   }
 }
 
@@ -641,11 +650,39 @@ void LevelTemplateBuilder::BuildRoadside() {
   }
 }
 
+void LevelTemplateBuilder::BuildEdge() {
+  // Four walls on the ground's rim, meeting at the corners: nothing drives off the world.
+  SceneObject& edge = root.CreateChild("Edge");
+  const Vec2 half = L.groundSize * 0.5f;
+  const float inset = kEdgeThickness * 0.5f;
+  const struct {
+    const char* name;
+    Vec3 position;
+    Vec3 size;
+  } walls[] = {
+      {"North", {0.0f, 0.0f, half.y - inset}, {L.groundSize.x, kEdgeHeight, kEdgeThickness}},
+      {"South", {0.0f, 0.0f, -half.y + inset}, {L.groundSize.x, kEdgeHeight, kEdgeThickness}},
+      {"East", {half.x - inset, 0.0f, 0.0f}, {kEdgeThickness, kEdgeHeight, L.groundSize.y}},
+      {"West", {-half.x + inset, 0.0f, 0.0f}, {kEdgeThickness, kEdgeHeight, L.groundSize.y}},
+  };
+  for (const auto& w : walls) {
+    SceneObject& o = edge.CreateChild(w.name);
+    o.transform.SetLocalPosition(w.position);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = w.size;
+    box.center = Vec3(0.0f, w.size.y * 0.5f, 0.0f);
+    auto& m = AddMesh(o, MeshKind::Box, w.size, Color::Rgb(0x8c8478), std::string(TextureNames::Concrete));
+    m.offset = Vec3(0.0f, w.size.y * 0.5f, 0.0f);
+    m.material.textureScale = Vec2(std::max(w.size.x, w.size.z) / 4.0f, 1.0f);
+  }
+}
+
 LevelLayout LevelTemplateBuilder::Layout(const LevelFile& L) {
   LevelLayout out;
   out.name = L.name;
   out.description = L.description;
   out.groundSize = L.groundSize;
+  out.edgeInset = kEdgeThickness;
   out.spawn = Vec2(L.spawn.position.x, L.spawn.position.z);
   out.spawnYaw = L.spawn.yaw;
   for (const Road& r : L.roads) out.roads.push_back({r.from, r.to, r.width});

@@ -1,6 +1,6 @@
 // Turns a read level (LevelFile) into the level's template: the route handler on the root with its
 // points, arrows, loader stations and cargo, the tagged zones, hurdles, coins, props, ground and
-// roads; and into the layout, what the same level places on the ground as the template builds it.
+// roads, and the wall at the ground's edge; and into the layout, what the same level places on the ground as the template builds it.
 // Building never fails: everything was checked when the file was read.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 namespace rr {
 
+class GroundSurface;
 class LevelHandler;
 struct Model;
 class SceneObject;
@@ -25,6 +26,10 @@ class LevelTemplateBuilder {
   static constexpr float kParkZoneHeight = 0.15f;   // below the truck's body, under its ray
   // How far back from a parking bay its guide marks the lane it is entered by, metres.
   static constexpr float kBayGuideLane = 16.0f;
+  // The edge of the world: a wall on the rim of the ground all round, taller than a rig's body
+  // (a trailer's floor is above 1.5 m), standing on the last metres of the ground.
+  static constexpr float kEdgeHeight = 3.5f;
+  static constexpr float kEdgeThickness = 2.0f;
 
   // A template that builds the level afresh on each instance; it keeps the level it was made from.
   static ObjectTemplate Template(std::shared_ptr<const LevelFile> level);
@@ -60,6 +65,7 @@ class LevelTemplateBuilder {
   const Model* LookModel(std::string_view name) const;
   // Roadside cells, metres a side: one merged draw per model kind per cell.
   static constexpr float kRoadsideCell = 120.0f;
+  void BuildEdge();
 
   const LevelFile& L;
   SceneObject& root;
@@ -69,6 +75,7 @@ class LevelTemplateBuilder {
   std::vector<SceneObject*> zoneObjects;
   SceneObject* pick = nullptr;
   SceneObject* cargo = nullptr;
+  GroundSurface* groundSurface = nullptr;  // the ground's; the roads lay their patches on it
 };
 
 }  // namespace rr

@@ -4,6 +4,7 @@
 
 #include "content/FieldReader.h"
 #include "content/JsonReader.h"
+#include "platform/render/TextureNames.h"
 
 namespace rr {
 
@@ -99,6 +100,25 @@ void ReadProps(const JsonReader& props, LevelLooks& looks, const FieldReader<Lev
   }
 }
 
+// Keyed by texture: each key a texture the renderer draws or an image under `root`.
+void ReadSurfaces(const JsonReader& surfaces, LevelLooks& looks, const std::filesystem::path& root) {
+  using S = LevelLooks::Surface;
+  static const FieldReader<S> fields{
+      {"grip", &S::grip, 0.05f, 2.0f},
+      {"rollingResistance", &S::rollingResistance, 0.0f, 1.0f},
+      {"speedResistance", &S::speedResistance, 0.0f, 1.0f},
+  };
+  if (!surfaces.IsObject()) surfaces.Fail("expected an object");
+  for (const auto& item : surfaces.Json().items()) {
+    const JsonReader surface = surfaces[item.key()];
+    std::error_code ec;
+    if (!TextureNames::IsProcedural(item.key()) &&
+        !std::filesystem::is_regular_file(root / "content" / "textures" / (item.key() + ".png"), ec))
+      surface.Fail("not a texture (one the renderer draws, or an image content/textures/<name>.png)");
+    fields.Read(surface, looks.surfaces[item.key()]);
+  }
+}
+
 const FieldReader<Sky>& SkyFields() {
   using F = FieldReader<Sky>;
   static const F fields{
@@ -135,6 +155,7 @@ FieldReader<LevelLooks> LooksFields(const std::filesystem::path& root) {
   using L = LevelLooks;
   return {
       {"props", [props = PropFields(root)](const JsonReader& f, L& looks) { ReadProps(f, looks, props); }},
+      {"surfaces", [root](const JsonReader& f, L& looks) { ReadSurfaces(f, looks, root); }},
       {"routeArrow", &L::routeArrow,
        FieldReader<L::Arrow>{
            {"size", &L::Arrow::size, 0.01f, 100.0f},

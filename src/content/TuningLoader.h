@@ -7,6 +7,7 @@
 //     "parkingFillStep", "bayAssist": { "parkKmh", "decel", "reach" },
 //     "winParticles": { ParticleSettings fields, "palette": ["#rrggbb", ...] },
 //     "props": { prop kind: { "size", "color", "texture", "solid" } },
+//     "surfaces": { texture: { "grip", "rollingResistance", "speedResistance" } },
 //     "routeArrow": { ... }, "coin": { ... }, "skies": { sky name: { SkyLight fields } } }
 //
 // Every field is optional and range-checked; what the file leaves out, or the whole file when it

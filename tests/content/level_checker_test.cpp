@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                  j["zones"][2]["yaw"] = 45;
                },
                "zones[2]", "overlaps zone \"end\""},
+        Damage{"a road running off through the edge", [](auto& j) { j["roads"][0]["to"] = {0, 160}; }, "roads[0]",
+               "the road reaches 12.0 m past the inside of the level's edge"},
+        Damage{"a fail zone on the rim of the ground, under the edge",
+               [](auto& j) { j["zones"][3]["position"] = {-150, 0, 0}; }, "zones[3].position",
+               "zone \"ditch\" reaches 3.0 m past the inside"},
+        Damage{"a turned fuel station whose corner is in the edge",
+               [](auto& j) {
+                 j["zones"][2]["position"] = {142, 0, 20};
+                 j["zones"][2]["yaw"] = 45;
+               },
+               "zones[2].position", "zone \"pump\" reaches"},
         Damage{"a coin in a building", [](auto& j) { j["coins"][1] = {-27, 1.6, 52}; }, "coins[1]",
                "coin inside building props[0]"},
         Damage{"a coin in a tree trunk", [](auto& j) { j["coins"][1] = {-20, 1.0, 30.2}; }, "coins[1]",

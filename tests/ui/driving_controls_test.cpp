@@ -153,7 +153,7 @@ TEST_F(DrivingControlsTest, TiltSteersThroughTheSensorReading) {
 }
 
 TEST_F(DrivingControlsTest, KeyboardDrivesInEveryModeAndBacksUpOnTheBrake) {
-  Drive(MobileControlMode::SteeringWheel);
+  Drive(MobileControlMode::TouchButtons);
   world.input.SetKey(Key::Up, true);
   world.input.SetKey(Key::A, true);
   world.AdvanceFrames(1);
@@ -172,6 +172,32 @@ TEST_F(DrivingControlsTest, KeyboardDrivesInEveryModeAndBacksUpOnTheBrake) {
   events.PointerDown(0, Centre(HudObject("Pedals/Gas")));
   world.AdvanceFrames(1);
   EXPECT_FALSE(Car().autoReverse);
+}
+
+// In the wheel mode a steering key turns the on-screen wheel as a hand would: the truck answers
+// within a tenth of a second, reaches full lock within half a second, and the wheel comes back to
+// straight when the key is let go. Keys stay keys: the held brake still backs up.
+TEST_F(DrivingControlsTest, InTheWheelModeAKeyTurnsTheWheelAtAHandsPaceAndLetsItComeBack) {
+  Drive(MobileControlMode::SteeringWheel);
+  const auto& wheel = *HudObject("Wheel/SteeringWheel").GetComponent<SteeringWheelControl>();
+  world.input.SetKey(Key::Left, true);
+  world.AdvanceRealTime(0.1);
+  EXPECT_LT(In().steer, -0.15f) << "answers within a tenth of a second";
+  EXPECT_GT(In().steer, -0.6f) << "the wheel turns, it does not jump to full lock";
+  EXPECT_NEAR(In().steer, wheel.Degrees() / MobileControls::kFullWheelDegrees, 0.02f) << "the wheel steers";
+  world.AdvanceRealTime(0.4);
+  EXPECT_FLOAT_EQ(In().steer, -1.0f) << "full lock within half a second";
+  EXPECT_TRUE(Car().autoReverse) << "the keys drive, not a finger";
+  // Across to the right: back through the centre and on to the other lock.
+  world.input.SetKey(Key::Left, false);
+  world.input.SetKey(Key::Right, true);
+  world.AdvanceRealTime(0.7);
+  EXPECT_FLOAT_EQ(In().steer, 1.0f);
+  world.input.SetKey(Key::Right, false);
+  world.AdvanceRealTime(0.5);
+  EXPECT_EQ(wheel.Degrees(), 0.0f) << "let go, the wheel comes back";
+  ExpectInput(0.0f, 0.0f, 0.0f);
+  EXPECT_TRUE(Car().autoReverse);
 }
 
 struct PadRow {
@@ -331,15 +357,23 @@ TEST_F(DrivingControlsTest, TheDashboardShowsTheGearTheLampsAndTheSteering) {
 namespace rr::test {
 namespace {
 
-// A held steering key steers at once in every control mode (the wheel mode's on-screen wheel does
-// not stand between the key and the truck), and letting go hands the steering back to straight:
-// the seconds until the truck's steering input is full over, and back at 0. How fast the wheels
-// then follow is the truck's own (the handling test measures it).
+// A held steering key answers within a tenth of a second in every control mode, and letting go
+// hands the steering back to straight: the seconds until the truck's steering input is over a
+// sixth of full, then full, and back at 0. The wheel mode's on-screen wheel turns with the key at a
+// hand's pace, so it reaches full lock and straight again later than the other modes, which take
+// the key's full lock at once. How fast the wheels then follow is the truck's own (the handling
+// test measures it).
 TEST_F(DrivingControlsTest, AHeldSteeringKeyAnswersWithinATenthOfASecondInEveryMode) {
-  for (MobileControlMode mode : {MobileControlMode::SteeringWheel, MobileControlMode::TouchButtons,
-                                 MobileControlMode::GyroTilt, MobileControlMode::Joystick}) {
-    SCOPED_TRACE(static_cast<int>(mode));
-    Drive(mode);
+  const struct {
+    MobileControlMode mode;
+    double fullWithin, straightWithin;
+  } rows[] = {{MobileControlMode::SteeringWheel, 0.45, 0.45},
+              {MobileControlMode::TouchButtons, 0.1, 0.1},
+              {MobileControlMode::GyroTilt, 0.1, 0.1},
+              {MobileControlMode::Joystick, 0.1, 0.1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.mode));
+    Drive(row.mode);
     world.AdvanceRealTime(0.5);
     auto secondsUntil = [&](auto done) {
       double t = 0.0;
@@ -347,12 +381,15 @@ TEST_F(DrivingControlsTest, AHeldSteeringKeyAnswersWithinATenthOfASecondInEveryM
       return t;
     };
     world.input.SetKey(Key::Right, true);
-    const double turned = secondsUntil([&] { return In().steer > 0.99f; });
+    const double answered = secondsUntil([&] { return In().steer > 1.0f / 6.0f; });
+    const double turned = answered + secondsUntil([&] { return In().steer > 0.99f; });
     world.input.SetKey(Key::Right, false);
     const double back = secondsUntil([&] { return std::fabs(In().steer) < 0.01f; });
-    std::printf("mode %d: full steer after %.3f s, straight %.3f s after release\n", static_cast<int>(mode), turned, back);
-    EXPECT_LE(turned, 0.1);
-    EXPECT_LE(back, 0.1);
+    std::printf("mode %d: a sixth of full steer after %.3f s, full after %.3f s, straight %.3f s after release\n",
+                static_cast<int>(row.mode), answered, turned, back);
+    EXPECT_LE(answered, 0.1);
+    EXPECT_LE(turned, row.fullWithin);
+    EXPECT_LE(back, row.straightWithin);
   }
 }
 

@@ -50,6 +50,8 @@ bool BuiltFromTuning(const std::vector<RaycastWheelSetup>& built, const VehicleT
   return true;
 }
 
+constexpr float kGravity = 9.81f;
+
 float MoveTowards(float from, float to, float maxStep) {
   if (std::fabs(to - from) <= maxStep) return to;
   return from + (to > from ? maxStep : -maxStep);
@@ -184,6 +186,10 @@ void CarController::Drive(float dt) {
     driven += w.driven;
     handbraked += w.handbrake;
   }
+  // Soft ground holds each wheel back by the weight it carries; a driven wheel loses that much of
+  // its drive first.
+  const auto* rb = Object().GetComponent<RigidBody>();
+  const float wheelWeight = (rb ? rb->mass : tuning.mass) * kGravity / std::max<size_t>(n, 1);
   for (size_t i = 0; i < n; ++i) {
     const WheelSpec& w = tuning.wheels[i];
     float wheelBrake = brake / n;
@@ -192,6 +198,14 @@ void CarController::Drive(float dt) {
       wheelBrake += tuning.handbrakeForce / std::max<size_t>(handbraked, 1);
       wheelDrive = 0.0f;
     }
+    float held = wheels->GroundResistance(i, wheelWeight, forwardKmh);
+    if (wheelDrive != 0.0f) {
+      const float left = std::fabs(wheelDrive) - held;
+      held = std::max(0.0f, -left);
+      wheelDrive = std::copysign(std::max(0.0f, left), wheelDrive);
+    }
+    wheelBrake += held;
+    wheels->SetGrip(i, tuning.tyreGrip * wheels->GroundGrip(i));
     // Bullet ignores the brake of a wheel under drive: a wheel is either driven or braked.
     wheels->SetEngineForce(i, wheelDrive);
     wheels->SetBrake(i, wheelDrive != 0.0f ? 0.0f : wheelBrake, dt);

@@ -5,10 +5,12 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/vehicle/GroundSurface.h"
 
 namespace rr {
 
@@ -23,15 +25,27 @@ std::unique_ptr<RaycastWheels> RaycastWheels::Make(World& world, RigidBody& body
 }
 
 // Suspension rays stand on solid ground only: triggers (zones, coins) and the vehicle's own
-// colliders (and whatever rides under its object) are looked through.
+// colliders (and whatever rides under its object) are looked through. The vehicle casts its wheels'
+// rays in wheel order at each step, so the n-th ray of a step is wheel n's: its ground's surface
+// is kept for the wheel.
 class RaycastWheels::Raycaster : public btVehicleRaycaster {
  public:
-  Raycaster(PhysicsWorld& p, const SceneObject& self) : physics(p), vehicleObject(self) {}
+  Raycaster(PhysicsWorld& p, const SceneObject& self, size_t wheels)
+      : physics(p), vehicleObject(self), surfaces(wheels) {}
+
+  // The ground under the wheel at its last ray; nullptr when it missed or the ground has no surface.
+  const GroundSurface::Kind* Surface(size_t wheel) const {
+    const GroundSurface* s = wheel < surfaces.size() ? surfaces[wheel].surface.Get() : nullptr;
+    return s ? &s->At(surfaces[wheel].point) : nullptr;
+  }
 
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     const Vec3 a = ToVec3(from), ray = ToVec3(to - from);
     const float length = glm::length(ray);
     auto hit = physics.RaycastInStep(a, ray, length, {.hitTriggers = false, .ignore = &vehicleObject});
+    surfaces[next].surface.Reset(hit && hit->object ? hit->object->GetComponent<GroundSurface>() : nullptr);
+    if (hit) surfaces[next].point = hit->point;
+    next = (next + 1) % surfaces.size();
     if (!hit) return nullptr;
     result.m_hitPointInWorld = ToBt(hit->point);
     result.m_hitNormalInWorld = ToBt(hit->normal);
@@ -43,12 +57,18 @@ class RaycastWheels::Raycaster : public btVehicleRaycaster {
  private:
   PhysicsWorld& physics;
   const SceneObject& vehicleObject;
+  struct Ground {
+    Ref<GroundSurface> surface;
+    Vec3 point{0.0f};
+  };
+  std::vector<Ground> surfaces;  // by wheel
+  size_t next = 0;
 };
 
 RaycastWheels::RaycastWheels(PhysicsWorld& physics, RigidBody& body, btRigidBody& native,
                              std::vector<RaycastWheelSetup> wheelSetup)
     : physics(physics), body(body), chassis(&native), setup(std::move(wheelSetup)) {
-  raycaster = std::make_unique<Raycaster>(physics, body.Object());
+  raycaster = std::make_unique<Raycaster>(physics, body.Object(), std::max<size_t>(setup.size(), 1));
   btRaycastVehicle::btVehicleTuning tuning;
   vehicle = std::make_unique<btRaycastVehicle>(tuning, chassis, raycaster.get());
   // Chassis axes: X across (to the left), Y up, Z forward. With the axle along -X the drive
@@ -97,8 +117,22 @@ void RaycastWheels::SetBrake(size_t wheel, float newtons, float dt) {
   vehicle->setBrake(std::max(0.0f, newtons) * dt, static_cast<int>(wheel));
 }
 
+void RaycastWheels::SetGrip(size_t wheel, float grip) {
+  vehicle->getWheelInfo(static_cast<int>(wheel)).m_frictionSlip = std::max(0.0f, grip);
+}
+
 bool RaycastWheels::OnGround(size_t wheel) const {
   return vehicle->getWheelInfo(static_cast<int>(wheel)).m_raycastInfo.m_isInContact;
+}
+
+float RaycastWheels::GroundGrip(size_t wheel) const {
+  const GroundSurface::Kind* s = OnGround(wheel) ? raycaster->Surface(wheel) : nullptr;
+  return s ? s->grip : 1.0f;
+}
+
+float RaycastWheels::GroundResistance(size_t wheel, float weightNewtons, float kmh) const {
+  const GroundSurface::Kind* s = OnGround(wheel) ? raycaster->Surface(wheel) : nullptr;
+  return s ? s->Resistance(weightNewtons, kmh) : 0.0f;
 }
 
 float RaycastWheels::SuspensionLength(size_t wheel) const {

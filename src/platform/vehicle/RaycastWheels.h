@@ -68,7 +68,13 @@ class RaycastWheels {
   void SetEngineForce(size_t wheel, float newtons);
   // Brake force in newtons for the coming step of `dt` seconds.
   void SetBrake(size_t wheel, float newtons, float dt);
+  // The tyre's friction coefficient from now on (the setup's grip until set).
+  void SetGrip(size_t wheel, float grip);
   bool OnGround(size_t wheel) const;
+  // The ground's share of the tyre's grip (1 on firm road), and the newtons it holds back a wheel
+  // that carries `weightNewtons` at `kmh` (0 on firm road).
+  float GroundGrip(size_t wheel) const;
+  float GroundResistance(size_t wheel, float weightNewtons, float kmh) const;
   // Current suspension length in metres (rest length when in the air).
   float SuspensionLength(size_t wheel) const;
   // World pose of the wheel's centre.

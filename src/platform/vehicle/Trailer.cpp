@@ -1,5 +1,6 @@
 #include "platform/vehicle/Trailer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
@@ -51,6 +52,7 @@ bool Trailer::EnsureWheels() {
           s.radius = wheelRadius;
           s.restLength = suspensionRestLength;
           s.stiffness = suspensionStiffness;
+          s.grip = tyreGrip;
           setup.push_back(s);
         }
         return setup;
@@ -59,6 +61,9 @@ bool Trailer::EnsureWheels() {
 
 namespace {
 constexpr float kRollingResistance = 300.0f;  // newtons, all wheels together
+constexpr float kStopScrubGrip = 0.25f;        // at the articulation stop
+constexpr float kStopScrubBand = 3.0f;         // degrees short of the stop that count as on it
+constexpr float kGravity = 9.81f;
 float Yaw(const Vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
 }  // namespace
 
@@ -78,11 +83,15 @@ void Trailer::OnPhysicsStep() {
       Object().GetComponent<RigidBody>()->SetVelocity(truckBody->Velocity());
     matchTruckVelocity = false;
   }
-  // At the articulation stop the trailer turns with the truck and no further round the hitch.
+  // At the articulation stop the trailer turns with the truck and no further round the hitch, and
+  // its tyres scrub sideways: a truck that pushes the folded rig on (backing straight, or steering
+  // further into the fold) drags the trailer round instead of standing against its tyres.
+  bool atStop = false;
   if (truck && maxArticulation > 0.0f) {
     const float a = Articulation(), over = std::fabs(a) - maxArticulation;
     auto* body = Object().GetComponent<RigidBody>();
     auto* truckBody = truck->Object().GetComponent<RigidBody>();
+    if (over > -kStopScrubBand && body && truckBody) atStop = true;
     if (over > 0.0f && body && truckBody) {
       Vec3 w = body->AngularVelocity();
       const float truckYawRate = truckBody->AngularVelocity().y;
@@ -105,9 +114,15 @@ void Trailer::OnPhysicsStep() {
     if (truckBody && body && truckBody->mass > 0.0f)
       brake += truck->ServiceBrake() * truck->tuning.brakeForce * body->mass / truckBody->mass;
   }
-  for (size_t i = 0; i < wheels->Count(); ++i) {
+  // Soft ground holds each wheel back by the weight it carries, and grips less.
+  const auto* body = Object().GetComponent<RigidBody>();
+  const size_t n = wheels->Count();
+  const float wheelWeight = (body ? body->mass : 0.0f) * kGravity / std::max<size_t>(n, 1);
+  const float kmh = body ? glm::length(body->Velocity()) * 3.6f : 0.0f;
+  for (size_t i = 0; i < n; ++i) {
     wheels->SetEngineForce(i, 0.0f);
-    wheels->SetBrake(i, brake / wheels->Count(), dt);
+    wheels->SetBrake(i, brake / n + wheels->GroundResistance(i, wheelWeight, kmh), dt);
+    wheels->SetGrip(i, (atStop ? kStopScrubGrip : tyreGrip) * wheels->GroundGrip(i));
   }
 }
 

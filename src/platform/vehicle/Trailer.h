@@ -35,6 +35,7 @@ class Trailer : public Component {
   float wheelRadius = 0.52f;
   float suspensionRestLength = 0.45f;
   float suspensionStiffness = 35.0f;
+  float tyreGrip = 1.2f;  // friction coefficient; the tyres scrub at the articulation stop
   // The most the trailer may swing round the hitch, degrees either way from the truck's line: the
   // rig folds no further, so it cannot jackknife.
   float maxArticulation = 70.0f;

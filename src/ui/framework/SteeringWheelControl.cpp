@@ -12,6 +12,7 @@ namespace rr {
 
 void SteeringWheelControl::OnPointerDown(const PointerEvent& e) {
   grabbed = true;
+  byKeys = false;
   lastPointer = e.position;
 }
 
@@ -28,6 +29,7 @@ void SteeringWheelControl::OnPointerUp(const PointerEvent& e) {
 
 void SteeringWheelControl::OnDeactivate() {
   grabbed = false;
+  keysHeld = byKeys = false;
   degrees = 0.0f;
   ShowAngle();
 }
@@ -43,8 +45,23 @@ void SteeringWheelControl::Sweep(Vec2 center, Vec2 from, Vec2 to) {
   ShowAngle();
 }
 
+void SteeringWheelControl::TurnByKeys(float direction, float dt) {
+  keysHeld = direction != 0.0f && !grabbed;
+  if (!keysHeld) return;
+  byKeys = true;
+  const float target = std::copysign(maxDegrees, direction);
+  const float step = keyTurnSpeed * dt;
+  // Turning back through the centre goes at the rate of the return, as a hand lets the rim slip.
+  const float rate = (degrees != 0.0f && (degrees > 0.0f) != (direction > 0.0f)) ? std::max(step, returnSpeed * dt) : step;
+  degrees = std::fabs(target - degrees) <= rate ? target : degrees + std::copysign(rate, target - degrees);
+  ShowAngle();
+}
+
 void SteeringWheelControl::OnFrame() {
-  if (grabbed || degrees == 0.0f) return;
+  if (grabbed || keysHeld || degrees == 0.0f) {
+    if (degrees == 0.0f && !keysHeld) byKeys = false;
+    return;
+  }
   const float step = returnSpeed * GetWorld().time.realDeltaTime;
   degrees = std::abs(degrees) <= step ? 0.0f : degrees - std::copysign(step, degrees);
   ShowAngle();

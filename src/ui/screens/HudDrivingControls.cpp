@@ -89,6 +89,12 @@ void HudDrivingControls::OnFrame() {
   const float padSteer = in.gamepadConnected ? B::Amount(in, InputAction::SteerRight) - B::Amount(in, InputAction::SteerLeft) : 0.0f;
   if (mode == MobileControlMode::GyroTilt && in.gamepadConnected)
     tiltDegrees = padSteer * MobileControls::kFullTiltDegrees;
+  // In the wheel mode the steering keys turn the on-screen wheel, at a hand's pace, and the wheel
+  // steers; the other modes take the keys' full lock at once.
+  const bool keyLeft = keyboardDriving && B::Held(in, InputAction::SteerLeft);
+  const bool keyRight = keyboardDriving && B::Held(in, InputAction::SteerRight);
+  SteeringWheelControl* wheel = mode == MobileControlMode::SteeringWheel ? steeringWheel.Get() : nullptr;
+  if (wheel) wheel->TurnByKeys(keyLeft == keyRight ? 0.0f : (keyLeft ? -1.0f : 1.0f), GetWorld().time.realDeltaTime);
   ReadTouch();
   given = MobileControls::Map(mode, raw);
   if (B::Pressed(in, InputAction::ToggleGear))
@@ -98,19 +104,21 @@ void HudDrivingControls::OnFrame() {
   bool keyboard = false;
   if (keyboardDriving) {
     const float gas = B::Amount(in, InputAction::Throttle), brake = B::Amount(in, InputAction::Brake);
-    const bool left = B::Held(in, InputAction::SteerLeft), right = B::Held(in, InputAction::SteerRight);
+    const bool left = keyLeft, right = keyRight;
     const bool hand = B::Held(in, InputAction::Handbrake);
-    keyboard = gas > 0.0f || brake > 0.0f || left || right || hand || padSteer != 0.0f;
+    const bool wheelByKeys = wheel && wheel->TurnedByKeys();
+    keyboard = gas > 0.0f || brake > 0.0f || left || right || hand || padSteer != 0.0f || wheelByKeys;
     given.throttle = std::max(given.throttle, gas);
     given.brake = std::max(given.brake, brake);
-    if (left != right) given.steer = left ? -1.0f : 1.0f;
+    if (left != right && !wheel) given.steer = left ? -1.0f : 1.0f;
     else if (padSteer != 0.0f && mode != MobileControlMode::GyroTilt) given.steer = padSteer;
     given.handbrake = given.handbrake || hand;
   }
 
   // Touch controls in use: a pedal or button held, or a steering control away from its rest.
   bool touch = raw.gasPressed || raw.brakePressed || raw.leftPressed || raw.rightPressed;
-  if (mode == MobileControlMode::SteeringWheel) touch = touch || raw.wheelDegrees != 0.0f;
+  if (mode == MobileControlMode::SteeringWheel)
+    touch = touch || (raw.wheelDegrees != 0.0f && !(steeringWheel && steeringWheel->TurnedByKeys()));
   if (mode == MobileControlMode::Joystick) touch = touch || raw.joystick != Vec2(0.0f);
   if (mode == MobileControlMode::GyroTilt) touch = touch || raw.tiltDegrees != 0.0f;
   const bool driving = keyboard || touch;
