@@ -211,8 +211,9 @@ Screen_Revive& BuildRevive(SceneObject& canvas) {
 Screen_Pause& BuildPause(SceneObject& canvas) {
   SceneObject& s = Screen(canvas, "Pause", ZorScreenName::Pause, true);
   auto& pause = s.AddComponent<Screen_Pause>();
-  SceneObject& panel = PanelAt(s, Vec2(0.0f, 0.0f), Vec2(900.0f, 520.0f));
-  // The title is the top bar's; the panel shows the pause sign and the way on.
+  SceneObject& panel = PanelAt(s, Vec2(0.0f, 0.0f), Vec2(900.0f, 600.0f));
+  // The title is the top bar's; the panel shows the pause sign, the way back onto the road under
+  // it, and the ways on along its foot.
   Icon(panel, "Icon", kTop, Vec2(0.0f, 60.0f), Vec2(150.0f), "ui/pause", Color::Rgb(Palette::kAccent));
   IconOnly(panel, "Home", kBottom, Vec2(-300.0f, -50.0f), "ui/home")
       .AddListener(F::Call(pause, &Screen_Pause::Button_HomeClicked));
