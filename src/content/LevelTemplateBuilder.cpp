@@ -622,8 +622,9 @@ void LevelTemplateBuilder::BuildRoadside() {
   // One merged draw per model kind per cell, so hundreds of props cost about what a few do.
   std::map<std::tuple<int, int, std::string_view>, std::vector<Mat4>> cells;
   for (const RoadsideRule::Item& t : items) {
-    const int cx = static_cast<int>(std::floor(t.position.x / kRoadsideCell));
-    const int cz = static_cast<int>(std::floor(t.position.y / kRoadsideCell));
+    const float cell = t.tree ? kRoadsideCell : kSmallPropCell;
+    const int cx = static_cast<int>(std::floor(t.position.x / cell));
+    const int cz = static_cast<int>(std::floor(t.position.y / cell));
     Mat4 m = glm::translate(Mat4(1.0f), Vec3(t.position.x, 0.0f, t.position.y));
     m = glm::rotate(m, glm::radians(t.yaw), Vec3(0.0f, 1.0f, 0.0f));
     cells[{cx, cz, t.model}].push_back(glm::scale(m, Vec3(t.scale)));
@@ -636,7 +637,8 @@ void LevelTemplateBuilder::BuildRoadside() {
     for (const auto& prim : ModelMerge::Merge(*model, placements)) {
       auto& mr = o.AddComponent<MeshRenderer>(MeshKind::Model, Vec3(1.0f), ModelLook::SurfaceMaterial(*prim));
       mr.model = prim;
-      mr.castShadow = name.starts_with("tree");
+      // A merged cell casts no blob: its one shadow would be as wide as the cell.
+      if (!name.starts_with("tree")) mr.drawDistance = std::min(kSmallPropDistance, app->Quality().propDistance);
     }
   }
 }
