@@ -13,6 +13,8 @@
 #include "content/ModelMerge.h"
 #include "content/ModelShelf.h"
 #include "content/RoadsideRule.h"
+#include "run/PoleSway.h"
+#include "run/RigLife.h"
 #include "platform/application/Application.h"
 #include "content/RoadJoinGeometry.h"
 #include "platform/core/SceneObject.h"
@@ -596,6 +598,7 @@ const Model* LevelTemplateBuilder::LookModel(std::string_view name) const {
 }
 
 void LevelTemplateBuilder::BuildPlaces() {
+  const Application* app = root.GetWorld().GetService<Application>();
   SceneObject& places = root.CreateChild("Places");
   for (size_t i = 0; i < L.places.size(); ++i) {
     const LevelFile::Place& p = L.places[i];
@@ -606,7 +609,25 @@ void LevelTemplateBuilder::BuildPlaces() {
       box.size = b.half * 2.0f;
       box.center = b.center;
     }
-    if (const Model* model = LookModel(PlaceModels::kModels[p.kind])) ModelLook::Build(*model, o, {}, true);
+    if (const Model* model = LookModel(PlaceModels::kModels[p.kind])) {
+      ModelLook::Build(*model, o, {}, true);
+      if (app && app->Quality().particles >= RigLife::kMinParticles) AddSway(o, static_cast<float>(i));
+    }
+  }
+}
+
+void LevelTemplateBuilder::AddSway(SceneObject& o, float seed) {
+  // The farm's windsock and the car lot's flags (their origins at their poles) swing in the wind.
+  for (size_t c = 0; c < o.ChildCount(); ++c) {
+    SceneObject* child = o.Child(c);
+    if (!child) continue;
+    if (child->name == "Windsock" || child->name.starts_with("Flag_")) {
+      auto& sway = child->AddComponent<PoleSway>();
+      sway.phase = seed * 1.3f + static_cast<float>(c) * 0.9f;
+      if (child->name == "Windsock") sway.amplitude = 14.0f;
+    } else {
+      AddSway(*child, seed);
+    }
   }
 }
 

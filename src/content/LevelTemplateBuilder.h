@@ -56,6 +56,8 @@ class LevelTemplateBuilder {
   // (merged looks, no colliders) only where models are drawn.
   void BuildPlaces();
   void BuildRoadside();
+  // A PoleSway on every Windsock and Flag_<i> object under `o`.
+  static void AddSway(SceneObject& o, float seed);
   // The detail models are drawn at here; none when the world draws no models (headless).
   const Model* LookModel(std::string_view name) const;
   // Roadside cells, metres a side: one merged draw per model kind per cell.
