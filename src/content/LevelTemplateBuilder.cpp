@@ -13,6 +13,8 @@
 #include "content/ModelMerge.h"
 #include "content/ModelShelf.h"
 #include "content/RoadsideRule.h"
+#include "run/PoleSway.h"
+#include "run/RigLife.h"
 #include "platform/application/Application.h"
 #include "content/RoadJoinGeometry.h"
 #include "platform/core/SceneObject.h"
@@ -605,6 +607,7 @@ const Model* LevelTemplateBuilder::LookModel(std::string_view name) const {
 }
 
 void LevelTemplateBuilder::BuildPlaces() {
+  const Application* app = root.GetWorld().GetService<Application>();
   SceneObject& places = root.CreateChild("Places");
   for (size_t i = 0; i < L.places.size(); ++i) {
     const LevelFile::Place& p = L.places[i];
@@ -615,7 +618,25 @@ void LevelTemplateBuilder::BuildPlaces() {
       box.size = b.half * 2.0f;
       box.center = b.center;
     }
-    if (const Model* model = LookModel(PlaceModels::kModels[p.kind])) ModelLook::Build(*model, o, {}, true);
+    if (const Model* model = LookModel(PlaceModels::kModels[p.kind])) {
+      ModelLook::Build(*model, o, {}, true);
+      if (app && app->Quality().particles >= RigLife::kMinParticles) AddSway(o, static_cast<float>(i));
+    }
+  }
+}
+
+void LevelTemplateBuilder::AddSway(SceneObject& o, float seed) {
+  // The farm's windsock and the car lot's flags (their origins at their poles) swing in the wind.
+  for (size_t c = 0; c < o.ChildCount(); ++c) {
+    SceneObject* child = o.Child(c);
+    if (!child) continue;
+    if (child->name == "Windsock" || child->name.starts_with("Flag_")) {
+      auto& sway = child->AddComponent<PoleSway>();
+      sway.phase = seed * 1.3f + static_cast<float>(c) * 0.9f;
+      if (child->name == "Windsock") sway.amplitude = 14.0f;
+    } else {
+      AddSway(*child, seed);
+    }
   }
 }
 
@@ -631,8 +652,9 @@ void LevelTemplateBuilder::BuildRoadside() {
   // One merged draw per model kind per cell, so hundreds of props cost about what a few do.
   std::map<std::tuple<int, int, std::string_view>, std::vector<Mat4>> cells;
   for (const RoadsideRule::Item& t : items) {
-    const int cx = static_cast<int>(std::floor(t.position.x / kRoadsideCell));
-    const int cz = static_cast<int>(std::floor(t.position.y / kRoadsideCell));
+    const float cell = t.tree ? kRoadsideCell : kSmallPropCell;
+    const int cx = static_cast<int>(std::floor(t.position.x / cell));
+    const int cz = static_cast<int>(std::floor(t.position.y / cell));
     Mat4 m = glm::translate(Mat4(1.0f), Vec3(t.position.x, 0.0f, t.position.y));
     m = glm::rotate(m, glm::radians(t.yaw), Vec3(0.0f, 1.0f, 0.0f));
     cells[{cx, cz, t.model}].push_back(glm::scale(m, Vec3(t.scale)));
@@ -645,7 +667,8 @@ void LevelTemplateBuilder::BuildRoadside() {
     for (const auto& prim : ModelMerge::Merge(*model, placements)) {
       auto& mr = o.AddComponent<MeshRenderer>(MeshKind::Model, Vec3(1.0f), ModelLook::SurfaceMaterial(*prim));
       mr.model = prim;
-      mr.castShadow = name.starts_with("tree");
+      // A merged cell casts no blob: its one shadow would be as wide as the cell.
+      if (!name.starts_with("tree")) mr.drawDistance = std::min(kSmallPropDistance, app->Quality().propDistance);
     }
   }
 }

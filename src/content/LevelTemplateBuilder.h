@@ -61,10 +61,16 @@ class LevelTemplateBuilder {
   // (merged looks, no colliders) only where models are drawn.
   void BuildPlaces();
   void BuildRoadside();
+  // A PoleSway on every Windsock and Flag_<i> object under `o`.
+  static void AddSway(SceneObject& o, float seed);
   // The detail models are drawn at here; none when the world draws no models (headless).
   const Model* LookModel(std::string_view name) const;
   // Roadside cells, metres a side: one merged draw per model kind per cell.
+  // Trees are merged per 120 m cell and drawn to the fog; small props per 40 m cell, and a cell
+  // is drawn only within kSmallPropDistance of the eye (or the quality's prop distance if nearer).
   static constexpr float kRoadsideCell = 120.0f;
+  static constexpr float kSmallPropCell = 40.0f;
+  static constexpr float kSmallPropDistance = 120.0f;
   void BuildEdge();
 
   const LevelFile& L;

@@ -46,7 +46,7 @@ constexpr Band kTrees{9.0f, 22.0f, 26.0f, {"tree_oak", "tree_pine", "tree_birch"
 constexpr std::array<Band, 4> kSmall{{
     {1.0f, 1.6f, 40.0f, {"reflector_post", "reflector_post", "reflector_post"}, false, true},
     {2.5f, 7.0f, 14.0f, {"bush", "rock", "bush"}, false, false},
-    {1.5f, 9.0f, 6.0f, {"grass_tuft", "grass_tuft", "grass_tuft"}, false, false},
+    {1.5f, 9.0f, 11.0f, {"grass_tuft", "grass_tuft", "grass_tuft"}, false, false},
     {5.0f, 6.0f, 70.0f, {"fence_wood", "fence_wood", "lamp_post"}, false, true},
 }};
 
@@ -116,6 +116,8 @@ class Rule {
 
 std::vector<RoadsideRule::Item> RoadsideRule::Items(const LevelLayout& layout, float density, float rigWidth) {
   std::vector<Item> out;
+  // The lowest quality draws no roadside at all, trees neither (nothing of it is ever hit).
+  if (density <= 0.0f) return out;
   const Rule rule(layout, rigWidth);
   rule.Walk(kTrees, 1.0f, out, 0);
   for (size_t b = 0; b < kSmall.size(); ++b) rule.Walk(kSmall[b], density, out, b + 1);

@@ -6,8 +6,8 @@
 //
 // Nothing of it has a collider, so a headless run builds none of it and every quality level drives
 // alike: trees stand 9 m and more off the roads, zones and racing line, out of the truck's way (the
-// level files' own trees keep their trunks). Trees are there at every density; the small items
-// scale with the quality level's roadside share.
+// level files' own trees keep their trunks). Trees are there at every density above 0; the small
+// items scale with the quality level's roadside share; at 0 (the lowest level) there is nothing.
 #pragma once
 
 #include <string_view>
@@ -31,7 +31,7 @@ class RoadsideRule {
   static constexpr float kLineClearance = 3.0f;
   static constexpr float kRoadClearance = 1.2f;
   // Every item for the level laid out as `layout` (its places' colliders among its solids), with
-  // small items at `density` (0: none, 1: the full rule) and rigs `rigWidth` wide.
+  // small items at `density` (0: nothing at all, trees neither; 1: the full rule) and rigs `rigWidth` wide.
   static std::vector<Item> Items(const LevelLayout& layout, float density, float rigWidth = 3.3f);
 };
 

@@ -25,6 +25,7 @@
 #include "run/GameManager.h"
 #include "run/GameTags.h"
 #include "run/RayCastControllerScript.h"
+#include "run/RigLife.h"
 #include "run/TruckController.h"
 
 namespace rr {
@@ -204,6 +205,11 @@ std::vector<SceneObject*> AddTruckLook(SceneObject& truck, const TruckDescriptio
     wheels.push_back(&AddWheel(truck, "Wheel " + std::to_string(i), WheelRest(desc, desc.tuning.wheels[i]),
                                desc.tuning.wheelRadius, desc.tuning.wheelWidth, desc.wheelColor, desc.hubColor, !model));
   if (model) ModelLook::Build(*model, body, wheels, true);
+  // The driven rig's smoke, dust and skid marks, where models are drawn (a model is only loaded
+  // there) and the quality has particles enough.
+  const Application* app = truck.GetWorld().GetService<Application>();
+  if (model && animated && app && app->Quality().particles >= RigLife::kMinParticles)
+    RigLife::Add(truck, body, *model, app->Quality().particles);
   return wheels;
 }
 

@@ -662,7 +662,7 @@ void SceneRenderer::Render(World& world, Vec2 viewport, bool upsideDown) {
       continue;
     }
     const float distance = glm::distance(centre, view.eye);
-    if (FarSmallProp(radius, distance, quality)) {
+    if (FarSmallProp(radius, distance, quality) || (mr->drawDistance > 0.0f && distance - radius > mr->drawDistance)) {
       ++stats.culled;
       continue;
     }

@@ -55,6 +55,9 @@ class MeshRenderer : public Component {
   bool visible = true;
   // A soft dark blob under the mesh on the ground (bodies, trucks, props).
   bool castShadow = false;
+  // Metres from the eye to the mesh's nearest part past which it is not drawn (0: no limit); the
+  // roadside's merged cells of small props stop at about 120 m.
+  float drawDistance = 0.0f;
   // Only for MeshKind::Zone.
   ZoneMark zoneMark = ZoneMark::None;
   // Only for MeshKind::Model: the triangles drawn, with their vertex colours (tinted by the

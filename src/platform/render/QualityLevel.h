@@ -24,8 +24,8 @@ struct QualityLevel {
   bool trilinear = true;
   // Models drawn from their low-detail files (content/models/*_low.glb).
   bool lowDetailModels = false;
-  // The share of the roadside's small props drawn (posts, bushes, tufts, fences; trees are always
-  // there, since the truck meets them).
+  // The share of the roadside's small props drawn (posts, bushes, tufts, fences; trees are there at
+  // any share above 0). At 0 nothing of the roadside is built, trees neither.
   float roadside = 1.0f;
   // Metres from the eye past which small meshes (under about 2.5 m across: signs, posts, cones,
   // tufts, a truck's trim) are not drawn, and past which no shadow is cast.
