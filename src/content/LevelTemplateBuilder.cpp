@@ -430,15 +430,21 @@ void LevelTemplateBuilder::BuildRoads() {
     auto& m = AddMesh(o, MeshKind::Plane, Vec3(p.size.x, 1.0f, p.size.y), Color::Rgb(0xffffff), p.texture);
     m.material.textureScale = p.textureScale;
     m.material.textureOffset = p.textureOffset;
-    // A gravel verge on each side of a road (not of its joints), under it and over the ground.
+    // A gravel verge on each side of a road (not of its joints), just under the road's height and
+    // over the ground. Two strips, not one plane under the whole road: a software renderer pays for
+    // every pixel the road would then cover twice.
     if (looks && p.name.starts_with("Road")) {
       constexpr float kVerge = 1.8f;
       SceneObject& v = roads.CreateChild("Verge " + p.name.substr(5));
       v.transform.SetLocalPosition(Vec3(p.position.x, 0.006f, p.position.z));
       v.transform.SetLocalEulerAngles(Vec3(0.0f, p.yaw, 0.0f));
-      const Vec2 size{p.size.x + 2.0f * kVerge, p.size.y + kVerge};
-      AddMesh(v, MeshKind::Plane, Vec3(size.x, 1.0f, size.y), Color::Rgb(0xd8d2c4), std::string(TextureNames::Gravel))
-          .material.textureScale = size / 5.0f;
+      const Vec2 size{kVerge, p.size.y + kVerge};
+      for (float side : {-1.0f, 1.0f}) {
+        SceneObject& strip = v.CreateChild(side < 0 ? "Left" : "Right");
+        strip.transform.SetLocalPosition(Vec3(side * (p.size.x + kVerge) * 0.5f, 0.0f, 0.0f));
+        AddMesh(strip, MeshKind::Plane, Vec3(size.x, 1.0f, size.y), Color::Rgb(0xd8d2c4), std::string(TextureNames::Gravel))
+            .material.textureScale = size / 5.0f;
+      }
     }
     // The wheels stand on the ground's collider: the road is a patch of the ground's surface there.
     groundSurface->patches.push_back({Vec2(p.position.x, p.position.z), p.yaw, p.size, SurfaceKind(L.SurfaceOf(p.texture))});
