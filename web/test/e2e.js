@@ -3,7 +3,9 @@
 // easy:1),
 // steers and gives gas with two fingers at once, lets the autopilot win, buys an avatar, and
 // after a reload right after each change is kept (the claim, the win's pay, the purchase) finds
-// it again, and the star; a page without storage plays with its save in memory and says so. The line protocol's commands reach the game through the page's
+// it again, and the star; a page not yet touched holds its sound until the first tap, and in the
+// garage one finger's drag and two fingers' turn the showcase; a page without storage plays with
+// its save in memory and says so. The line protocol's commands reach the game through the page's
 // bridge (window.rigrunCommand), for looking, never for tapping.
 //
 //   node e2e.js URL OUTDIR [RATIO]   (tools/web --test serves the build and runs it)
