@@ -3,7 +3,9 @@
 // easy:1),
 // steers and gives gas with two fingers at once, lets the autopilot win, buys an avatar, and
 // after a reload right after each change is kept (the claim, the win's pay, the purchase) finds
-// it again, and the star; a page without storage plays with its save in memory and says so. The line protocol's commands reach the game through the page's
+// it again, and the star; a page not yet touched holds its sound until the first tap, and in the
+// garage one finger's drag and two fingers' turn the showcase; a page without storage plays with
+// its save in memory and says so. The line protocol's commands reach the game through the page's
 // bridge (window.rigrunCommand), for looking, never for tapping.
 //
 //   node e2e.js URL OUTDIR [RATIO]   (tools/web --test serves the build and runs it)
@@ -30,8 +32,21 @@ function check(ok, what, detail) {
 
 // A page of the game: its commands, its touches, its first frame.
 class Game {
-  constructor(page) {
+  // `gestureFree`: look through the DevTools protocol without a user gesture, where puppeteer's
+  // evaluate would give the page one (and so a user activation, which lets audio start by itself).
+  constructor(page, {gestureFree = false} = {}) {
     this.page = page;
+    this.gestureFree = gestureFree;
+  }
+  // `fn(arg)` in the page, its answer by value.
+  async run(fn, arg) {
+    if (!this.gestureFree) return this.page.evaluate(fn, arg);
+    this.cdp = this.cdp || await this.page.target().createCDPSession();
+    const {result, exceptionDetails} = await this.cdp.send('Runtime.evaluate', {
+      expression: `(${fn})(${JSON.stringify(arg)})`, returnByValue: true, awaitPromise: true, userGesture: false,
+    });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text);
+    return result.value;
   }
   async open(address) {
     // The first frame's time, taken where the page is told of it.
@@ -49,10 +64,10 @@ class Game {
       });
     });
     await this.page.goto(address);
-    return this.page.evaluate(() => window.__firstFrame);
+    return this.run(() => window.__firstFrame);
   }
   send(request) {
-    return this.page.evaluate((r) => window.rigrunCommand(r), request);
+    return this.run((r) => window.rigrunCommand(r), request);
   }
   async top() {
     const s = await this.send({cmd: 'screens'});
@@ -78,23 +93,24 @@ class Game {
   // The save's last change is kept once a sync that started after it has finished.
   async saveKept(seconds = 5) {
     await sleep(100);  // the frame that stored the change asks for the sync
-    const asked = await this.page.evaluate(() => Module.saveSyncs);
-    return this.until(() => this.page.evaluate((n) => Module.saveKept >= n, asked), seconds);
+    const asked = await this.run(() => Module.saveSyncs);
+    return this.until(() => this.run((n) => Module.saveKept >= n, asked), seconds);
   }
   store(key, fallback) {
     return this.send({cmd: 'store', key, default: fallback}).then((a) => a.value);
   }
 }
 
-// A one-finger drag from `at` by dx over a quarter of a second, through the DevTools protocol's
-// touch events (puppeteer's touchscreen taps only).
-async function touchDrag(page, at) {
+// A drag from `at` by dx over a quarter of a second through the DevTools protocol's touch events
+// (puppeteer's touchscreen taps only): one finger, or one a finger for each of `rows`, that many
+// pixels below `at`, moving together.
+async function touchDrag(page, at, rows = [0]) {
   const cdp = await page.target().createCDPSession();
   return async (dx) => {
-    const point = (x) => [{x, y: at.y, id: 5}];
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(at.x)});
+    const points = (x) => rows.map((dy, i) => ({x, y: at.y + dy, id: 5 + i}));
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points(at.x)});
     for (let i = 1; i <= 10; i++) {
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(at.x + (dx * i) / 10)});
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: points(at.x + (dx * i) / 10)});
       await sleep(25);
     }
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
@@ -113,7 +129,10 @@ async function truckKmh(game) {
 
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rigrun-browser-'));
-  const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1280,720'];
+  // Audio as a phone's browser has it: held until the page has had a gesture (headless Chromium
+  // would otherwise play at once).
+  const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1280,720',
+                '--autoplay-policy=document-user-activation-required'];
   // Chromium's sandbox needs user namespaces, which a root process (a CI container) is not given.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -134,8 +153,7 @@ async function main() {
     const quit = await game.send({cmd: 'find', path: 'Canvas/Main/Quit'});
     check(quit.ok === false, 'no Quit button in a browser', quit);
 
-    // The day's reward opens by itself; claimed by touch. (Whether the sound waits for that touch
-    // cannot be seen here: headless Chromium runs an audio context without a gesture.)
+    // The day's reward opens by itself; claimed by touch.
     if (await game.untilTop('DailyReward')) {
       await sleep(500);
       await page.screenshot({path: path.join(out, 'menu-daily.png')});
@@ -291,6 +309,47 @@ async function main() {
     check((await canvas()).turn === 'flex', 'and the page asks to be turned', await canvas());
     await page.screenshot({path: path.join(out, 'portrait.png')});
     check(errors.length === 0, 'no errors on the page', errors.slice(0, 5));
+    await page.close();
+
+    // A page that has had no gesture yet (looked at without one): its sound waits for the first
+    // touch and starts with it. Then, in the garage, a finger's drag over the showcase turns the
+    // truck's turntable, and so does a drag of two fingers.
+    const fresh = await browser.newPage();
+    await fresh.setViewport({width: 1280, height: 720, hasTouch: true, isMobile: true, deviceScaleFactor: 1});
+    const freshErrors = [];
+    fresh.on('pageerror', (e) => freshErrors.push(e.message));
+    const untouched = new Game(fresh, {gestureFree: true});
+    await untouched.open(url);
+    const audio = () => untouched.run(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    await untouched.until(async () => (await audio()) !== 'none', 5);
+    await sleep(500);
+    check((await audio()) === 'suspended', 'the sound waits for a touch', await audio());
+    await untouched.tap('Canvas/Main/Play');
+    check(await untouched.until(async () => (await audio()) === 'running', 3), 'and starts with the first', await audio());
+    if (await untouched.untilTop('Garage')) {
+      await sleep(500);  // the orbit camera takes the view once the screen is in
+      const turntable = 'GarageShowcase/Turntable';
+      const yaw = async () => (await untouched.send({cmd: 'object', path: turntable})).rotation[1];
+      // Over the truck, clear of the buttons round the edges.
+      const truck = {x: 760, y: 390};
+      await fresh.screenshot({path: path.join(out, 'garage.png')});
+      // A few pixels are enough (the view turns by degrees a pixel); small turns keep the yaw
+      // clear of the angles where its Euler form flips.
+      // The turn from one yaw to the next, in (-180, 180].
+      const turn = (from, to) => 180 - ((((180 - (to - from)) % 360) + 360) % 360);
+      const before = await yaw();
+      await (await touchDrag(fresh, truck))(15);
+      const afterOne = await yaw();
+      const one = turn(before, afterOne);
+      check(Math.abs(one) > 10, 'a finger\'s drag turns the showcase', [before, afterOne]);
+      await (await touchDrag(fresh, truck, [-60, 60]))(-40);
+      const afterTwo = await yaw();
+      const two = turn(afterOne, afterTwo);
+      check(Math.abs(two) > 10 && Math.sign(two) === -Math.sign(one),
+            'and two fingers\' drag the other way turns it back', [afterOne, afterTwo]);
+    }
+    check(freshErrors.length === 0, 'no errors on that page', freshErrors.slice(0, 5));
+    await fresh.close();
 
     // A browser that gives the page no storage (as some private windows do): the game plays with
     // the save in memory and says so once.
