@@ -82,6 +82,7 @@ TEST(AdAnswerOrder, LateOutOfOrderAndDuplicateAnswersPayEachCompletedShowOnce) {
               w.nova->StaleShowAnswers());
   EXPECT_GT(completed, 1000) << "the run must complete many videos to mean anything";
   EXPECT_GT(refused, 100);
+  EXPECT_EQ(w.manager->ShowsRefused(), refused) << "each press during a show is refused by the manager";
   EXPECT_GT(late + duplicates, 1000);
   EXPECT_EQ(totalPaid, completed);
   EXPECT_EQ(unpaid, 0);

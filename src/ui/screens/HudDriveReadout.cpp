@@ -22,6 +22,19 @@ float HudDriveReadout::DistanceToFootprint(const SceneObject& zone, Vec2 size, c
   return glm::length(out);
 }
 
+void HudDriveReadout::GatherHazards() {
+  GameManager* gm = GameManager::Instance.Get();
+  SceneObject* level = gm ? gm->currentLevelObject.Get() : nullptr;
+  if (!level || hazardsFor.Get() == level) return;
+  hazardsFor = level;
+  hazards.clear();
+  // Hidden ones too: a hazard shown later in the run is warned of from then on.
+  for (const auto& root : GetWorld().Roots())
+    root->ForEachInTree([&](SceneObject& o) {
+      if (o.CompareTag(GameTags::Fail) || o.CompareTag(GameTags::Hurdle)) hazards.emplace_back(&o);
+    });
+}
+
 RayCastControllerScript* HudDriveReadout::Sensor(SceneObject& truck) {
   if (sensorOf.Get() != &truck || !sensor.Get()) {
     sensor = truck.GetComponentInChildren<RayCastControllerScript>(true);
@@ -35,19 +48,20 @@ void HudDriveReadout::ShowHazard(SceneObject& truck, float forwardKmh) {
   Vec2 heading(truck.transform.Forward().x, truck.transform.Forward().z);
   if (forwardKmh < -1.0f) heading = -heading;  // backing up: the hazard that matters is behind
   float nearest = 1e30f;
-  for (const char* tag : {GameTags::Fail, GameTags::Hurdle})
-    for (SceneObject* o : GetWorld().FindObjectsWithTag(tag)) {
-      const BoxCollider* box = o->GetComponent<BoxCollider>();
-      if (!box || !box->enabled) continue;
-      const Vec3 scale = o->transform.LossyScale();
-      const float d = DistanceToFootprint(*o, Vec2(box->size.x * scale.x, box->size.z * scale.z), at);
-      if (d > kWarnMetres) continue;
-      const Vec3 c = o->transform.Position() - at;
-      const Vec2 to(c.x, c.z);
-      const bool ahead = glm::length(to) < 1e-3f || glm::length(heading) < 1e-3f ||
-                         glm::dot(glm::normalize(to), glm::normalize(heading)) > std::cos(glm::radians(kWarnDegrees));
-      if (ahead || d < kNearMetres) nearest = std::min(nearest, d);
-    }
+  for (const Ref<SceneObject>& hazard : hazards) {
+    SceneObject* o = hazard.Get();
+    if (!o || !o->ActiveInHierarchy()) continue;
+    const BoxCollider* box = o->GetComponent<BoxCollider>();
+    if (!box || !box->enabled) continue;
+    const Vec3 scale = o->transform.LossyScale();
+    const float d = DistanceToFootprint(*o, Vec2(box->size.x * scale.x, box->size.z * scale.z), at);
+    if (d > kWarnMetres) continue;
+    const Vec3 c = o->transform.Position() - at;
+    const Vec2 to(c.x, c.z);
+    const bool ahead = glm::length(to) < 1e-3f || glm::length(heading) < 1e-3f ||
+                       glm::dot(glm::normalize(to), glm::normalize(heading)) > std::cos(glm::radians(kWarnDegrees));
+    if (ahead || d < kNearMetres) nearest = std::min(nearest, d);
+  }
   const bool warn = nearest <= kWarnMetres;
   if (SceneObject* w = hazardWarning.Get()) w->SetActive(warn);
   if (Text* t = hazardWarningText.Get(); t && warn) {
@@ -69,6 +83,7 @@ void HudDriveReadout::OnFrame() {
   if (SceneObject* h = parkingHint.Get()) h->SetActive(*hint != '\0');
   if (Text* t = parkingHintText.Get()) t->text = hint;
 
+  GatherHazards();
   ShowHazard(*truck, car->ForwardSpeedKmh());
 }
 

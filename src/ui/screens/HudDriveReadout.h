@@ -3,6 +3,8 @@
 // nears a hazard (a fail zone or a hurdle).
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -35,6 +37,11 @@ class HudDriveReadout : public Component {
  private:
   void ShowHazard(SceneObject& truck, float forwardKmh);
   RayCastControllerScript* Sensor(SceneObject& truck);
+  // The level's fail zones and hurdles, gathered once for each level rather than searched for
+  // every frame.
+  void GatherHazards();
+  std::vector<Ref<SceneObject>> hazards;
+  Ref<SceneObject> hazardsFor;  // the level they were gathered from
   Ref<RayCastControllerScript> sensor;
   Ref<SceneObject> sensorOf;  // the truck the sensor was found on
 };

@@ -15,6 +15,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/Trailer.h"
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 #include "run/LevelHandler.h"
 #include "ui/screens/RoadPath.h"
 
@@ -61,12 +62,12 @@ Color ZoneColor(HudRouteGuide::ZoneKind k) {
 
 const char* HudRouteGuide::TagOf(ZoneKind kind) {
   switch (kind) {
-    case ZoneKind::Loader: return "LoaderTrigger";
-    case ZoneKind::Load: return "Load";
-    case ZoneKind::Finish: return "Finish";
-    case ZoneKind::Fuel: return "Fuel";
-    case ZoneKind::FuelTank: return "FuelTank";
-    case ZoneKind::Fail: return "Fail";
+    case ZoneKind::Loader: return GameTags::LoaderTrigger;
+    case ZoneKind::Load: return GameTags::Load;
+    case ZoneKind::Finish: return GameTags::Finish;
+    case ZoneKind::Fuel: return GameTags::Fuel;
+    case ZoneKind::FuelTank: return GameTags::FuelTank;
+    case ZoneKind::Fail: return GameTags::Fail;
   }
   return "";
 }
@@ -94,7 +95,7 @@ void HudRouteGuide::Gather() {
       const Vec2 size = box ? Vec2(box->size.x * scale.x, box->size.z * scale.z) : Vec2(8.0f);
       zones.push_back({Ref<SceneObject>(o), kind, size});
     }
-  for (SceneObject* o : world.FindObjectsWithTag("Hurdle")) hurdles.emplace_back(o);
+  for (SceneObject* o : world.FindObjectsWithTag(GameTags::Hurdle)) hurdles.emplace_back(o);
   std::vector<RoadPath::Segment> centreLines;
   if (SceneObject* list = level->FindChild("Roads"))
     for (size_t i = 0; i < list->ChildCount(); ++i) {
