@@ -11,6 +11,7 @@
 #include "platform/ui/ShapeList.h"
 #include "platform/vehicle/CarController.h"
 #include "run/GameManager.h"
+#include "run/GameTags.h"
 #include "run/LevelHandler.h"
 #include "ui/screens/HudRouteGuide.h"
 
@@ -75,6 +76,27 @@ TEST_F(RouteGuide, TheMapShowsTheRoadsTheZonesAndTheNextPoint) {
   EXPECT_EQ(rig.kind, UiShape::Kind::Polygon);
   EXPECT_LT(rig.points[0].y, rig.points[1].y);
   EXPECT_NEAR(rig.points[0].x, 0.0f, 1e-3f);
+}
+
+TEST_F(RouteGuide, AZoneTheRouteShowsLaterIsDrawnOnTheMapFromThen) {
+  // A zone of the level that is hidden while the map is first drawn (the route shows its zones
+  // one by one).
+  World().AdvanceFrames(1);
+  SceneObject* hidden = nullptr;
+  for (const auto& r : World().Roots())
+    r->ForEachInTree([&](SceneObject& o) {
+      if (!hidden && !o.ActiveInHierarchy() && (o.CompareTag(GameTags::Load) || o.CompareTag(GameTags::Finish)) && o.Parent() &&
+          o.Parent()->ActiveInHierarchy())
+        hidden = &o;
+    });
+  ASSERT_NE(hidden, nullptr) << "easy:1 has a zone shown later";
+  const size_t before = guide->map->shapes.size();
+  hidden->SetActive(true);
+  World().AdvanceFrames(1);
+  EXPECT_GT(guide->map->shapes.size(), before) << "the zone shown now is drawn";
+  hidden->SetActive(false);
+  World().AdvanceFrames(1);
+  EXPECT_EQ(guide->map->shapes.size(), before);
 }
 
 TEST_F(RouteGuide, TheBannerQuietensAfterAFewSecondsAndANewPointBringsItBack) {

@@ -87,15 +87,19 @@ void HudRouteGuide::Gather() {
   zones.clear();
   roads.clear();
   hurdles.clear();
-  World& world = GetWorld();
+  // Hidden ones too: the route shows its zones one by one, and each is drawn from when it shows.
+  std::vector<SceneObject*> tagged;
+  for (const auto& r : GetWorld().Roots()) r->ForEachInTree([&](SceneObject& o) { tagged.push_back(&o); });
   for (ZoneKind kind : kKinds)
-    for (SceneObject* o : world.FindObjectsWithTag(TagOf(kind))) {
+    for (SceneObject* o : tagged) {
+      if (!o->CompareTag(TagOf(kind))) continue;
       const BoxCollider* box = o->GetComponent<BoxCollider>();
       const Vec3 scale = o->transform.LossyScale();
       const Vec2 size = box ? Vec2(box->size.x * scale.x, box->size.z * scale.z) : Vec2(8.0f);
       zones.push_back({Ref<SceneObject>(o), kind, size});
     }
-  for (SceneObject* o : world.FindObjectsWithTag(GameTags::Hurdle)) hurdles.emplace_back(o);
+  for (SceneObject* o : tagged)
+    if (o->CompareTag(GameTags::Hurdle)) hurdles.emplace_back(o);
   std::vector<RoadPath::Segment> centreLines;
   if (SceneObject* list = level->FindChild("Roads"))
     for (size_t i = 0; i < list->ChildCount(); ++i) {
