@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "PictureChecks.h"
+#include "WindowedGame.h"
 #include "app/Game.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/image/ImageFiles.h"
@@ -21,32 +21,9 @@
 namespace rr {
 namespace {
 
-class DesktopInLevelScreens : public ::testing::Test {
+class DesktopInLevelScreens : public WindowedGame {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string why;
-    if (!DisplayAvailable(why)) GTEST_SKIP() << "no display (" << why << "); run under xvfb-run";
-    const std::string dir = RIGRUN_TEST_BINARY_DIR "/in-level-screens";
-    std::filesystem::remove_all(dir);
-    AppOptions options;
-    options.level = "easy:1";
-    options.dataDir = dir;
-    options.seed = 3;
-    game = std::make_unique<Game>(options);
-    ASSERT_TRUE(game->Prepare());
-    DesktopOptions d;
-    d.vsync = false;
-    d.audio = false;
-    app = std::make_unique<DesktopHost>(game->GetWorld(), d);
-    std::string error;
-    ASSERT_TRUE(app->Start(error)) << error;
-    ASSERT_TRUE(game->StartLevel());
-  }
-  void TearDown() override {
-    if (app) app->Shutdown();
-  }
-  World& W() { return game->GetWorld(); }
+  void SetUp() override { Open("in-level-screens", "easy:1"); }
   void Run(double seconds) {
     for (double t = 0.0; t < seconds; t += 1.0 / 60.0) app->Step(1.0f / 60.0f);
   }
@@ -63,9 +40,6 @@ class DesktopInLevelScreens : public ::testing::Test {
     EXPECT_TRUE(app->WriteScreenshot(file)) << file;
     return SpreadOf(ImageFiles::Load(file)).dominantShare;
   }
-
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopHost> app;
 };
 
 TEST_F(DesktopInLevelScreens, EachScreenDrawsOverTheLevel) {

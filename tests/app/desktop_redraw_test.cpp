@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "PictureChecks.h"
+#include "WindowedGame.h"
 #include "app/Game.h"
 #include "desktop/DesktopHost.h"
 #include "platform/core/World.h"
@@ -22,31 +22,9 @@
 namespace rr {
 namespace {
 
-class DesktopRedraw : public ::testing::Test {
+class DesktopRedraw : public WindowedGame {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string why;
-    if (!DisplayAvailable(why)) GTEST_SKIP() << "no display (" << why << "); run under xvfb-run";
-    const std::string dir = RIGRUN_TEST_BINARY_DIR "/redraw";
-    std::filesystem::remove_all(dir);
-    AppOptions options;
-    options.dataDir = dir;
-    options.seed = 3;
-    game = std::make_unique<Game>(options);
-    ASSERT_TRUE(game->Prepare());
-    DesktopOptions d;
-    d.vsync = false;
-    d.audio = false;
-    app = std::make_unique<DesktopHost>(game->GetWorld(), d);
-    std::string error;
-    ASSERT_TRUE(app->Start(error)) << error;
-    ASSERT_TRUE(game->StartFirstScene());
-  }
-  void TearDown() override {
-    if (app) app->Shutdown();
-  }
-  World& W() { return game->GetWorld(); }
+  void SetUp() override { Open("redraw"); }
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) app->Step(1.0f / 60.0f);
   }
@@ -78,9 +56,6 @@ class DesktopRedraw : public ::testing::Test {
     EXPECT_GT(W().time.realTime, t0 + (frames - 1) / 60.0) << "the logic ran its frames";
     return {app->FramesDrawn() - f0, app->ScenesDrawn() - s0};
   }
-
-  std::unique_ptr<Game> game;
-  std::unique_ptr<DesktopHost> app;
 };
 
 TEST_F(DesktopRedraw, SettledMenuScreensDrawNothingAndATapDrawsInItsFrame) {
