@@ -39,9 +39,6 @@ class ZorNovaAdsImplementation : public BasicAdNetwork, public AdsSdkListener {
   // A load is waiting for the SDK's answer; a show is on screen.
   bool LoadPending() const { return loadPending; }
   bool ShowInProgress() const { return showToken != 0; }
-  // The token of the show on screen (0 when none): every show gets a new one, and the SDK's
-  // answers of a show carry the token of their show, so an answer of an earlier show is ignored.
-  int ShowToken() const { return showToken; }
   // Answers of the show with `token` (main thread); the SDK reaches them through the listener
   // made for that show.
   void OnShowAnswerFailure(int token, const std::string& placement, AdsShowError error, const std::string& message);
@@ -84,6 +81,8 @@ class ZorNovaAdsImplementation : public BasicAdNetwork, public AdsSdkListener {
   bool videoRequested = false;
   bool videoLoaded = false;
   bool loadPending = false;
+  // The token of the show on screen (0 when none): every show gets a new one, and the SDK's
+  // answers of a show carry the token of their show, so an answer of an earlier show is ignored.
   int showToken = 0;
   int lastShowToken = 0;
   int staleShowAnswers = 0;

@@ -34,8 +34,6 @@ class Game {
   // Null (with `error`) when either fails; after bad content, Prepared() is false.
   std::unique_ptr<DesktopHost> OpenDesktop(const DesktopOptions& desktop, std::string& error);
   bool Prepared() const { return prepared; }
-  // Why Prepare failed, in a line for the player ("bad content", the save in use elsewhere).
-  const std::string& PrepareError() const { return prepareError; }
   // The menu scene, or with --level (or --autopilot) the level as StartLevel does.
   bool StartFirstScene();
   // Losing the window's focus pauses a running level as the HUD's pause button does; anything
@@ -60,6 +58,7 @@ class Game {
   std::unique_ptr<World> world;
   std::unique_ptr<GameContent> content;
   bool prepared = false;
+  // Why Prepare failed, in a line for the player ("bad content", the save in use elsewhere).
   std::string prepareError;
 };
 

@@ -24,7 +24,6 @@ class SaveNotices {
   using Listener = std::function<void(const std::string& message)>;
   [[nodiscard]] Subscription OnFailure(Listener listener);
   int Failures() const { return failures; }
-  const std::string& LastFailure() const { return lastFailure; }
 
   // The save file is read but cannot be written.
   void NoteReadOnly() { readOnly = true; }

@@ -99,9 +99,8 @@ class GameManager : public Component {
   // along it, for backOnRoadSeconds off the clock.
   void BackOnTheRoad();
   float backOnRoadSeconds = 10.0f;
-  // Seconds with the throttle held and the rig standing still; from stuckOfferSeconds on the HUD
-  // offers the way back.
-  float StuckSeconds() const { return stuckSeconds; }
+  // From stuckOfferSeconds of throttle held with the rig standing still, the HUD offers the way
+  // back onto the road.
   bool OffersBackOnTheRoad() const { return stuckSeconds >= stuckOfferSeconds; }
   float stuckOfferSeconds = 4.0f;
   // Puts the rig (a coupled trailer with it) at rest on the route before `limit`: on the stretch

@@ -36,7 +36,6 @@ class MasterLimiter {
   float Gain() const { return gain; }
   // How many frames the output lags the input.
   int LatencyFrames() const { return window - 1; }
-  const Settings& GetSettings() const { return settings; }
   int Channels() const { return channels; }
 
  private:
