@@ -116,8 +116,8 @@ VehicleCatalogue ReadVehicles(const JsonReader& root, TemplateFactory& factory) 
     v.canEngineBehaviourChange = entry.Get("canEngineBehaviourChange", true);
     v.vehicleTemplate =
         entry["vehicleFile"].Referenced([&](const std::string& file) { return factory.VehicleTemplate(file); });
-    const std::string file = entry["vehicleFile"].FileReference();
-    ReadDrivingNumbers(entry, file, factory.VehicleNumbers(file), v);
+    const std::string truckFile = entry["vehicleFile"].FileReference();
+    ReadDrivingNumbers(entry, truckFile, factory.VehicleNumbers(truckFile), v);
     catalogue.cutSceneTrucks.push_back(entry["cutSceneTruckFile"].Referenced(
         [&](const std::string& file) { return factory.CutSceneTruckTemplate(file); }));
     catalogue.vehicleList.Add(std::move(v));

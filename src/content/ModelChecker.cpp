@@ -80,8 +80,9 @@ void CheckModel(const std::filesystem::path& root, const std::string& name, cons
       continue;
     }
     const Vec3 boxLo = centre - size * 0.5f, boxHi = centre + size * 0.5f;
-    const float out = ModelChecker::kBodyOutside, tol = ModelChecker::kColliderTolerance;
-    const bool sides = lo.x < boxLo.x - out || hi.x > boxHi.x + out || lo.z < boxLo.z - out || hi.z > boxHi.z + out;
+    const float outside = ModelChecker::kBodyOutside, tol = ModelChecker::kColliderTolerance;
+    const bool sides = lo.x < boxLo.x - outside || hi.x > boxHi.x + outside || lo.z < boxLo.z - outside ||
+                       hi.z > boxHi.z + outside;
     const bool inside = glm::all(glm::greaterThanEqual(boxLo, lo - tol)) && glm::all(glm::lessThanEqual(boxHi, hi + tol));
     if (sides || !inside)
       report("Body", "the drawn body " + Point(lo) + " to " + Point(hi) + " does not stand round the collider " +

@@ -58,7 +58,9 @@ TEST_F(BayGuidanceTest, TheBaySaysWhatItWantsUntilTheBarFills) {
   for (const Case& c : cases) {
     StandAt(c.x, c.z, c.yaw);
     EXPECT_EQ(HintShown(), *c.hint != '\0') << c.where;
-    if (*c.hint) EXPECT_EQ(Hint(), c.hint) << c.where;
+    if (*c.hint) {
+      EXPECT_EQ(Hint(), c.hint) << c.where;
+    }
     EXPECT_EQ(GuideShown(), *c.hint != '\0') << c.where << ": the guide on the ground";
   }
   // Back up off the bay and the word changes at once.

@@ -259,12 +259,12 @@ GameplayHudLayout::Parts GameplayHudLayout::Build(SceneObject& canvas) {
     SceneObject& o = F::Node(screen, ind.name, kBottom, Vec2(ind.x, -36.0f), Vec2(112.0f));
     Button& b = F::IconButton(o, Color::Rgb(Palette::kTarmac, 0.85f));
     o.GetComponent<Image>()->cornerRadius = 56.0f;
-    const bool hazard = ind.leftArrow && ind.rightArrow;
-    const char* icon = hazard ? "ui/hazard" : ind.leftArrow ? "ui/indicator-left" : "ui/indicator-right";
+    const bool both = ind.leftArrow && ind.rightArrow;
+    const char* icon = both ? "ui/hazard" : ind.leftArrow ? "ui/indicator-left" : "ui/indicator-right";
     SceneObject& lamp = F::Node(o, "Lamp", kCenter, Vec2(0.0f), Vec2(78.0f));
-    Image& lampImage = lamp.AddComponent<Image>(Color::Rgb(hazard ? Palette::kStop : Palette::kGo, 0.55f), icon);
+    Image& lampImage = lamp.AddComponent<Image>(Color::Rgb(both ? Palette::kStop : Palette::kGo, 0.55f), icon);
     lampImage.raycastTarget = false;
-    (hazard ? controls.lampHazard : ind.leftArrow ? controls.lampLeft : controls.lampRight) = lampImage;
+    (both ? controls.lampHazard : ind.leftArrow ? controls.lampLeft : controls.lampRight) = lampImage;
     HudDrivingControls* c = &controls;
     const IndicatorState state = ind.state;
     b.AddListener([c, state] {

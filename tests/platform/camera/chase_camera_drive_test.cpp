@@ -120,10 +120,11 @@ TEST_F(ChaseCameraDrive, TurnsABayAndBackingUpToAWallKeepACalmCameraBehindTheRig
       ASSERT_FALSE(Inside(CameraPos(), wall, wallSize)) << "frame " << f;
       // Not behind the building's face, seen from the rig.
       const Vec3 toWall = wall.transform.Position() - truck->transform.Position();
-      if (std::fabs(glm::dot(CameraPos() - wall.transform.Position(), Heading(truckYaw + 90.0f))) < wallSize.x * 0.5f)
+      if (std::fabs(glm::dot(CameraPos() - wall.transform.Position(), Heading(truckYaw + 90.0f))) < wallSize.x * 0.5f) {
         ASSERT_LT(glm::dot(CameraPos() - truck->transform.Position(), glm::normalize(toWall)),
                   glm::length(toWall) - wallSize.z * 0.5f)
             << "through the wall, frame " << f;
+      }
       if (std::string(leg.name) == "right turn" && f > 18) {
         // How far the rig's heading is turned from the camera's view: to the right, as it turns.
         const float seen = DeltaAngle(YawOf(Vec3(view.x, 0.0f, view.z)), truckYaw);
